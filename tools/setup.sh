@@ -1,0 +1,32 @@
+# Sourced by ./play and ./check: makes sure that every package in tools/packages.txt is installed.
+# On Debian it installs what is missing (through sudo when not root); elsewhere it names what is missing.
+
+ensure_packages() {
+    local list="$1" missing=() name
+    while read -r name; do
+        [[ -z "$name" || "$name" == \#* ]] && continue
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' || missing+=("$name")
+    done <"$list"
+    ((${#missing[@]} == 0)) && return 0
+
+    if ! command -v apt-get >/dev/null; then
+        echo "Please install these packages (Debian names): ${missing[*]}" >&2
+        return 1
+    fi
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# configure_and_build <preset> [targets...]: a second run with nothing changed rebuilds nothing.
+configure_and_build() {
+    local preset="$1"
+    shift
+    local jobs=${BANNERS_JOBS:-$(nproc)}
+    if [[ ! -f "build/$preset/build.ninja" ]]; then
+        cmake --preset "$preset" >/dev/null || return 1
+    fi
+    cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"}
+}
