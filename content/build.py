@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from builder import fonts, maps, tables  # noqa: E402
+from builder.art import board as board_art  # noqa: E402
 from builder.errors import BuildRefused, Problems  # noqa: E402
 from builder.output import Pack  # noqa: E402
 
@@ -32,6 +33,7 @@ def build(source_root, out_root):
     tables.server_address(pack, PRACTICE_HOST, PRACTICE_PORT)
     maps.write(pack, boards)
     fonts.copy(pack)
+    board_art.build(pack)
     problems.raise_any()
     return pack
 
