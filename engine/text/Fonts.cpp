@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 struct Store {
-    FontSetup setup{"fonts/RobotoCondensed-Regular.ttf", "fonts/wqy-microhei.ttc"};
+    FontSetup setup{"font/RobotoCondensed-Regular.ttf", "font/wqy-microhei.ttc"};
     std::map<int, FontPair> bySize;
     bool started = false;
 };
