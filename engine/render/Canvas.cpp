@@ -326,6 +326,12 @@ bool Canvas::isVisible(const Rect& worldRect) const {
     return !area.empty() && overlaps(bounds, area);
 }
 
+Rect Canvas::visibleArea() const {
+    const PixelRect area = impl->clip();
+    const Rect pixels{{area.x, area.y}, {area.width, area.height}};
+    return impl->designToPixels.inverse().apply(pixels);
+}
+
 void Canvas::present() {
     SDL_RenderPresent(impl->renderer);
 }

@@ -48,6 +48,8 @@ public:
     void popClip();
     /// Whether a world rectangle is on the canvas at all, so that nodes can skip what is off screen.
     bool isVisible(const Rect& worldRect) const;
+    /// The world rectangle that the canvas shows within the clip.
+    Rect visibleArea() const;
     void present();
 
     /// The drawn pixels as RGBA, row by row from the top.
