@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/controls/ScrollView.h"
+
+#include <map>
+
+namespace engine {
+
+class TableView;
+
+/// A row of a table, reused when it scrolls out of view.
+class TableViewCell : public Factory<TableViewCell, Node> {
+public:
+    int index() const { return cellIndex; }
+    void setIndex(int index) { cellIndex = index; }
+    /// Gives the cell back to be reused: removes its children.
+    void reset();
+
+private:
+    int cellIndex = -1;
+};
+
+class TableViewDataSource {
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual Size cellSize(TableView& table, int index) = 0;
+    /// Build or refill the cell; `dequeueCell` gives one to reuse.
+    virtual Ref<TableViewCell> cellAt(TableView& table, int index) = 0;
+    virtual int cellCount(TableView& table) = 0;
+};
+
+class TableViewDelegate : public ScrollViewDelegate {
+public:
+    /// Told before the touched cell's buttons act, and never after a scroll.
+    virtual void tableCellTouched(TableView& table, TableViewCell& cell) = 0;
+    virtual void tableCellHighlighted(TableView&, TableViewCell&) {}
+    virtual void tableCellUnhighlighted(TableView&, TableViewCell&) {}
+};
+
+enum class FillOrder { TopDown, BottomUp };
+
+/// A list of cells from a data source, in one direction. It builds only the cells in view, at once on
+/// reload, also off stage. It claims touches without swallowing them; with its touch off it does not
+/// scroll, while the buttons in its cells still work and a tap still selects.
+class TableView : public Factory<TableView, ScrollView> {
+public:
+    TableView();
+    bool init(TableViewDataSource* source, Size viewSize, Ref<Node> container = nullptr);
+
+    void setDataSource(TableViewDataSource* source) { data = source; }
+    TableViewDataSource* dataSource() const { return data; }
+    void setTableDelegate(TableViewDelegate* delegate);
+    TableViewDelegate* tableDelegate() const { return listener; }
+    void setFillOrder(FillOrder order);
+    FillOrder fillOrder() const { return order; }
+
+    /// Rebuilds the cells in view and keeps an offset set before it when it still fits.
+    void reloadData();
+    /// Null when the cell is not in view.
+    TableViewCell* cellAtIndex(int index) const;
+    Ref<TableViewCell> dequeueCell();
+    void updateCellAtIndex(int index);
+    void insertCellAtIndex(int index);
+    void removeCellAtIndex(int index);
+    /// Where a cell's lower left corner stands in the container.
+    Point offsetOfCell(int index) const;
+
+    /// Takes part in touch even while scrolling is off, so that taps select.
+    void setTouchEnabled(bool enabled);
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
+
+protected:
+    void scrolled() override;
+
+private:
+    void layoutVisibleCells();
+
+    TableViewDataSource* data = nullptr;
+    TableViewDelegate* listener = nullptr;
+    FillOrder order = FillOrder::BottomUp;
+    std::map<int, Ref<TableViewCell>> shown;
+    std::vector<Ref<TableViewCell>> spare;
+    TableViewCell* touchedCell = nullptr;
+    bool scrollingEnabled = true;
+};
+
+} // namespace engine

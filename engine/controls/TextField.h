@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/input/TextInput.h"
+#include "engine/text/Label.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A label that takes typed text through the input method once attached. What it does with the text is
+/// up to its owner (`onInsert`, `onDelete`); by default it appends and deletes whole characters.
+class TextField : public Factory<TextField, Label>, public TextInputClient {
+public:
+    bool init(std::string_view placeholder, std::string_view fontName, float fontSize, Size dimensions = {},
+              HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Center);
+
+    /// The text typed so far (the label may show something else, such as stars).
+    const std::string& text() const { return typed; }
+    void setText(std::string_view text);
+    const std::string& placeholder() const { return hint; }
+    void setPlaceholder(std::string_view text);
+    void attach();
+    void detach();
+    bool isAttached() const;
+
+    /// Return true to say the insertion or deletion was handled (the field then does nothing itself).
+    std::function<bool(std::string_view)> onInsert;
+    std::function<bool()> onDelete;
+    std::function<void()> onAttach, onDetach;
+    std::function<void(Rect keyboard, float seconds)> onKeyboardWillShow;
+    std::function<void(float seconds)> onKeyboardWillHide;
+
+    void insertText(std::string_view text) override;
+    void deleteBackward() override;
+    void keyboardWillShow(Rect keyboard, float seconds) override;
+    void keyboardWillHide(float seconds) override;
+    void onExit() override;
+
+private:
+    std::string typed;
+    std::string hint;
+};
+
+class EditBox;
+
+class EditBoxDelegate {
+public:
+    virtual ~EditBoxDelegate() = default;
+    virtual void editingBegan(EditBox&) {}
+    virtual void editingEnded(EditBox&) {}
+    virtual void textChanged(EditBox&, std::string_view) {}
+    virtual void returnPressed(EditBox&) {}
+};
+
+enum class InputFlag { Normal, Password };
+
+/// A box on a nine-slice picture that edits a line of text when tapped, limited in characters.
+class EditBox : public Factory<EditBox, Node>, public TouchHandler, public TextInputClient {
+public:
+    bool init(Size size, std::string_view backgroundFrame);
+
+    const std::string& text() const { return value; }
+    void setText(std::string_view text);
+    void setPlaceholder(std::string_view text);
+    void setFont(std::string_view fontName, float fontSize);
+    void setFontColor(Color color);
+    void setPlaceholderFontColor(Color color);
+    /// In characters, not bytes; 0 for no limit.
+    void setMaxLength(int characters) { limit = characters; }
+    int maxLength() const { return limit; }
+    void setInputFlag(InputFlag flag);
+    void setDelegate(EditBoxDelegate* delegate) { listener = delegate; }
+    void setTouchPriority(int priority);
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    /// Starts or ends editing, as a tap does.
+    void beginEditing();
+    void endEditing();
+    bool isEditing() const { return editing; }
+
+    bool touchBegan(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void insertText(std::string_view text) override;
+    void deleteBackward() override;
+    void returnPressed() override;
+    void detachedByOthers() override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void showText();
+
+    std::string value;
+    std::string hint;
+    int limit = 0;
+    InputFlag flag = InputFlag::Normal;
+    EditBoxDelegate* listener = nullptr;
+    int priority = 0;
+    bool enabled_ = true;
+    bool editing = false;
+    Label* shownText = nullptr;
+    Color textColor = kWhite, hintColor{160, 160, 160};
+};
+
+/// An on/off switch: a picture slid behind a mask, with an "on" and an "off" label and a thumb.
+class Switch : public Factory<Switch, Node>, public TouchHandler {
+public:
+    bool init(std::string_view maskFrame, std::string_view onFrame, std::string_view offFrame,
+              std::string_view thumbFrame, Ref<Node> onLabel = nullptr, Ref<Node> offLabel = nullptr);
+
+    bool isOn() const { return on; }
+    void setOn(bool on, bool animated = false);
+    void onChanged(std::function<void(Switch&)> action) { changed = std::move(action); }
+    void setTouchPriority(int priority);
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void onEnter() override;
+    void onExit() override;
+    void visit(Canvas& canvas, const Affine& parentToWorld) override;
+
+private:
+    bool on = true;
+    bool enabled_ = true;
+    int priority = 0;
+    std::function<void(Switch&)> changed;
+    Ref<Node> slider;
+    Point touchStart;
+    bool dragged = false;
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Affine.h"
+#include "engine/base/Geometry.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+enum class Blend { Normal, Additive };
+
+/// Where the nodes draw: a GPU window or, for tools and tests, a software picture. It works in design
+/// units (y up) and turns them into pixels itself. Pictures drawn only moved and scaled take the fast path;
+/// rotated ones the rotating path; only skewed ones become triangles.
+class Canvas {
+public:
+    /// A software canvas of the given pixel size, for tools and tests.
+    static std::unique_ptr<Canvas> createSoftware(Size pixels);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    Size pixelSize() const;
+    /// Design units to pixels (y down); the director sets it from the window and the design size.
+    void setDesignToPixels(const Affine& transform);
+    const Affine& designToPixels() const;
+
+    void clear(Color color);
+    /// `source` is in the texture's pixels, y down. The unit square (0,0)-(1,1) of `toWorld` is where the
+    /// picture lands, in design units; `tint` multiplies its colours and alpha.
+    void drawTexture(const Texture& texture, const Rect& source, const Affine& toWorld, Color tint,
+                     Blend blend = Blend::Normal, bool flipX = false, bool flipY = false);
+    /// Fills the rectangle (0, 0, size) of `toWorld`.
+    void fillRect(const Affine& toWorld, Size size, Color color);
+    /// Clips to the upright bounds of the rectangle (0, 0, size) in `toWorld`, within any clip already set.
+    void pushClip(const Affine& toWorld, Size size);
+    void popClip();
+    /// Whether a world rectangle is on the canvas at all, so that nodes can skip what is off screen.
+    bool isVisible(const Rect& worldRect) const;
+    void present();
+
+    /// The drawn pixels as RGBA, row by row from the top.
+    std::vector<uint8_t> readPixels() const;
+    bool savePng(const std::filesystem::path& file) const;
+
+    /// For the engine's own units: the renderer behind the canvas.
+    struct Backend;
+    Backend& backend() const { return *impl; }
+    explicit Canvas(std::unique_ptr<Backend> backend);
+
+private:
+    std::unique_ptr<Backend> impl;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/formats/Tmx.h"
+#include "engine/scene/Node.h"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+/// One tile layer of an isometric map. It draws only the tiles in view. Any tile can be fetched as a
+/// sprite of its own, which then stands in for the tile (moved, tinted, hidden, removed).
+class TileLayer : public Factory<TileLayer, Node> {
+public:
+    bool init(const TmxMap& map, const TmxLayer& layer);
+
+    const std::string& layerName() const { return source.name; }
+    int columns() const { return source.columns; }
+    int rows() const { return source.rows; }
+    /// 0 where there is no tile, also outside the layer.
+    int gidAt(int column, int row) const;
+    void setGidAt(int column, int row, int gid);
+    void removeTileAt(int column, int row);
+    /// The tile as a sprite, made on first use and kept as a child of the layer; null where there is none.
+    Sprite* tileAt(int column, int row);
+    /// The lower left corner of a tile's picture in the layer's space.
+    Point positionAt(int column, int row) const;
+
+    void draw(Canvas& canvas, const Affine& nodeToWorld) override;
+
+private:
+    const TmxMap* map = nullptr;
+    TmxLayer source;
+    std::map<int, Ref<Texture>> textures;
+    std::map<int, Sprite*> fetched;
+};
+
+/// An isometric map from a packaged TMX file: its tile layers as children (depth = their order), and
+/// its object groups kept as data.
+class TileMap : public Factory<TileMap, Node> {
+public:
+    /// False, with an error that names the file, for a missing or damaged map.
+    bool init(std::string_view packagedName);
+
+    const TmxMap& data() const { return tmx; }
+    int columns() const { return tmx.columns; }
+    int rows() const { return tmx.rows; }
+    Size tileSize() const { return tmx.tileSize; }
+    TileLayer* layer(std::string_view name) const;
+    const std::vector<TileLayer*>& layers() const { return tileLayers; }
+    const TmxObjectGroup* objectGroup(std::string_view name) const { return tmx.objectGroup(name); }
+    /// The centre of a tile's diamond, in the map's space.
+    Point tileCenter(int column, int row) const;
+    /// The tile under a point of the map's space; false outside the map.
+    bool tileAt(Point point, int& column, int& row) const;
+
+private:
+    TmxMap tmx;
+    std::vector<TileLayer*> tileLayers;
+};
+
+} // namespace engine
