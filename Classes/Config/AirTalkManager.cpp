@@ -10,7 +10,8 @@ bool AirTalkManager::LoadGameTextInfo(std::string_view path) {
 
 bool AirTalkManager::LoadTalkRandomText(std::string_view path) {
     return groups.load(path, [](TalkRandomText& group) {
-        group.count = static_cast<uint16_t>(std::ranges::count_if(group.sentenceIds, [](uint16_t id) { return id != 0; }));
+        group.count = static_cast<uint16_t>(
+            std::ranges::count_if(group.sentenceIds, [](uint16_t id) { return id != 0; }));
     });
 }
 

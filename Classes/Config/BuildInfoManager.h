@@ -16,8 +16,8 @@ struct BuildInfo {
 
     int32_t id = 0;
     std::string name;
-    int32_t buildable = 0; // kMayBeBuilt: offered on free land
-    std::string image;     // sprite frame without ".png"
+    int32_t buildable = 0;   // kMayBeBuilt: offered on free land
+    std::string image;       // sprite frame without ".png"
     std::string description; // three "%s" places: toll, range, bonus
     float bonus = 0;
     int32_t range = 0;

@@ -37,7 +37,8 @@ T leadingInteger(std::string_view cell) {
         cell.remove_prefix(1);
     }
     using Wide = std::make_unsigned_t<T>;
-    const Wide limit = negative ? Wide(std::numeric_limits<T>::max()) + 1 : Wide(std::numeric_limits<T>::max());
+    const Wide limit =
+        negative ? Wide(std::numeric_limits<T>::max()) + 1 : Wide(std::numeric_limits<T>::max());
     Wide value = 0;
     for (const char c : cell) {
         if (!isDigit(c))
@@ -52,7 +53,8 @@ T leadingInteger(std::string_view cell) {
 
 template <std::integral T>
 T limited(int64_t value) {
-    return static_cast<T>(std::clamp<int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    return static_cast<T>(
+        std::clamp<int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 } // namespace
@@ -92,8 +94,8 @@ float toFloat(std::string_view cell) {
     if (error == std::errc::result_out_of_range) {
         const std::string_view number(cell.data(), static_cast<size_t>(end - cell.data()));
         const size_t exponent = number.find_first_of("eE");
-        const bool tiny = exponent != std::string_view::npos && exponent + 1 < number.size() &&
-                          number[exponent + 1] == '-';
+        const bool tiny =
+            exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-';
         value = tiny ? 0.0 : std::numeric_limits<double>::max();
     } else if (error != std::errc()) {
         return 0.0f;
@@ -116,10 +118,29 @@ unsigned char toCharCode(std::string_view cell) {
 
 std::string firstWord(std::string_view cell) {
     cell = skipBlanks(cell);
-    return std::string(cell.substr(0, static_cast<size_t>(std::ranges::find_if(cell, isBlank) - cell.begin())));
+    return std::string(
+        cell.substr(0, static_cast<size_t>(std::ranges::find_if(cell, isBlank) - cell.begin())));
 }
 
 } // namespace CellText
+
+TableLine readTableLine(std::istream& in, size_t limit) {
+    TableLine line;
+    if (in.fail()) {
+        line.noMore = true;
+        return line;
+    }
+    line.text.assign(limit + 1, '\0');
+    in.getline(line.text.data(), std::ssize(line.text));
+    const auto taken = static_cast<size_t>(in.gcount());
+    line.endOfText = in.eof();
+    const bool overlong = in.fail() && !line.endOfText;
+    // A complete line counts its line feed, which is not stored.
+    line.text.resize(line.endOfText || overlong ? taken : taken - std::min<size_t>(taken, 1));
+    if (overlong)
+        engine::logWarning("a table line is longer than {} bytes; the table ends with it", limit);
+    return line;
+}
 
 bool CSVFile::Open(bool read, std::string_view dir, std::string_view name) {
     mode = Mode::Closed;
@@ -136,36 +157,18 @@ bool CSVFile::Open(bool read, std::string_view dir, std::string_view name) {
 }
 
 void CSVFile::ReadCSVHead() {
-    std::string line;
-    bool endOfText = false;
-    readLine(line, kHeaderLineLimit, endOfText);
-    RowParse(line, headerCells, kByteOrderMarkSize);
+    RowParse(readTableLine(text, kHeaderLineLimit).text, headerCells, kByteOrderMarkSize);
 }
 
 bool CSVFile::CSVReadNextRow() {
     if (mode != Mode::Reading)
         return false;
-    std::string line;
-    bool endOfText = false;
-    if (!readLine(line, kRowLineLimit, endOfText) || endOfText || line.empty())
+    const TableLine line = readTableLine(text, kRowLineLimit);
+    if (line.noMore || line.endOfText || line.text.empty())
         return false;
-    RowParse(line, rowCells, 0);
+    RowParse(line.text, rowCells, 0);
     cursor = 0;
     return true;
-}
-
-bool CSVFile::readLine(std::string& line, size_t limit, bool& endOfText) {
-    const bool failedBefore = text.fail();
-    line.assign(limit + 1, '\0');
-    text.getline(line.data(), std::ssize(line));
-    const auto taken = static_cast<size_t>(text.gcount());
-    endOfText = text.eof();
-    const bool overlong = text.fail() && !endOfText && !failedBefore && taken == limit;
-    // The line feed is counted but not stored.
-    line.resize(endOfText || overlong ? taken : taken - std::min<size_t>(taken, 1));
-    if (overlong)
-        engine::logWarning("a table line is longer than {} bytes; the table ends with it", limit);
-    return !failedBefore;
 }
 
 int CSVFile::FindField(std::string_view name) const {

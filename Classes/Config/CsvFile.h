@@ -9,8 +9,8 @@
 /// The types a table cell can be read into. An unsigned char is the code of the cell's first character.
 template <class T>
 concept CellType = std::same_as<T, int32_t> || std::same_as<T, uint16_t> || std::same_as<T, int16_t> ||
-                   std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, bool> ||
-                   std::same_as<T, unsigned char> || std::same_as<T, std::string>;
+    std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, bool> ||
+    std::same_as<T, unsigned char> || std::same_as<T, std::string>;
 
 /// How a cell's text becomes a value. Stored tables rely on every rule: an empty cell is "0", a number
 /// is its leading digits, a text is its first word split on ASCII blanks only.
@@ -46,6 +46,17 @@ T to(std::string_view cell) {
 }
 
 } // namespace CellText
+
+/// One line of a table file, read up to its line feed, which is dropped.
+struct TableLine {
+    std::string text;
+    bool endOfText = false; // the text ended before a line feed: the line is incomplete
+    bool noMore = false;    // an overlong line came before, so nothing more can be read
+};
+
+/// Reads the next line of at most `limit` bytes. A longer line is delivered cut, and every later read
+/// then has `noMore` set, so the cut line is the last one.
+TableLine readTableLine(std::istream& in, size_t limit);
 
 /// Reads one packaged table: a header row, then a row per line, cells taken by position. It only reads.
 class CSVFile {
@@ -88,9 +99,6 @@ private:
     enum class Mode { Closed, Reading };
 
     void ReadCSVHead();
-    /// The next line, or nothing at the end of the text. A line over `limit` bytes is delivered cut and
-    /// every later line is empty, so it is the table's last.
-    bool readLine(std::string& line, size_t limit, bool& endOfText);
 
     Mode mode = Mode::Closed;
     int cursor = 0;

@@ -19,7 +19,9 @@ struct EffectInfo {
     std::string sound;    // "res/music/%s.mp3"
     unsigned char column8 = 0;
 
-    void columns(auto& io) { io(id, column2, animation, frameCount, secondsPerFrame, repeats, sound, column8); }
+    void columns(auto& io) {
+        io(id, column2, animation, frameCount, secondsPerFrame, repeats, sound, column8);
+    }
 };
 
 /// Up to four timed effects that play together, such as a hero's skill.
@@ -55,7 +57,8 @@ public:
     /// The effect that slot `slot` of team `teamId` plays, or null when it plays nothing.
     const EffectInfo* FindSlotEffect(uint16_t teamId, int slot) const {
         const EffectTeam* team = FindSkillEffectTeam(teamId);
-        if (!team || slot < 0 || slot >= EffectTeam::kSlots || team->effectIds[static_cast<size_t>(slot)] == 0)
+        if (!team || slot < 0 || slot >= EffectTeam::kSlots ||
+            team->effectIds[static_cast<size_t>(slot)] == 0)
             return nullptr;
         return FindSkillEffectInfo(team->effectIds[static_cast<size_t>(slot)]);
     }

@@ -22,9 +22,9 @@ struct BaseHeroInfo {
     int32_t renownCost = 0;
     float soulRate = 0; // percent of the level's hero-soul cost
     int32_t column8 = 0;
-    int32_t force = 0, wit = 0, armor = 0, see = 0; // at level 1
+    int32_t force = 0, wit = 0, armor = 0, see = 0;                       // at level 1
     float forceGrowth = 0, witGrowth = 0, armorGrowth = 0, seeGrowth = 0; // per level
-    int32_t troop = 0; // a Troop
+    int32_t troop = 0;                                                    // a Troop
     int32_t soldier = 0;
     float soldierGrowth = 0;
     int32_t physicalRatio = 0; // percent
@@ -44,10 +44,10 @@ struct BaseHeroInfo {
     std::array<int32_t, kListedSkills> skills{};
 
     void columns(auto& io) {
-        io(id, grade, name, column4, image, renownCost, soulRate, column8, force, wit, armor, see, forceGrowth,
-           witGrowth, armorGrowth, seeGrowth, troop, soldier, soldierGrowth, physicalRatio, magicRatio,
-           attackRage, hitRage, skillName, skillText, skillTarget, skillEffect, skillPhysical, column29,
-           skillMagic, column31, skillRageGain, skillRageDrain, skills);
+        io(id, grade, name, column4, image, renownCost, soulRate, column8, force, wit, armor, see,
+           forceGrowth, witGrowth, armorGrowth, seeGrowth, troop, soldier, soldierGrowth, physicalRatio,
+           magicRatio, attackRage, hitRage, skillName, skillText, skillTarget, skillEffect, skillPhysical,
+           column29, skillMagic, column31, skillRageGain, skillRageDrain, skills);
     }
 };
 

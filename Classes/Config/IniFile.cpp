@@ -78,8 +78,8 @@ CIniFile::Entry CIniFile::FindEntry(std::string_view text, std::string_view sect
                 ++end;
             const std::string_view content = text.substr(line, end - line);
             const size_t equals = content.find('=');
-            const bool entryLine = !content.empty() && content.front() != ';' && equals != std::string_view::npos &&
-                                   equals > 0;
+            const bool entryLine =
+                !content.empty() && content.front() != ';' && equals != std::string_view::npos && equals > 0;
             if (entryLine && content.substr(0, equals) == key) {
                 entry.keyStart = line;
                 entry.keyEnd = line + equals - 1;
@@ -99,8 +99,9 @@ int CIniFile::GetString(std::string_view section, std::string_view key, const ch
     if (const auto text = LoadText()) {
         const Entry entry = FindEntry(text->bytes, section, key);
         if (entry.valueStart) {
-            copyTerminated(std::string_view(text->bytes).substr(*entry.valueStart, *entry.valueEnd - *entry.valueStart),
-                           out);
+            copyTerminated(
+                std::string_view(text->bytes).substr(*entry.valueStart, *entry.valueEnd - *entry.valueStart),
+                out);
             return 1;
         }
     }

@@ -14,7 +14,7 @@ struct BaseItemInfo {
     int32_t id = 0;
     std::string name;
     std::string text;
-    std::string icon; // sprite frame without ".png"
+    std::string icon;    // sprite frame without ".png"
     int32_t quality = 0; // a Quality
     int32_t price = 0;   // gold
     float saleShare = 0; // percent of the strengthening cost that counts toward the sale price
@@ -31,8 +31,8 @@ struct BaseItemInfo {
     unsigned char column18 = 0;
 
     void columns(auto& io) {
-        io(id, name, text, icon, quality, price, saleShare, addForce, addForceStep, addWit, addWitStep, addArmor,
-           addArmorStep, addSee, addSeeStep, addSoldier, addSoldierStep, column18);
+        io(id, name, text, icon, quality, price, saleShare, addForce, addForceStep, addWit, addWitStep,
+           addArmor, addArmorStep, addSee, addSeeStep, addSoldier, addSoldierStep, column18);
     }
 };
 

@@ -36,12 +36,12 @@ struct MapInfo {
     std::string music; // "res/music/%s.mp3"
 
     void columns(auto& io) {
-        io(id, column2, text, column4, column5, column6, column7, name, battleId, column10, landPrice, column12,
-           column13, drillGold, column15, column16, column17, levelCap);
+        io(id, column2, text, column4, column5, column6, column7, name, battleId, column10, landPrice,
+           column12, column13, drillGold, column15, column16, column17, levelCap);
         for (size_t i = 0; i < arrayA.size(); ++i)
             io(arrayA[i], arrayB[i], arrayC[i]);
-        io(buildingPos5, buildingPos6, column27, nextMap, requiredMap, refreshId, column31, column32, column33,
-           column34, column35, music);
+        io(buildingPos5, buildingPos6, column27, nextMap, requiredMap, refreshId, column31, column32,
+           column33, column34, column35, music);
     }
 };
 

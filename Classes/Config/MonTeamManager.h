@@ -27,8 +27,8 @@ struct MonTeamInfo {
     int32_t column17 = 0, column18 = 0, column19 = 0;
 
     void columns(auto& io) {
-        io(id, name, level, figureIndex, queueId, column6, talk, heroes, dropHero, column14, dropItems, column17,
-           column18, column19);
+        io(id, name, level, figureIndex, queueId, column6, talk, heroes, dropHero, column14, dropItems,
+           column17, column18, column19);
     }
 
     /// The hero whose figure stands for the team: the one `figureIndex` names, or the first when that

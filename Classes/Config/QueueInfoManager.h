@@ -20,7 +20,9 @@ struct QueueInfo {
     float forceBonus = 0, witBonus = 0, armorBonus = 0, seeBonus = 0;
     float column17 = 0;
 
-    void columns(auto& io) { io(id, name, text, slots, forceBonus, witBonus, armorBonus, seeBonus, column17); }
+    void columns(auto& io) {
+        io(id, name, text, slots, forceBonus, witBonus, armorBonus, seeBonus, column17);
+    }
 };
 
 class QueueInfoManager : public ServerCommon::Singleton<QueueInfoManager> {

@@ -14,7 +14,8 @@ bool RanEvDescriptionInfoManager::Load(std::string_view path) {
     });
 }
 
-const RanEvDescriptionInfo* RanEvDescriptionInfoManager::FindRanEvDescriptionInfoForIndex(int key, int index) const {
+const RanEvDescriptionInfo* RanEvDescriptionInfoManager::FindRanEvDescriptionInfoForIndex(int key,
+                                                                                          int index) const {
     const auto found = groups.find(static_cast<TableKey>(key));
     if (found == groups.end() || index < 0 || index >= kGroupSize)
         return nullptr;

@@ -29,7 +29,9 @@ public:
     /// short group at the end is dropped.
     bool Load(std::string_view path);
     /// Nothing fills the map of single rows, so this finds nothing.
-    const RanEvDescriptionInfo* FindRanEvDescriptionInfo(int id) const { return rows.find(static_cast<TableKey>(id)); }
+    const RanEvDescriptionInfo* FindRanEvDescriptionInfo(int id) const {
+        return rows.find(static_cast<TableKey>(id));
+    }
     /// The index-th row (0 to 3) of the group under `key`, or null.
     const RanEvDescriptionInfo* FindRanEvDescriptionInfoForIndex(int key, int index) const;
 

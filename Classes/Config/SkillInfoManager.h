@@ -17,7 +17,7 @@ struct SkillInfo {
     std::string name;
     std::string text;
     int32_t kind = 0;
-    std::array<int32_t, kSetPieces> setItems{}; // 0 = none
+    std::array<int32_t, kSetPieces> setItems{};                     // 0 = none
     int32_t forceRate = 0, witRate = 0, armorRate = 0, seeRate = 0; // percent; 0 leaves the figure alone
 
     void columns(auto& io) { io(id, name, text, kind, setItems, forceRate, witRate, armorRate, seeRate); }

@@ -2,12 +2,16 @@
 
 #include "Config/CsvFile.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 /// Most tables are keyed by their first column cut to 16 bits, so ids 1 and 65,537 share a key.
 using TableKey = uint16_t;
@@ -37,12 +41,42 @@ private:
             read(field);
     }
     template <class T>
-        requires requires(T& record, RowReader& io) { record.columns(io); }
-    void read(T& record) {
-        record.columns(*this);
-    }
+    requires requires(T& record, RowReader& io) { record.columns(io); }
+    void read(T& record) { record.columns(*this); }
 
     CSVFile& file;
+};
+
+/// Runs the same `columns(auto& io)` list the other way: each field becomes the text of its cell, as the
+/// reader would read it back.
+class RowWriter {
+public:
+    explicit RowWriter(std::vector<std::string>& cells) : cells(cells) {}
+
+    template <class... Fields>
+    void operator()(Fields&... fields) {
+        (write(fields), ...);
+    }
+
+private:
+    // An empty cell would read back as "0"; a lone blank reads back as the empty text.
+    void write(const std::string& field) { cells.push_back(field.empty() ? " " : field); }
+    void write(unsigned char field) { cells.emplace_back(1, static_cast<char>(field)); }
+    void write(bool field) { cells.emplace_back(field ? "1" : "0"); }
+    template <CellType T>
+    void write(const T& field) {
+        cells.push_back(fmt::format("{}", field));
+    }
+    template <class T, size_t N>
+    void write(std::array<T, N>& fields) {
+        for (T& field : fields)
+            write(field);
+    }
+    template <class T>
+    requires requires(T& record, RowWriter& io) { record.columns(io); }
+    void write(T& record) { record.columns(*this); }
+
+    std::vector<std::string>& cells;
 };
 
 /// Reads every row of a packaged table into a new record and hands it to `take`.
@@ -60,7 +94,8 @@ bool loadRows(std::string_view path, Take&& take) {
     return true;
 }
 
-/// The rows of one table by key (the row's `id`, or its `keyId()` where it has one); it owns them. Callers get pointers that stay valid for the whole run.
+/// The rows of one table by key (the row's `id`, or its `keyId()` where it has one); it owns them. Callers
+/// get pointers that stay valid for the whole run.
 template <class Row, class Key = TableKey>
 class Table {
 public:

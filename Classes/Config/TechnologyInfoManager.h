@@ -27,7 +27,8 @@ struct TechnologyInfo {
     int32_t openLevel = 0; // formation: the player level from which it may be levelled
 
     void columns(auto& io) {
-        io(id, name, kind, levyGold, levySoldier, column6, column7, priceColumn, priceRate, column10, openLevel);
+        io(id, name, kind, levyGold, levySoldier, column6, column7, priceColumn, priceRate, column10,
+           openLevel);
     }
     int32_t formationRecordId() const { return levyGold; }
 };

@@ -86,7 +86,9 @@ void appendNumber(std::string& out, const TextArg& arg, const Place& place) {
         else if (digits.size() < *place.precision)
             digits.insert(0, *place.precision - digits.size(), '0');
     }
-    const std::string sign = arg.isNegative() ? "-" : place.signPrefix ? std::string(1, place.signPrefix) : "";
+    const std::string sign = arg.isNegative()   ? "-"
+                             : place.signPrefix ? std::string(1, place.signPrefix)
+                                                : "";
     if (place.zeroPad && !place.leftAlign && !place.precision && sign.size() + digits.size() < place.width)
         digits.insert(0, place.width - sign.size() - digits.size(), '0');
     pad(out, sign + digits, place);

@@ -22,7 +22,7 @@ inline constexpr size_t kStoredTextLimit = 1023;
 class TextArg {
 public:
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
+    requires std::integral<T> || std::is_enum_v<T>
     TextArg(T value) { // NOLINT(google-explicit-constructor): arguments convert as they are passed
         if constexpr (std::is_enum_v<T>)
             setNumber(static_cast<std::underlying_type_t<T>>(value));
@@ -32,8 +32,8 @@ public:
     TextArg(std::string_view text) : kind(Kind::Text), text(text) {}
     TextArg(const std::string& text) : kind(Kind::Text), text(text) {}
     template <class T>
-        requires std::same_as<T, const char*> || std::same_as<T, char*>
-    TextArg(T text) : kind(Kind::Text), text(text ? std::string_view(text) : std::string_view()) {}
+    requires std::same_as<T, const char*> || std::same_as<T, char*> TextArg(T text)
+        : kind(Kind::Text), text(text ? std::string_view(text) : std::string_view()) {}
     /// A fixed-size field holds its text up to its first zero, or whole when it has none.
     template <size_t N>
     TextArg(const char (&field)[N]) : kind(Kind::Text), text(field, ::strnlen(field, N)) {}

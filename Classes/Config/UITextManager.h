@@ -8,7 +8,7 @@
 
 /// One interface text, found by its key.
 struct TextInfo {
-    std::string key; // one word, case-sensitive
+    std::string key;  // one word, case-sensitive
     std::string text; // often a format with "%d" and "%s" places
 
     void columns(auto& io) { io(key, text); }

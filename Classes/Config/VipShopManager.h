@@ -19,8 +19,8 @@ struct VipShopInfo {
     std::string icon;  // sprite frame without ".png"
     std::string lines; // separated by "|"
     int32_t column6 = 0;
-    int32_t price = 0;  // a pack: its money price; an item: its yuan-bao price
-    int32_t amount = 0; // a pack: what it buys
+    int32_t price = 0;    // a pack: its money price; an item: its yuan-bao price
+    int32_t amount = 0;   // a pack: what it buys
     int32_t vipLevel = 0; // an item: the VIP level it needs
 
     void columns(auto& io) { io(id, type, title, icon, lines, column6, price, amount, vipLevel); }

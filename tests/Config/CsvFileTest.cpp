@@ -115,11 +115,11 @@ TEST(CsvFile, LineRulesDecideWhichRowsExist) {
     };
     const Case cases[] = {
         {bom + "h\n1\n2\n", {"1", "2"}},
-        {bom + "h\n1\n2", {"1"}},           // a last line without its line feed is dropped
-        {bom + "h\n1\n\n2\n", {"1"}},       // a blank line ends the table
+        {bom + "h\n1\n2", {"1"}},                // a last line without its line feed is dropped
+        {bom + "h\n1\n\n2\n", {"1"}},            // a blank line ends the table
         {bom + "h\n1\n\r\n2\n", {"1", "", "2"}}, // a lone carriage return is a row of one blank cell
         {bom + "h\r\n1\r\n", {"1"}},
-        {"h\n1\n", {"1"}},                  // without the mark only the header loses its start
+        {"h\n1\n", {"1"}}, // without the mark only the header loses its start
         {"", {}},
         {bom + "h", {}},
         {std::string("\0\xFF\n\x01,\0\n", 7), {"\x01"}},
@@ -132,7 +132,8 @@ TEST(CsvFile, AnOverlongLineEndsTheTable) {
     const std::string bom = "\xEF\xBB\xBF";
     LogCapture log;
     const std::string longRow(CSVFile::kRowLineLimit + 1, '7');
-    EXPECT_EQ(firstCells(bom + "h\n1\n" + longRow + "\n2\n"), (std::vector<std::string>{"1", longRow.substr(1)}));
+    EXPECT_EQ(firstCells(bom + "h\n1\n" + longRow + "\n2\n"),
+              (std::vector<std::string>{"1", longRow.substr(1)}));
     EXPECT_THAT(log.text, HasSubstr("longer than 1023 bytes"));
 
     const std::string fullRow(CSVFile::kRowLineLimit, '7');

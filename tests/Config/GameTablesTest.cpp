@@ -1,7 +1,7 @@
+#include "Config/GameTables.h"
 #include "Config/AirTalkManager.h"
 #include "Config/BattleInfoManager.h"
 #include "Config/BuildInfoManager.h"
-#include "Config/GameTables.h"
 #include "Config/HeroInfoManager.h"
 #include "Config/MapInfoManager.h"
 #include "Config/NameManager.h"
@@ -21,15 +21,20 @@ namespace {
 
 // Every file the game tables load, in their loading order.
 const std::vector<std::string> kLoadOrder = {
-    "client/csv/BuildInfo.csv",      "client/csv/cardInfo.csv",        "client/csv/HeroInfo.csv",
-    "client/csv/ItemInfo.csv",       "client/csv/LvlExp.csv",          "client/map/map.csv",
-    "client/csv/ShopInfo.csv",       "client/csv/randomname.csv",      "client/csv/QueueInfo.csv",
-    "client/csv/BattleInfo.csv",     "client/csv/BattlePointInfo.csv", "client/csv/MonTeamInfo.csv",
-    "client/csv/ConsoInfo.csv",      "client/csv/skillInfo.csv",       "client/csv/DataInfo.csv",
-    "client/csv/npcInfo.csv",        "client/csv/VipMallInfo.csv",     "client/csv/Mission.csv",
-    "client/csv/MoneyToGold.csv",    "client/csv/RefreshInfo.csv",     "client/csv/TechnologyInfo.csv",
-    "client/csv/ErrorDescriptionInfo.csv", "client/csv/EffectInfo.csv", "client/csv/skillEffectConfig.csv",
-    "client/csv/mobologInfo.csv",    "client/csv/monologConfig.csv",   "client/csv/mobologTrigger.csv",
+    "client/csv/BuildInfo.csv",       "client/csv/cardInfo.csv",
+    "client/csv/HeroInfo.csv",        "client/csv/ItemInfo.csv",
+    "client/csv/LvlExp.csv",          "client/map/map.csv",
+    "client/csv/ShopInfo.csv",        "client/csv/randomname.csv",
+    "client/csv/QueueInfo.csv",       "client/csv/BattleInfo.csv",
+    "client/csv/BattlePointInfo.csv", "client/csv/MonTeamInfo.csv",
+    "client/csv/ConsoInfo.csv",       "client/csv/skillInfo.csv",
+    "client/csv/DataInfo.csv",        "client/csv/npcInfo.csv",
+    "client/csv/VipMallInfo.csv",     "client/csv/Mission.csv",
+    "client/csv/MoneyToGold.csv",     "client/csv/RefreshInfo.csv",
+    "client/csv/TechnologyInfo.csv",  "client/csv/ErrorDescriptionInfo.csv",
+    "client/csv/EffectInfo.csv",      "client/csv/skillEffectConfig.csv",
+    "client/csv/mobologInfo.csv",     "client/csv/monologConfig.csv",
+    "client/csv/mobologTrigger.csv",
 };
 
 std::vector<std::string> openedFiles(const std::string& log, const TablePack& pack) {
@@ -126,7 +131,8 @@ TEST(GameTables, DamagedFilesLoadAsFarAsTheyRead) {
     for (int i = 0; i < 20000; ++i)
         binary += static_cast<char>(noise.next() & 0xFF);
     const std::string cut = "\xEF\xBB\xBFh\n1,\"open quote,2,3\n2,a";
-    const std::string overlong = "\xEF\xBB\xBFh\n" + std::string(5000, ',') + "\n" + std::string(5000, '9') + "\n";
+    const std::string overlong =
+        "\xEF\xBB\xBFh\n" + std::string(5000, ',') + "\n" + std::string(5000, '9') + "\n";
     for (const std::string& bytes : {binary, cut, overlong, std::string("\xEF\xBB")}) {
         TablePack pack;
         for (const std::string& path : kLoadOrder)

@@ -40,16 +40,16 @@ TEST(IniFile, FindsEntriesByExactSectionAndKey) {
     const Case cases[] = {
         {"ServerInfo", "IP", 1, "10.0.0.7"},
         {"ServerInfo", "port", 1, "5556"},
-        {"ServerInfo", ";IP", 0, "none"},   // a comment is no entry
-        {"ServerInfo", "", 0, "none"},      // nor is a line that starts with the equals sign
-        {"Spaced", "port", 0, "none"},      // the blank before the equals sign is part of the key
+        {"ServerInfo", ";IP", 0, "none"}, // a comment is no entry
+        {"ServerInfo", "", 0, "none"},    // nor is a line that starts with the equals sign
+        {"Spaced", "port", 0, "none"},    // the blank before the equals sign is part of the key
         {"Spaced", "port ", 1, "1"},
         {"Server", "I", 1, "short"},
-        {"Server", "IP", 0, "none"},        // names must be equal, not just begin alike
+        {"Server", "IP", 0, "none"}, // names must be equal, not just begin alike
         {"ServerInfoX", "IP", 0, "none"},
-        {"serverinfo", "IP", 0, "none"},    // and are case-sensitive
-        {"Other", "IP", 1, " 10.0.0.8"},    // the value keeps its blank
-        {"Twice", "b", 1, "2"},             // a later section of the same name is searched too
+        {"serverinfo", "IP", 0, "none"}, // and are case-sensitive
+        {"Other", "IP", 1, " 10.0.0.8"}, // the value keeps its blank
+        {"Twice", "b", 1, "2"},          // a later section of the same name is searched too
         {"Twice", "c", 0, "none"},
     };
     for (const Case& c : cases) {

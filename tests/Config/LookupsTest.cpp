@@ -40,9 +40,10 @@ TEST(Lookups, TalkPicksFollowTriggerGroupAndSentence) {
     std::set<std::string_view> picked;
     for (int draw = 0; draw < 50; ++draw)
         picked.insert(talk.pickText(1000, 2)); // index 2 is the trigger's second group, 12
-    EXPECT_EQ(picked, (std::set<std::string_view>{"five", ""})); // the 0 place says nothing; 7 is never reached
-    EXPECT_EQ(talk.pickText(1000), "");    // group 13 has no sentence
-    EXPECT_EQ(talk.pickText(1000, 8), ""); // no such talk index
+    EXPECT_EQ(picked,
+              (std::set<std::string_view>{"five", ""})); // the 0 place says nothing; 7 is never reached
+    EXPECT_EQ(talk.pickText(1000), "");                  // group 13 has no sentence
+    EXPECT_EQ(talk.pickText(1000, 8), "");               // no such talk index
     EXPECT_EQ(talk.pickText(1000, 0), "");
     EXPECT_EQ(talk.pickText(999), "");
     EXPECT_EQ(talk.pickSentence(1006)->formatKind, 1);
@@ -64,7 +65,8 @@ TEST(Lookups, ErrorCodesAreSixteenBitsAndTheFirstRowWins) {
 
 TEST(Lookups, InterfaceTextsAndTheirGaps) {
     TablePack pack;
-    pack.table(UITextManager::kPath, "connecting,lower\nConnecting,two words\nConnecting,later\nlevel,Lv%d\n");
+    pack.table(UITextManager::kPath,
+               "connecting,lower\nConnecting,two words\nConnecting,later\nlevel,Lv%d\n");
     UITextManager::Instance()->Load(UITextManager::kPath);
     std::vector<std::string> boxes;
     engine::setAlertPresenter([&](std::string_view text, std::string_view title) {
@@ -116,7 +118,8 @@ TEST(Lookups, SpecialIdsOfMissionsMonsterTeamsAndMaps) {
 
     MonTeamInfo team;
     team.heroes = {11, 12, 0, 0, 0};
-    for (const auto& [index, figure] : std::vector<std::pair<int, int>>{{2, 11}, {1, 12}, {-1, 11}, {9, 11}}) {
+    for (const auto& [index, figure] :
+         std::vector<std::pair<int, int>>{{2, 11}, {1, 12}, {-1, 11}, {9, 11}}) {
         team.figureIndex = index;
         EXPECT_EQ(team.figureHeroId(), figure) << index;
     }
@@ -188,7 +191,7 @@ TEST(Lookups, RulesThatReadTheirRows) {
     EXPECT_EQ(effects.FindSlotEffect(1013, 4), nullptr);
     EXPECT_EQ(effects.FindSlotEffect(1023, 0), nullptr);
 
-    for (const auto& [formationLevel, open] :
-         std::vector<std::pair<int, int>>{{-5, 1}, {0, 1}, {9, 1}, {10, 2}, {14, 2}, {15, 3}, {19, 3}, {20, 4}})
+    for (const auto& [formationLevel, open] : std::vector<std::pair<int, int>>{
+             {-5, 1}, {0, 1}, {9, 1}, {10, 2}, {14, 2}, {15, 3}, {19, 3}, {20, 4}})
         EXPECT_EQ(QueueInfoManager::getQueueOpenNum(formationLevel), open) << formationLevel;
 }

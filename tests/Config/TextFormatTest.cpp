@@ -28,13 +28,13 @@ TEST(TextFormat, LeavesPlacesThatDoNotFitAsWritten) {
     };
     // Arguments: the number 1, then the text "x".
     const Case cases[] = {
-        {"%d %d %d", "1 %d %d"},        // the second takes "x", which is no number; the third has nothing
-        {"%s and %s", "1 and x"},       //
+        {"%d %d %d", "1 %d %d"},           // the second takes "x", which is no number; the third has nothing
+        {"%s and %s", "1 and x"},          //
         {"%5.2f then %s", "%5.2f then x"}, // an unknown conversion still uses up its argument
-        {"%n%s", "%nx"},                // nothing is ever written through a place
-        {"100 %", "100 %"},             // a lone percent sign
-        {"%*d %s", "%*d 1"},            // a width from the arguments is no place
-        {"%lld %s", "1 x"},             // length letters are read and ignored
+        {"%n%s", "%nx"},                   // nothing is ever written through a place
+        {"100 %", "100 %"},                // a lone percent sign
+        {"%*d %s", "%*d 1"},               // a width from the arguments is no place
+        {"%lld %s", "1 x"},                // length letters are read and ignored
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatText(c.format, 1, "x"), c.expected) << c.format;
