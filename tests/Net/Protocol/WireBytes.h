@@ -13,7 +13,7 @@ inline std::vector<uint8_t> wire(std::initializer_list<int> bytes) {
     return out;
 }
 
-inline std::vector<uint8_t> operator+(std::vector<uint8_t> left, const std::vector<uint8_t>& right) {
+inline std::vector<uint8_t> operator+(std::vector<uint8_t> left, std::span<const uint8_t> right) {
     left.insert(left.end(), right.begin(), right.end());
     return left;
 }
