@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Backend.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -148,6 +149,7 @@ Canvas::~Canvas() {
     if (TextureCache::shared().canvas() == this) {
         TextureCache::shared().useCanvas(nullptr);
         TextureCache::shared().clear();
+        SpriteFrames::shared().clear();
     }
 }
 
