@@ -70,9 +70,7 @@ Session::Session(engine::Size pixels) : screen(engine::Canvas::createSoftware(pi
     Director::shared().setWindowSize(pixels);
 }
 
-Session::~Session() {
-    engine::TextureCache::shared().useCanvas(nullptr);
-}
+Session::~Session() = default;
 
 void Session::frames(int count) {
     for (int frame = 0; frame < count; ++frame)
