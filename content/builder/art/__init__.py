@@ -1,0 +1,1 @@
+"""Drawing code, a module per family of pictures. Light comes from the upper left."""
