@@ -299,8 +299,10 @@ std::variant<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const Ho
     SDL_StopTextInput();
     parts->fitDirector();
     Director& director = Director::shared();
-    if (parts->accelerated && director.pixelScale() >= kSharpScale)
+    if (parts->accelerated && director.pixelScale() >= kSharpScale) {
         director.setContentScale(kSharpContent);
+        engine::TextureCache::shared().setContentScale(kSharpContent);
+    }
     engine::logInfo("drawing with the {} renderer at {}x{} pixels", parts->accelerated ? "GPU" : "software",
                     director.windowSize().width, director.windowSize().height);
     return std::unique_ptr<WindowHost>(new WindowHost(std::move(parts)));
