@@ -22,8 +22,8 @@ struct BuildInfo {
     float bonus = 0;
     int32_t range = 0;
     int32_t toll = 0;
-    int32_t price = 0; // gold
-    int32_t garrison = 0;
+    int32_t price = 0;    // gold
+    int32_t garrison = 0; // shown, with troops, for ids from kFirstSpecialId on
     int32_t troops = 0;
     int32_t upgradeId = 0; // 0 = no further level
     int32_t column13 = 0, column14 = 0, column15 = 0, column16 = 0, column17 = 0;

@@ -3,7 +3,8 @@
 namespace ServerCommon {
 
 /// The base of every process-wide service: one instance per class, made by its first user and never
-/// destroyed, so that it may still be used while the process ends.
+/// destroyed, so that it may still be used while the process ends. T's default constructor must be
+/// public, or T must befriend Singleton<T>.
 template <class T>
 class Singleton {
 public:
