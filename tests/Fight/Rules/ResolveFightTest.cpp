@@ -25,9 +25,8 @@ struct ProgramRun {
     std::string err;
 };
 
-// Programs are built side by side.
 ProgramRun resolveFight(const fs::path& workingFolder, const std::string& arguments) {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "resolve-fight";
+    const fs::path program = RESOLVE_FIGHT_PROGRAM;
     const fs::path out = workingFolder / "out.txt";
     const fs::path err = workingFolder / "err.txt";
     const std::string command = fmt::format("cd '{}' && '{}' {} >'{}' 2>'{}'", workingFolder.string(),
