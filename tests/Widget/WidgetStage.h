@@ -82,6 +82,13 @@ protected:
         return {rgba[index], rgba[index + 1], rgba[index + 2], rgba[index + 3]};
     }
 
+    /// The pack's texts hold their blanks as no-break spaces; the tests compare them as plain blanks.
+    static std::string plain(std::string text) {
+        for (size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;)
+            text.replace(at, 2, " ");
+        return text;
+    }
+
     /// The id a request goes out with, read back from its encoded body.
     template <class Record>
     static protocol::MsgId encodedId(const Record& record) {
