@@ -18,7 +18,9 @@ protected:
         frame("xbk.png", {36, 36});
         frame("page-button.png", {80, 40});
         for (int type = MSGBOX_CONFIRM_TRAIN; type <= MSGBOX_CONFIRM_ZHAOCAI_BUY; ++type)
-            ui().hooks.confirmations[static_cast<MessageBoxType>(type)] = [this, type] { asked.push_back(type); };
+            ui().hooks.confirmations[static_cast<MessageBoxType>(type)] = [this, type] {
+                asked.push_back(type);
+            };
         ui().hooks.itemForSale = [this] { return offer; };
         ui().hooks.sellItem = [this](int32_t bag, int64_t guid) { sold.emplace_back(bag, guid); };
         ui().hooks.changeMap = [this] { asked.push_back(-1); };
@@ -44,7 +46,8 @@ protected:
 
 TEST_F(MessagesTest, TwoMessagesInOneFrameShowAsTwoStripsThatGoAfterAboutTwoSecondsAndLetTapsThrough) {
     int taps = 0;
-    addButton(*scene, "page-button.png", {400, 240}, [&] { ++taps; }, 0);
+    addButton(
+        *scene, "page-button.png", {400, 240}, [&] { ++taps; }, 0);
     ui().addMsgLayer(MSGBOX_HOVER_TEXT, scene.get(), "The gate is shut.");
     ui().addMsgLayer(MSGBOX_NO_GOLD, scene.get());
     ASSERT_EQ(floating().size(), 2u);
@@ -232,7 +235,8 @@ TEST_F(MessagesTest, ThePassedMapBoxesReportAndMoveOn) {
         int32_t previous, current;
         bool talk;
     };
-    for (const Case& each : {Case{5, 6, true}, Case{1, 2, false}, Case{1000, 2, false}, Case{5, 1001, false}}) {
+    for (const Case& each :
+         {Case{5, 6, true}, Case{1, 2, false}, Case{1000, 2, false}, Case{5, 1001, false}}) {
         asked.clear();
         previousMapId = each.previous;
         mapId = each.current;

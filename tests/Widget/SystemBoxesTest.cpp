@@ -22,7 +22,8 @@ protected:
             frame(name, {84, 32});
         frame("btnclose.png", {48, 48});
         // The dice button of the heads-up display, under whatever covers the board.
-        dice = addButton(*scene, "btn_lj.png", {100, 100}, [this] { ++rolls; }, 0);
+        dice = addButton(
+            *scene, "btn_lj.png", {100, 100}, [this] { ++rolls; }, 0);
     }
 
     ConnectBlankLayer* blanket() const {
@@ -32,8 +33,9 @@ protected:
         return nullptr;
     }
     int exitBoxes(engine::Node& on) const {
-        return static_cast<int>(std::ranges::count_if(
-            on.children(), [](const auto& child) { return dynamic_cast<ExitMenu*>(child.get()) != nullptr; }));
+        return static_cast<int>(std::ranges::count_if(on.children(), [](const auto& child) {
+            return dynamic_cast<ExitMenu*>(child.get()) != nullptr;
+        }));
     }
     /// Where a button of a box is on the screen.
     static engine::Point onScreen(const engine::Button& button) {

@@ -22,7 +22,8 @@ protected:
     TipsTest() {
         const std::vector<int> triggers{7019, 7018, 7012, 7016, 7021, 2009, 2018, 1734, 1028,
                                         8135, 8101, 8270, 8304, 3934, 3795, 8401, 3730};
-        std::string sentences = "\xEF\xBB\xBFid,kind,text\n", groups = "\xEF\xBB\xBFid\n", links = "\xEF\xBB\xBFid\n";
+        std::string sentences = "\xEF\xBB\xBFid,kind,text\n", groups = "\xEF\xBB\xBFid\n",
+                    links = "\xEF\xBB\xBFid\n";
         for (int trigger : triggers) {
             sentences += fmt::format("{},0,s{}\n", trigger, trigger);
             groups += fmt::format("{},{}{}\n", trigger, trigger, std::string(19, ','));
@@ -99,8 +100,9 @@ TEST_F(TipsTest, EachKindOfTipFindsItsTalkTrigger) {
     std::map<std::string, int> picks;
     for (int draw = 0; draw < 300; ++draw)
         ++picks[VoAirTalk::GetString(TALKTYPE{17}, 3, 0)];
-    EXPECT_THAT(picks, ElementsAre(testing::Pair("one", testing::Gt(70)), testing::Pair("three", testing::Gt(70)),
-                                   testing::Pair("two", testing::Gt(70))));
+    EXPECT_THAT(picks,
+                ElementsAre(testing::Pair("one", testing::Gt(70)), testing::Pair("three", testing::Gt(70)),
+                            testing::Pair("two", testing::Gt(70))));
 }
 
 TEST_F(TipsTest, ABigBoxTakesTouchesOnlyWhileItsStepPlaysAndLastsTwoPointSevenSeconds) {
