@@ -45,6 +45,7 @@ struct Stage {
     Session session{{800, 480}};
     Ref<Scene> scene = Scene::create();
     Stage() {
+        Director::shared().reset();
         launchGame({});
         Director::shared().runWithScene(scene);
     }
