@@ -162,7 +162,12 @@ void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<T
         }
     PendingLoad load{std::string(fileName), {}, {}};
     if (!cache().textures.contains(fileName))
-        load.picture = std::async(std::launch::async, decode, load.name);
+        load.picture = std::async(std::launch::async, [name = load.name] {
+            Decoded decoded = decode(name);
+            // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
+            SDL_TLSCleanup();
+            return decoded;
+        });
     load.callbacks.push_back(std::move(done));
     pending.push_back(std::move(load));
 }
