@@ -1,15 +1,8 @@
 #include "practice/Board.h"
 
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
+#include "engine/formats/Tmx.h"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
-#include <zlib.h>
-
-#include <array>
-#include <charconv>
-#include <string>
 
 namespace practice {
 
@@ -33,125 +26,62 @@ constexpr Start kStarts[] = {
 constexpr int kSquareKinds = static_cast<int>(Square::CardBag);
 const BoardSquare kOffBoard{};
 
-std::string decodeBase64(std::string_view text) {
-    std::array<int, 256> value{};
-    value.fill(-1);
-    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
-        value[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int>(i);
-    std::string bytes;
-    uint32_t bits = 0;
-    int count = 0;
-    for (char c : text) {
-        const int v = value[static_cast<uint8_t>(c)];
-        if (v < 0)
-            continue; // padding and white space
-        bits = (bits << 6) | static_cast<uint32_t>(v);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
-        }
-    }
-    return bytes;
-}
-
-/// A layer's global tile ids, row by row; empty when the data cannot be read.
-std::vector<uint32_t> layerGids(const pugi::xml_node& data, std::size_t count) {
-    const std::string packed = decodeBase64(data.text().as_string());
-    std::string raw = packed;
-    if (std::string_view(data.attribute("compression").as_string()) == "zlib") {
-        raw.assign(count * sizeof(uint32_t), '\0');
-        uLongf size = static_cast<uLongf>(raw.size());
-        if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
-                       reinterpret_cast<const Bytef*>(packed.data()),
-                       static_cast<uLong>(packed.size())) != Z_OK)
-            return {};
-        raw.resize(size);
-    }
-    if (raw.size() != count * sizeof(uint32_t))
-        return {};
-    std::vector<uint32_t> gids(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto* at = reinterpret_cast<const uint8_t*>(raw.data()) + i * sizeof(uint32_t);
-        gids[i] = uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
-    }
-    return gids;
-}
-
-int leadingNumber(std::string_view text) {
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
-
 } // namespace
 
 std::optional<Board> Board::load(int mapId) {
-    const std::string name = fmt::format("client/map/maps_{}.tmx", mapId);
-    const auto text = engine::readPackaged(name);
-    if (!text) {
-        engine::logError("practice server: there is no map {}", name);
+    const auto map = engine::loadTmx(fmt::format("client/map/maps_{}.tmx", mapId));
+    if (!map)
         return std::nullopt;
-    }
-    return parse(mapId, *text);
+    return fromMap(mapId, *map);
 }
 
 std::optional<Board> Board::parse(int mapId, std::string_view tmx) {
-    pugi::xml_document document;
-    if (!document.load_buffer(tmx.data(), tmx.size()))
+    const auto map = engine::parseTmx(tmx, fmt::format("maps_{}.tmx", mapId));
+    if (!map)
         return std::nullopt;
-    const pugi::xml_node map = document.child("map");
+    return fromMap(mapId, *map);
+}
+
+std::optional<Board> Board::fromMap(int mapId, const engine::TmxMap& map) {
+    const engine::TmxLayer* walk = map.layer("walk");
+    const int tileHeight = static_cast<int>(map.tileSize.height);
+    if (!walk || map.columns <= 0 || map.rows <= 0 || tileHeight <= 0)
+        return std::nullopt;
     Board board;
     board.id = mapId;
-    board.columns = map.attribute("width").as_int();
-    board.rows = map.attribute("height").as_int();
-    const int tileHeight = map.attribute("tileheight").as_int();
-    if (board.columns <= 0 || board.rows <= 0 || tileHeight <= 0)
-        return std::nullopt;
-    const pugi::xml_node walk = map.find_child_by_attribute("layer", "name", "walk");
-    if (!walk)
-        return std::nullopt;
-    const auto count = static_cast<std::size_t>(board.columns * board.rows);
-    const std::vector<uint32_t> gids = layerGids(walk.child("data"), count);
-    if (gids.empty())
-        return std::nullopt;
+    board.columns = map.columns;
+    board.rows = map.rows;
 
-    // The walk layer's tile set comes first: its tiles are the square kinds in order.
-    uint32_t firstGid = 0;
-    for (const pugi::xml_node set : map.children("tileset"))
-        if (std::string_view(set.attribute("name").as_string()) == "walk")
-            firstGid = set.attribute("firstgid").as_uint();
-    board.squares.resize(count);
+    // The walk layer's tile set holds the square kinds in order.
+    const engine::TmxTileSet* kinds = map.tileSetOf(*walk);
+    const int firstGid = kinds ? kinds->firstGid : 1;
+    board.squares.resize(static_cast<std::size_t>(board.columns * board.rows));
     int lots = 0, cities = 0;
-    for (std::size_t tile = 0; tile < count; ++tile) {
-        BoardSquare& square = board.squares[tile];
-        if (gids[tile] == 0 || gids[tile] < firstGid)
-            continue;
-        const int kind = static_cast<int>(gids[tile] - firstGid) + 1;
-        square.kind = kind >= 1 && kind <= kSquareKinds ? static_cast<Square>(kind) : Square::Plain;
-        if (square.kind == Square::Land)
-            square.number = ++lots;
-        else if (square.kind == Square::City)
-            square.number = ++cities;
-    }
+    for (int row = 0; row < board.rows; ++row)
+        for (int column = 0; column < board.columns; ++column) {
+            const int gid = walk->gidAt(column, row);
+            if (gid == 0)
+                continue;
+            BoardSquare& square = board.squares[static_cast<std::size_t>(row * board.columns + column)];
+            const int kind = gid - firstGid + 1;
+            square.kind = kind >= 1 && kind <= kSquareKinds ? static_cast<Square>(kind) : Square::Plain;
+            if (square.kind == Square::Land)
+                square.number = ++lots;
+            else if (square.kind == Square::City)
+                square.number = ++cities;
+        }
 
-    // A city's battle point is its "monster" property. An object stands on the tile that the client
-    // finds for it: its x over the tile height, and its bottom edge over the tile height, less one.
-    const pugi::xml_node properties = map.find_child_by_attribute("objectgroup", "name", "property");
-    for (const pugi::xml_node object : properties.children("object")) {
-        const int column = object.attribute("x").as_int() / tileHeight;
-        const int bottom = object.attribute("y").as_int() + object.attribute("height").as_int();
-        const int row = (bottom - tileHeight) / tileHeight;
-        if (column < 0 || column >= board.columns || row < 0 || row >= board.rows)
-            continue;
-        BoardSquare& square = board.squares[static_cast<std::size_t>(row * board.columns + column)];
-        if (square.kind != Square::City)
-            continue;
-        for (const pugi::xml_node property : object.child("properties").children("property"))
-            if (std::string_view(property.attribute("name").as_string()) == "monster")
-                square.battlePoint = leadingNumber(property.attribute("value").as_string());
-    }
+    // A city's battle point is its "monster" property, on the tile the client finds for the object.
+    if (const engine::TmxObjectGroup* properties = map.objectGroup("property"))
+        for (const engine::TmxObject& object : properties->objects) {
+            const int column = object.x / tileHeight;
+            const int row = (board.rows * tileHeight - object.y - tileHeight) / tileHeight;
+            if (column < 0 || column >= board.columns || row < 0 || row >= board.rows)
+                continue;
+            BoardSquare& square = board.squares[static_cast<std::size_t>(row * board.columns + column)];
+            if (square.kind == Square::City)
+                square.battlePoint = object.number("monster").value_or(0);
+        }
 
     for (const Start& start : kStarts)
         if (start.mapId == mapId) {

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+struct TmxMap;
+}
+
 namespace practice {
 
 /// The kinds of square, as the walk layer's tiles give them.
@@ -65,6 +69,8 @@ public:
     rules::Facing startFacing() const { return startFacingValue; }
 
 private:
+    static std::optional<Board> fromMap(int mapId, const engine::TmxMap& map);
+
     int id = 0;
     int columns = 0;
     int rows = 0;
