@@ -80,6 +80,7 @@ void addNamingRules(Handlers& handlers);
 void addMapEntryRules(Handlers& handlers);
 void addRoundRules(Handlers& handlers);
 void addTutorialRules(Handlers& handlers);
+void addChatRules(Handlers& handlers);
 
 /// Puts the player on a map's start square.
 void moveToMap(Context& context, int mapId);

@@ -77,6 +77,7 @@ Server::Server(ServerOptions given, std::unique_ptr<Store> store)
     addMapEntryRules(handlers);
     addRoundRules(handlers);
     addTutorialRules(handlers);
+    addChatRules(handlers);
 }
 
 Server::~Server() {

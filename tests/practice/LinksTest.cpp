@@ -67,3 +67,21 @@ TEST_F(Links, ARestartKeepsTheAccountAndItsPlayer) {
         static_cast<int>(rival->ask<World2ClientChangeNameResult>(Client2WorldChangeName{1, "Erin"}).result),
         2102);
 }
+
+TEST_F(Links, TwoPlayersSeeEachOthersChat) {
+    start("127.71.2.4");
+    auto lin = enterGame("lin", "moon");
+    auto mei = enterGame("mei", "sun");
+    lin->ask<World2ClientChangeNameResult>(Client2WorldChangeName{1, "Lin"});
+    mei->ask<World2ClientChangeNameResult>(Client2WorldChangeName{2, "Mei"});
+
+    Client2WorldSendChat say{1, {}, {}};
+    say.text.assign("Who goes first?");
+    lin->send(say);
+    EXPECT_EQ(lin->expect<World2ClientSendChatResult>().result, ResultCode::Success);
+    const auto echoed = lin->expect<World2ClientRecvChat>();
+    const auto heard = mei->expect<World2ClientRecvChat>();
+    EXPECT_EQ(heard.sender.view(), "Lin");
+    EXPECT_EQ(heard.text.view(), "Who goes first?");
+    EXPECT_EQ(echoed.text, heard.text);
+}
