@@ -30,6 +30,8 @@ bool mayEnter(const PlayerState& player, int mapId) {
 void moveToMap(Context& context, int mapId) {
     PlayerState& player = context.player();
     const Board* board = context.server.board(mapId);
+    if (mapId > kLastOrdinaryMap && player.mapId <= kLastOrdinaryMap)
+        player.returnMapId = player.mapId;
     player.mapId = static_cast<int16_t>(mapId);
     player.tile = static_cast<int16_t>(board ? board->startTile() : 0);
     player.facing = static_cast<uint8_t>(board ? board->startFacing() : rules::Facing::Right);

@@ -83,11 +83,12 @@ struct PlayerState {
     int32_t roundsLeft{};
     std::vector<protocol::PlayerBuildInfo> lots; // the lots of the current map that someone holds
     int64_t nextGuid{};
+    int16_t returnMapId{}; // where a special map sends the player back when its rounds are used up
 
     void fields(auto& io) {
         io(version, base, ex, info, heroes, reserve, items, equipment, cards, bagCapacity, cardCapacity,
            tempItems, selectedQueue, queues, technologies, passedMaps, battles, missions, mapId, tile, facing,
-           roundsLeft, lots, nextGuid);
+           roundsLeft, lots, nextGuid, returnMapId);
     }
 
     uint32_t value(UserInfo key) const { return info[static_cast<std::size_t>(key)]; }

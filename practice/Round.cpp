@@ -13,6 +13,7 @@ using namespace protocol;
 constexpr int kDiceFaces = 6;
 constexpr uint8_t kPlayerCamp = 1;
 constexpr int kLastOrdinaryMap = 1000;
+constexpr int kFirstMap = 2;
 
 int roll(Context& context) {
     const auto fixed = context.server.controls().takeFixedRoll();
@@ -64,6 +65,12 @@ void addRoundRules(Handlers& handlers) {
         if (!session.roundOpen)
             return; // the report that ends the board's entry starts no round
         session.roundOpen = false;
+        PlayerState& player = context.player();
+        if (player.mapId > kLastOrdinaryMap && player.roundsLeft == 0) {
+            // The special map's rounds are used up: the client leaves it and asks for the map by itself.
+            moveToMap(context, player.returnMapId > 0 ? player.returnMapId : kFirstMap);
+            return;
+        }
         // Only the player's own end moves the board on to the other pawns; there are none yet.
         context.send(World2ClientObjectMoveEnd{kPlayerCamp});
     });

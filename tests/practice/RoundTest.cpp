@@ -60,3 +60,26 @@ TEST_F(Round, ATutorialChapterRaisesTheStageAndTheFirstOneMovesThePlayerOn) {
     EXPECT_EQ(static_cast<int>(game->ask<World2ClientChangeMapResult>(Client2WorldChangeMap{4}).result),
               2017);
 }
+
+TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
+    start("127.71.3.3");
+    auto game = enterGame("ning", "mist");
+    ASSERT_EQ(server->controls().command("set ning stage 8"), "ok");
+    game->expect<World2ClientUpdateUserInfo>();
+    ASSERT_EQ(game->ask<World2ClientChangeMapResult>(Client2WorldChangeMap{1001}).result,
+              ResultCode::Success);
+    const auto map = game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    ASSERT_EQ(map.mapId, 1001);
+    ASSERT_GT(map.roundsLeft, 0);
+    for (int32_t left = map.roundsLeft - 1; left >= 0; --left) {
+        const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+        EXPECT_EQ(move.roundsLeft, left);
+        game->send(Client2WorldEndCurrentAct{});
+        game->expect<World2ClientEndCurrentActResult>();
+        if (left > 0) {
+            EXPECT_EQ(game->expect<World2ClientObjectMoveEnd>().camp, 1);
+        }
+    }
+    EXPECT_TRUE(game->quiet()) << "no batches once the rounds are used up";
+    EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).mapId, 2);
+}
