@@ -81,6 +81,7 @@ void addMapEntryRules(Handlers& handlers);
 void addRoundRules(Handlers& handlers);
 void addTutorialRules(Handlers& handlers);
 void addChatRules(Handlers& handlers);
+void addLandRules(Handlers& handlers);
 
 /// Puts the player on a map's start square.
 void moveToMap(Context& context, int mapId);

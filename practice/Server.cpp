@@ -78,6 +78,7 @@ Server::Server(ServerOptions given, std::unique_ptr<Store> store)
     addRoundRules(handlers);
     addTutorialRules(handlers);
     addChatRules(handlers);
+    addLandRules(handlers);
 }
 
 Server::~Server() {

@@ -83,3 +83,31 @@ TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
     EXPECT_TRUE(game->quiet()) << "no batches once the rounds are used up";
     EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).mapId, 2);
 }
+
+TEST_F(Round, TheLandingBuysTheLotOnceAndPaysForIt) {
+    start("127.71.3.4");
+    auto game = enterGame("ora", "fern");
+    const auto gold = game->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.gold;
+    EXPECT_EQ(static_cast<int>(game->ask<World2ClientBuyLandResult>(Client2WorldBuyLand{}).result), 2010)
+        << "the start square is no lot";
+
+    server->controls().fixNextRoll(1); // onto the lot beside the start
+    const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+    game->send(Client2WorldBuyLand{});
+    const auto paid = game->expect<World2ClientPlayerBaseProChange>();
+    EXPECT_EQ(paid.property, static_cast<uint16_t>(BaseProperty::Gold));
+    EXPECT_LT(paid.change, 0);
+    EXPECT_EQ(paid.value, gold + paid.change);
+    const auto bought = game->expect<World2ClientUpdateBuildInfo>();
+    EXPECT_EQ(bought.kind, 1);
+    EXPECT_EQ(bought.lot.owner, 1);
+    EXPECT_EQ(bought.lot.landNumber, server->board(2)->landKey(move.endSquare));
+    EXPECT_EQ(game->expect<World2ClientBuyLandResult>().result, ResultCode::Success);
+
+    // Sent twice, it is answered again without a second payment; the map lists the lot.
+    EXPECT_EQ(game->ask<World2ClientBuyLandResult>(Client2WorldBuyLand{}).result, ResultCode::Success);
+    EXPECT_EQ(game->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.gold, paid.value);
+    const auto map = game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    ASSERT_EQ(map.lots.size(), 1u);
+    EXPECT_EQ(map.lots[0].landNumber, bought.lot.landNumber);
+}
