@@ -17,6 +17,7 @@ from builder import fonts, maps, tables  # noqa: E402
 from builder.art import board as board_art  # noqa: E402
 from builder.errors import BuildRefused, Problems  # noqa: E402
 from builder.output import Pack  # noqa: E402
+from builder import sound  # noqa: E402
 
 PRACTICE_HOST, PRACTICE_PORT = "127.0.0.1", 5556
 
@@ -33,6 +34,7 @@ def build(source_root, out_root):
     tables.server_address(pack, PRACTICE_HOST, PRACTICE_PORT)
     maps.write(pack, boards)
     fonts.copy(pack)
+    sound.build(pack, source_root, loaded, problems)
     board_art.build(pack)
     problems.raise_any()
     return pack
