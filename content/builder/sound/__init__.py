@@ -107,10 +107,16 @@ def _workers():
     return max(1, int(jobs) if jobs.isdigit() else os.cpu_count() or 1)
 
 
-def build(pack, source_root, tables, problems):
-    before = len(problems.items)
+def read_and_check(source_root, tables, problems):
+    """The sound sources, once every refusal about them has been added to `problems`."""
     sources = load(source_root, problems)
     check(tables, sources, problems)
+    return sources
+
+
+def build(pack, source_root, tables, problems):
+    before = len(problems.items)
+    sources = read_and_check(source_root, tables, problems)
     if len(problems.items) > before:
         return
     record_path = os.path.join(os.path.dirname(pack.root), RECORD)

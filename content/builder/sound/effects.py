@@ -22,7 +22,12 @@ from . import music, pitch, synth
 
 RATE = 22050
 PEAK = 0.85
-SILENCE = 10 ** (-65 / 20)  # of the peak: the tail below this is cut
+# Effects are matched by their loudest tenth of a second, not by their peaks, so that a hiss and a
+# knock of the same level sound alike; strokes far above that are turned down first.
+LOUDEST_SPAN = 0.1
+LOUDNESS = 0.2  # at level PEAK
+CREST, HEADROOM = 3.5, 0.4
+SILENCE = 10 ** (-55 / 20)  # of the peak: the tail below this is cut
 ENTRY = re.compile(r"^(\w+)\s+(\S.*)$")
 
 COMMON = {"at": 0.0, "gain": 1.0, "repeat": 1, "every": 0.1, "accel": 1.0, "fade": 1.0, "jitter": 0.0,
@@ -257,6 +262,17 @@ def render(effect):
     peak = np.abs(y).max()
     if peak <= 0:
         return y
-    loud = np.nonzero(np.abs(y) > peak * SILENCE)[0]
-    y = synth.fade_ends(np.array(y[: loud[-1] + 1]), RATE, start=0.0)
-    return y * (effect.level / np.abs(y).max())
+    heard = np.nonzero(np.abs(y) > peak * SILENCE)[0]
+    y = synth.fade_ends(np.array(y[: heard[-1] + 1]), RATE, start=0.0)
+    y = synth.limit(y, RATE, max(HEADROOM * peak, CREST * loudness(y)))
+    gain = min(effect.level / np.abs(y).max(), LOUDNESS * effect.level / PEAK / max(loudness(y), 1e-9))
+    return y * gain
+
+
+def loudness(y):
+    """The mean level of the loudest LOUDEST_SPAN of a sound."""
+    span = int(LOUDEST_SPAN * RATE)
+    if len(y) <= span:
+        return float(np.sqrt(np.mean(y * y)) * np.sqrt(len(y) / span))
+    power = np.concatenate([[0.0], np.cumsum(y * y)])
+    return float(np.sqrt((power[span:] - power[:-span]).max() / span))

@@ -21,6 +21,7 @@ BELL_AMPS = (1.0, 0.5, 0.35, 0.25, 0.15, 0.1)
 GONG_RATIOS = (1.0, 1.48, 2.1, 2.75, 3.36, 4.15, 5.0, 5.9)
 CYMBAL_RATIOS = (1.0, 1.37, 1.93, 2.41, 2.97, 3.52)
 PEAK = 0.75
+LEVEL = 0.13  # the mean level of every loop, a little under the effects that play over it
 # Strokes far louder than the music round them are turned down before the level is set: down to this
 # many times the loop's mean level, but never below this share of its peak.
 CREST, HEADROOM = 3.2, 0.45
@@ -115,7 +116,7 @@ class _Player:
 
 
 def render(tune):
-    """The loop as floats at RATE, peaking at PEAK."""
+    """The loop as floats at RATE, at LEVEL and peaking at most at PEAK."""
     spb = 60.0 / tune.tempo
     loop = int(round(tune.seconds() * RATE))
     mix = np.zeros(loop + int(TAIL * RATE))
@@ -142,7 +143,8 @@ def render(tune):
     looped = synth.reverb(looped, synth.room_response(rng, RATE, tune.room[0]), tune.room[1], circular=True)
     peak, mean = np.abs(looped).max(), np.sqrt(np.mean(looped * looped))
     looped = synth.limit(looped, RATE, min(peak, max(HEADROOM * peak, CREST * mean)), circular=True)
-    return looped * (PEAK / max(1e-9, np.abs(looped).max()))
+    mean = np.sqrt(np.mean(looped * looped))
+    return looped * min(PEAK / max(1e-9, np.abs(looped).max()), LEVEL / max(1e-9, mean))
 
 
 def fold(x, loop):
