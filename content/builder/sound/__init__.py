@@ -9,6 +9,7 @@ import hashlib
 import json
 import os
 
+from ..references import sounds as table_sounds
 from . import effects, encode, music, tunes
 
 MUSIC_DIR, EFFECTS_DIR = ("sound", "music"), ("sound", "effects")
@@ -66,7 +67,6 @@ def load(source_root, problems):
 
 def check(tables, sources, problems):
     """Refuses a sound that is played but has no source, and a source that nothing plays."""
-    from ..references import sounds as table_sounds
     known = {pack_name(n) for n in sources.names()}
     played = table_sounds(tables, problems, known)
     for name in GAME_MUSIC:

@@ -19,6 +19,7 @@ from dataclasses import dataclass, field
 import numpy as np
 
 from . import music, pitch, synth
+from .tunes import DRUMS
 
 RATE = 22050
 PEAK = 0.85
@@ -32,7 +33,6 @@ ENTRY = re.compile(r"^(\w+)\s+(\S.*)$")
 
 COMMON = {"at": 0.0, "gain": 1.0, "repeat": 1, "every": 0.1, "accel": 1.0, "fade": 1.0, "jitter": 0.0,
           "vary": 0.0, "spread": 0.0, "step": 0.0, "notes": None}
-PITCHED = ("note", "freq")
 # voice -> its own settings and their defaults; 'note' and 'freq' both give the pitch
 VOICES = {
     "pluck": {"freq": 440.0, "decay": 1.0, "bright": 0.6, "position": 0.15, "bend": 0.0, "length": 0.0},
@@ -122,7 +122,7 @@ class _Reader:
             return tuple(freqs)
         if key == "wave" and text not in WAVES:
             return self.refuse(line, f"wave '{text}' is none of {', '.join(WAVES)}")
-        if key == "name" and text not in music.DRUM_STROKES:
+        if key == "name" and text not in DRUMS:
             return self.refuse(line, f"'{text}' is no drum stroke")
         if key == "ratios":
             if text in RATIOS:
@@ -160,8 +160,8 @@ class _Reader:
     def read(self, text):
         effect = None
         for line, raw in enumerate(text.split("\n"), start=1):
-            body = raw.split("#", 1)[0].rstrip() if raw.lstrip().startswith("#") else raw.rstrip()
-            if not body.strip():
+            body = raw.rstrip()
+            if not body.strip() or body.lstrip().startswith("#"):
                 continue
             if not body[0].isspace():
                 m = ENTRY.match(body)

@@ -5,7 +5,6 @@ import zlib
 import numpy as np
 
 from . import pitch, synth
-from .tunes import DRUMS as DRUM_STROKES
 
 RATE = 32000
 VELOCITY = 0.8

@@ -2,7 +2,7 @@
 and filtered noise, each rendered whole with numpy so that no sample loop runs in Python."""
 import numpy as np
 
-QUIET = 1e-4  # an envelope below this (-80 dB) is taken for silence
+QUIET_AFTER = 9.2  # time constants after which a partial is 80 dB down and left out
 TAU_PER_T60 = 1 / 6.91  # exp(-t / tau) falls by 60 dB at t = 6.91 tau
 FADE = 0.004  # seconds of fade that keep a cut end from clicking
 
@@ -89,7 +89,7 @@ def sweep(x, sr, lo, hi, soft=0.3, frame=1024):
         part = np.fft.rfft(padded[start:start + frame] * window)
         part *= _band_mask(freqs, lo[centre], hi[centre], soft)
         out[start:start + frame] += np.fft.irfft(part, frame)
-    return out[frame:frame + n] / 1.5  # a Hann window at a quarter hop sums to 2; its square to 1.5
+    return out[frame:frame + n] / 2  # Hann windows a quarter apart add up to 2
 
 
 def noise(rng, n):
@@ -139,7 +139,7 @@ def pluck(rng, sr, freq, decay=1.5, bright=0.5, position=0.18, length=None, damp
     for k in range(1, top + 1):
         amp = abs(np.sin(np.pi * k * position)) / k ** (1.7 - bright)
         tau = tau1 / (1 + 0.12 * (k - 1) ** 1.4 * (1.6 - bright))
-        m = min(len(t), int(tau * 9.2 * sr) + 1)  # where this harmonic falls below QUIET
+        m = min(len(t), int(tau * QUIET_AFTER * sr) + 1)
         partial = k * np.sqrt(1 + stretch * k * k)
         y[:m] += amp * np.exp(-t[:m] / tau) * np.sin(partial * phase[:m])
     click = min(len(t), int(0.008 * sr))
@@ -227,7 +227,7 @@ def metal(rng, sr, freq, ratios, decay, length=None, amps=None, glide_by=0.0, gl
         if r * freq >= 0.45 * sr:
             continue
         tau = decay * TAU_PER_T60 / (1 + 0.35 * i)
-        m = min(len(t), int(tau * 9.2 * sr) + 1)
+        m = min(len(t), int(tau * QUIET_AFTER * sr) + 1)
         shape = np.exp(-t[:m] / tau)
         if bloom and i > 0:
             shape = shape * (1 - (1 - 0.2) * np.exp(-t[:m] / (bloom * (1 + 0.3 * i))))

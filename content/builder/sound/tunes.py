@@ -28,7 +28,7 @@ COMMENT = re.compile(r"(^|\s)#.*$")
 SECTION = re.compile(r"^\[(\w+)\]$")
 INSTRUMENTS = ("zither", "pipa", "flute", "bell", "drums")
 VOICE_SETTINGS = ("gain", "octave", "decay", "bright", "lo", "hi", "wobble", "depth", "breath")
-HOLD_LIMIT = 1e-6
+HOLD_LIMIT = 1e-6  # beats a bar may be off by rounding
 
 
 @dataclass
