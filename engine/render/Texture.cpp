@@ -85,8 +85,16 @@ Texture::Backend::~Backend() {
     if (!link)
         return;
     link->textures.erase(this);
+    dropScaledCopies();
     if (texture && link->renderer)
         SDL_DestroyTexture(texture);
+}
+
+void Texture::Backend::dropScaledCopies() {
+    for (Scaled& entry : scaled)
+        if (entry.copy && link && link->renderer)
+            SDL_DestroyTexture(entry.copy);
+    scaled.clear();
 }
 
 Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend)
@@ -95,6 +103,7 @@ Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Bac
 Texture::~Texture() = default;
 
 void Texture::setAliasFiltering(bool alias) {
+    impl->dropScaledCopies();
     if (impl->texture)
         SDL_SetTextureScaleMode(impl->texture, alias ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
