@@ -104,6 +104,9 @@ struct WindowHost::Parts {
         if (window)
             SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last one out also closes SDL's own connections (the session bus of the input method).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
     }
 
     /// The drawable's pixels per window point: 2 on a hi-dpi screen.

@@ -45,6 +45,15 @@ struct Canvas::Backend {
 struct Texture::Backend {
     SDL_Texture* texture = nullptr;
     std::shared_ptr<RendererLink> link;
+    /// Copies made for a software canvas, which stretches slowly, of a picture drawn often at one scale.
+    struct Scaled {
+        float scaleX = 1, scaleY = 1;
+        int uses = 0;
+        SDL_Texture* copy = nullptr;
+    };
+    std::vector<Scaled> scaled;
+
+    void dropScaledCopies();
 
     Backend() = default;
     Backend(SDL_Texture* made, std::shared_ptr<RendererLink> renderer);

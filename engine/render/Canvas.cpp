@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Backend.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -86,14 +88,76 @@ SDL_Vertex vertex(Point at, SDL_Color color, float u, float v) {
     return {{at.x, at.y}, color, {u, v}};
 }
 
+/// A software canvas stretches pictures at some two to three times the cost of copying them, so a
+/// picture drawn this often at one scale gets a copy at that scale.
+constexpr int kUsesBeforeCopy = 16;
+constexpr size_t kScalesPerPicture = 4;
+constexpr int kLargestCopy = 4096;
+/// Scales closer than this count as one.
+constexpr float kScaleStep = 1.0f / 1024;
+
+float quantised(float scale) {
+    return std::round(scale / kScaleStep) * kScaleStep;
+}
+
+/// The copy of the picture at the given scale, once it has been asked for often enough; null before.
+SDL_Texture* scaledCopy(SDL_Renderer* renderer, Texture::Backend& picture, Size pixels, float scaleX,
+                        float scaleY) {
+    scaleX = quantised(scaleX);
+    scaleY = quantised(scaleY);
+    auto found = std::find_if(picture.scaled.begin(), picture.scaled.end(), [&](const auto& entry) {
+        return entry.scaleX == scaleX && entry.scaleY == scaleY;
+    });
+    if (found == picture.scaled.end()) {
+        if (picture.scaled.size() < kScalesPerPicture) {
+            picture.scaled.push_back({scaleX, scaleY, 1, nullptr});
+            return nullptr;
+        }
+        // The least used scale that has no copy yet makes room.
+        auto rarest =
+            std::min_element(picture.scaled.begin(), picture.scaled.end(), [](const auto& a, const auto& b) {
+                return (a.copy ? INT_MAX : a.uses) < (b.copy ? INT_MAX : b.uses);
+            });
+        if (!rarest->copy)
+            *rarest = {scaleX, scaleY, 1, nullptr};
+        return nullptr;
+    }
+    if (found->copy || ++found->uses < kUsesBeforeCopy)
+        return found->copy;
+
+    const int width = static_cast<int>(std::lround(pixels.width * scaleX));
+    const int height = static_cast<int>(std::lround(pixels.height * scaleY));
+    if (width <= 0 || height <= 0 || width > kLargestCopy || height > kLargestCopy)
+        return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, kOpaque, kOpaque, kOpaque);
+    SDL_SetTextureAlphaMod(picture.texture, kOpaque);
+    SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    found->copy = copy;
+    return copy;
+}
+
 } // namespace
 
 Canvas::Backend::~Backend() {
-    for (Texture::Backend* texture : link->textures)
+    for (Texture::Backend* texture : link->textures) {
+        texture->dropScaledCopies();
         if (texture->texture) {
             SDL_DestroyTexture(texture->texture);
             texture->texture = nullptr;
         }
+    }
     link->textures.clear();
     link->renderer = nullptr;
     if (ownsRenderer && renderer)
@@ -148,6 +212,7 @@ Canvas::~Canvas() {
     if (TextureCache::shared().canvas() == this) {
         TextureCache::shared().useCanvas(nullptr);
         TextureCache::shared().clear();
+        SpriteFrames::shared().clear();
     }
 }
 
@@ -236,6 +301,25 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
         if (target.empty())
             return;
         const SDL_Rect dst = sdlRect(target);
+        if (flip == SDL_FLIP_NONE && impl->link->software && (dst.w != src.w || dst.h != src.h)) {
+            const float scaleX = acrossLength / source.size.width, scaleY = downLength / source.size.height;
+            if (SDL_Texture* copy =
+                    scaledCopy(impl->renderer, texture.backend(), texture.pixelSize(), scaleX, scaleY)) {
+                int copyWidth = 0, copyHeight = 0;
+                SDL_QueryTexture(copy, nullptr, nullptr, &copyWidth, &copyHeight);
+                const SDL_Rect scaledSource{
+                    std::clamp(static_cast<int>(std::lround(source.origin.x * quantised(scaleX))), 0,
+                               std::max(0, copyWidth - dst.w)),
+                    std::clamp(static_cast<int>(std::lround(source.origin.y * quantised(scaleY))), 0,
+                               std::max(0, copyHeight - dst.h)),
+                    std::min(dst.w, copyWidth), std::min(dst.h, copyHeight)};
+                SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(copy, tint.a);
+                SDL_SetTextureBlendMode(copy, sdlBlend(blend));
+                SDL_RenderCopy(impl->renderer, copy, &scaledSource, &dst);
+                return;
+            }
+        }
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(impl->renderer, picture, &src, &dst);
         else

@@ -85,8 +85,16 @@ Texture::Backend::~Backend() {
     if (!link)
         return;
     link->textures.erase(this);
+    dropScaledCopies();
     if (texture && link->renderer)
         SDL_DestroyTexture(texture);
+}
+
+void Texture::Backend::dropScaledCopies() {
+    for (Scaled& entry : scaled)
+        if (entry.copy && link && link->renderer)
+            SDL_DestroyTexture(entry.copy);
+    scaled.clear();
 }
 
 Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend)
@@ -95,6 +103,7 @@ Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Bac
 Texture::~Texture() = default;
 
 void Texture::setAliasFiltering(bool alias) {
+    impl->dropScaledCopies();
     if (impl->texture)
         SDL_SetTextureScaleMode(impl->texture, alias ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
@@ -153,7 +162,12 @@ void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<T
         }
     PendingLoad load{std::string(fileName), {}, {}};
     if (!cache().textures.contains(fileName))
-        load.picture = std::async(std::launch::async, decode, load.name);
+        load.picture = std::async(std::launch::async, [name = load.name] {
+            Decoded decoded = decode(name);
+            // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
+            SDL_TLSCleanup();
+            return decoded;
+        });
     load.callbacks.push_back(std::move(done));
     pending.push_back(std::move(load));
 }

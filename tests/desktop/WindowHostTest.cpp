@@ -76,6 +76,16 @@ TEST(WindowHost, TakesARealClickAndTheEscapeKey) {
 
     ASSERT_EQ(VirtualDisplay::xdotool({"key", "Escape"}), 0);
     EXPECT_TRUE(runUntil(host, [&] { return recorder->backs > 0; }));
+
+    // A wider window shows the middle of the same design screen, scaled and in its own shape.
+    ASSERT_EQ(VirtualDisplay::xdotool({"windowsize", "--sync", window, "800", "400"}), 0);
+    ASSERT_TRUE(runUntil(host, [] { return Director::shared().windowSize() == Size{800, 400}; }));
+    EXPECT_EQ(Director::shared().designSize(), (Size{800, 480}));
+    recorder->ended.clear();
+    ASSERT_EQ(VirtualDisplay::xdotool({"mousemove", "--sync", "--window", window, "400", "0", "click", "1"}),
+              0);
+    ASSERT_TRUE(runUntil(host, [&] { return !recorder->ended.empty(); }));
+    EXPECT_THAT(recorder->ended, testing::ElementsAre(Near(400, 440)));
 }
 
 TEST(Banners, OpensItsWindowAndEndsCleanly) {

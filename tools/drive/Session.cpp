@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace drive {
 namespace {
@@ -66,6 +67,8 @@ void collect(const engine::Node& node, Sight& sight) {
 } // namespace
 
 Session::Session(engine::Size pixels) : screen(engine::Canvas::createSoftware(pixels)) {
+    if (!screen)
+        throw std::runtime_error("cannot make a software canvas of that size");
     engine::TextureCache::shared().useCanvas(screen.get());
     Director::shared().setWindowSize(pixels);
 }

@@ -31,11 +31,16 @@ int main(int argc, char** argv) {
     // A tool plays no sound through the speakers unless asked to.
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-    drive::Session session(options.windowSize);
-    launchGame(std::get<LaunchOptions>(prepared));
-    drive::Driver driver(session);
-    for (std::string line; std::getline(std::cin, line);)
-        std::cout << driver.answer(line) << std::endl;
+    try {
+        drive::Session session(options.windowSize);
+        launchGame(std::get<LaunchOptions>(prepared));
+        drive::Driver driver(session);
+        for (std::string line; std::getline(std::cin, line);)
+            std::cout << driver.answer(line) << std::endl;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "drive: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
     engine::Audio::shared().end();
     return EXIT_SUCCESS;
 }

@@ -105,3 +105,17 @@ TEST_F(CanvasTest, DesignUnitsScaleToPixels) {
     EXPECT_THAT(shot.at(29, 29), Near(kRed));
     EXPECT_THAT(shot.at(30, 30), Near(kGrey));
 }
+
+TEST_F(CanvasTest, APictureDrawnOftenAtOneScaleLooksTheSame) {
+    auto picture = quadrants();
+    constexpr int kDraws = 40;
+    for (int i = 0; i < kDraws; ++i)
+        canvas->drawTexture(*picture, {{4, 0}, {4, 8}},
+                            Affine::translation({4.0f * i, 4}) * Affine::scaling(4, 16), kWhite);
+    const Pixels shot(*canvas);
+    for (int i = 0; i < kDraws; ++i) {
+        EXPECT_THAT(shot.at(4 * i + 1, 17), Near(kGreen)) << i;
+        EXPECT_THAT(shot.at(4 * i + 2, 6), Near(kYellow)) << i;
+    }
+    EXPECT_THAT(shot.at(2, 21), Near(kGrey));
+}
