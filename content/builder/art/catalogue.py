@@ -245,6 +245,7 @@ def publicback():
             f("titleLeft.png", 70, 36, "ui.ornament"),
             f("arrowright.png", 40, 56, "ui.arrow"),
             f("arrowup.png", 56, 40, "ui.arrow", direction="up"),
+            f("buildupjiantou.png", 120, 84, "scenes.upgrade_arrow"),
             f("infoback1.png", 184, 216, "ui.card_back", kind=1),
             f("infoback2.png", 184, 216, "ui.card_back", kind=0),
             f("infobackup.png", 170, 34, "ui.banner_plate"),
@@ -352,7 +353,8 @@ def publicback2():
            f("btnKuiJia.png", 96, 96, "ui.slot", glyph="chest-armor", word="Armour"),
            f("btnFaBao.png", 96, 96, "ui.slot", glyph="gem-pendant", word="Treasure"),
            f("btnShuJi.png", 96, 96, "ui.slot", glyph="book-cover", word="Book"),
-           f("goldbag.png", 44, 44, "icons_art.gold_bag")]
+           f("goldbag.png", 44, 44, "icons_art.gold_bag"),
+           f("juanzhou.png", 620, 250, "scenes.scroll")]
     return out
 
 

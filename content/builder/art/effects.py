@@ -49,6 +49,17 @@ def sparks(cr, cx, cy, r, n, colour, rng, size=4):
         cr.fill()
 
 
+SINGLE = {"hit_plain", "skill18", "skill38", "other38", "levelup", "other02", "other06", "other07", "other08",
+          "card13", "card13b"}
+
+
+def known(name):
+    """Whether there is a drawing for the animation of that name."""
+    kind, _, element = name.partition("_")
+    return (kind in ("cast", "hit", "fly") and element in ELEMENTS) or name in SINGLE or \
+        (name.startswith("card") and name[4:].isdigit())
+
+
 def effect(cr, w, h, name, frame, count):
     t = (frame - 1) / max(1, count - 1) if count > 1 else 0.0
     rng = random.Random(hash(name) % 1000 + frame)

@@ -51,6 +51,11 @@ def _glyph(icon, quality):
     return None, None
 
 
+def drawing(icon):
+    """The silhouette an item icon is drawn with, or None when there is none for that name."""
+    return _glyph(icon, 1)[0]
+
+
 def item(cr, w, h, icon, id=0, quality=1):
     glyph, colour = _glyph(icon, quality)
     if glyph is None:

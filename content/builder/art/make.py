@@ -134,6 +134,9 @@ def _init(folder):
 
 def check_painters(jobs, problems):
     for job in jobs:
+        names = [fr.name for fr in job.items]
+        for name in sorted({n for n in names if names.count(n) > 1}):
+            problems.add("content/builder/art", 0, f"{job.name}: two frames are named {name}")
         for fr in job.items:
             try:
                 frames.painter(fr.painter)

@@ -717,3 +717,47 @@ def battlefield(cr, w, h, kind):
             cr.rectangle(x + (0 if side < 0 else -22), y - 58, 22, 30)
             cr.set_source_rgb(*(VERMILION if side < 0 else (0.20, 0.32, 0.62)))
             cr.fill()
+
+
+def upgrade_arrow(cr, w, h):
+    """The big arrow from a building to its next level: jade, for a gain."""
+    cr.move_to(4, h * 0.3)
+    cr.line_to(w * 0.6, h * 0.3)
+    cr.line_to(w * 0.6, 4)
+    cr.line_to(w - 4, h / 2)
+    cr.line_to(w * 0.6, h - 4)
+    cr.line_to(w * 0.6, h * 0.7)
+    cr.line_to(4, h * 0.7)
+    cr.close_path()
+    paint.lit_fill(cr, JADE, 0, 0, w, h, 0.35)
+    cr.fill_preserve()
+    cr.set_source_rgb(*INK)
+    cr.set_line_width(3)
+    cr.stroke()
+    cr.move_to(10, h * 0.36)
+    cr.line_to(w * 0.62, h * 0.36)
+    cr.set_source_rgba(1, 1, 1, 0.35)
+    cr.set_line_width(3)
+    cr.stroke()
+
+
+def scroll(cr, w, h):
+    """A silk scroll hung between two rollers, for black text."""
+    cr.save()
+    cr.translate(20, 12)
+    ui.parchment(cr, w - 40, h - 24, colour=(0.95, 0.90, 0.76))
+    cr.restore()
+    for x in (4, w - 22):
+        paint.rounded(cr, x, 2, 18, h - 4, 8)
+        paint.lit_fill(cr, (0.50, 0.24, 0.12), x, 0, x + 18, 0, 0.35)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(2)
+        cr.stroke()
+        for y in (2, h - 14):
+            paint.rounded(cr, x - 2, y, 22, 12, 5)
+            paint.lit_fill(cr, GOLD, x, 0, x + 18, 0, 0.35)
+            cr.fill_preserve()
+            cr.set_source_rgb(*INK)
+            cr.set_line_width(1.5)
+            cr.stroke()

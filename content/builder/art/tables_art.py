@@ -59,12 +59,12 @@ def atlases(tables):
             continue
         items.append(Frame(f"{icon}.png", *ITEM_SIZE, "items.item",
                            {"icon": icon, "id": row.num("id"), "quality": row.num("quality")}))
+    # a card's icon, and the picture of its text strip ("card_%d.png" of its row), which is the same card
     for row in sorted(_rows(tables, "cardInfo"), key=lambda r: r.num("id")):
-        icon = row.get("icon")
         n = row.num("id")
-        if icon and f"{icon}.png" not in {c.name for c in cards}:
-            cards.append(Frame(f"{icon}.png", *CARD_ICON_SIZE, "items.card", {"card": n}))
-        cards.append(Frame(f"card_{n}.png", 150, 90, "items.card_strip", {"card": n}))
+        for name in (f"{row.get('icon')}.png" if row.get("icon") else None, f"card_{n}.png"):
+            if name and name not in {c.name for c in cards}:
+                cards.append(Frame(name, *CARD_ICON_SIZE, "items.card", {"card": n}))
     for row in sorted(_rows(tables, "ItemInfo"), key=lambda r: r.num("id")):
         icon = row.get("icon")
         if icon and icon.startswith("card_") and f"{icon}.png" not in {c.name for c in cards}:
@@ -181,14 +181,24 @@ def check(tables, jobs, problems):
         for row in _rows(tables, table):
             if row.get("icon"):
                 need(row, "icon", f"{row.get('icon')}.png")
+    from . import items as item_art
+    for table in ("ItemInfo", "VipMallInfo"):
+        for row in _rows(tables, table):
+            icon = row.get("icon")
+            if icon and not icon.startswith("card_") and item_art.drawing(icon) is None:
+                problems.add(row.where, row.line, f"icon '{icon}' has no drawing in content/builder/art/items.py")
     for row in _rows(tables, "BuildInfo"):
         if row.get("image"):
             need(row, "image", f"{row.get('image')}.png")
     for row in _rows(tables, "BattlePointInfo"):
         if row.num("kind") > 0:
             need(row, "kind", f"battleicon{row.num('kind')}.png")
+    from . import effects
     for row in _rows(tables, "EffectInfo"):
         name = row.get("animation")
+        if name and not (name.startswith("soldier_") or effects.known(name)):
+            problems.add(row.where, row.line, f"animation '{name}' has no drawing in content/builder/art/effects.py")
+            continue
         for n in range(1, row.num("frames") + 1):
             need(row, "animation", f"{name}_{n}.png")
     groups = [r for r in _rows(tables, "skillEffectConfig")]
