@@ -573,7 +573,7 @@ def hero(cr, w, h, seed, grade=0, troop=1, magic=False, female=None):
     if female is None:
         female = seed in FEMALE_IDS
     look = Look(seed, grade, troop, magic, female)
-    cx, hy, r = 66, 82, 34
+    cx, hy, r = 68, 83, 33
     # ground shadow and body
     paint.ellipse(cr, cx + 6, h - 8, 46, 7)
     cr.set_source_rgba(0, 0, 0, 0.25)

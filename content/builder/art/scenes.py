@@ -228,15 +228,18 @@ def login_back(cr, w, h):
     pagoda(cr, w * 0.88, h * 0.7, 80)
     for k in range(5):
         pine(cr, rng.uniform(0, w), h * rng.uniform(0.88, 1.0), rng.uniform(60, 110))
+    # the sign-in plaque under the two fields the scene lays on it (at y 362 and 242, y up)
     cr.save()
-    cr.translate(w * 0.12, h * 0.12)
-    ui.panel(cr, w * 0.76, h * 0.62)
+    cr.translate(50, 52)
+    ui.panel(cr, w - 100, 318)
     cr.restore()
-    # the field captions beside the two fields the scene lays on (y up: 362 and 242)
-    paint.text(cr, "Account", 130, h - 362, 22, GOLD, max_w=110)
-    paint.text(cr, "Password", 130, h - 242, 22, GOLD, max_w=110)
-    paint.text(cr, "Remember me", 200, h - 154, 18, SILK, max_w=140)
-    paint.text(cr, "Sign in", w / 2, h * 0.17, 30, paint.gold_text_pattern(h * 0.17, 30))
+    cr.save()
+    cr.translate(w / 2 - 110, 28)
+    ui.title(cr, 220, 48, "Sign in")
+    cr.restore()
+    for y, word in ((362, "Account"), (242, "Password")):
+        paint.text(cr, word, 132, h - y, 22, GOLD, max_w=104)
+    paint.text(cr, "Remember me", 206, h - 154, 18, SILK, max_w=140)
 
 
 def ticked_box(cr, w, h):
@@ -557,14 +560,14 @@ def drill_yard(cr, w, h):
 
 
 def fortune_god(cr, w, h):
-    """The fortune page's picture: a heap of gold under a lucky knot."""
-    for k in range(9):
-        x = w / 2 + (k - 4) * 22
-        y = h * 0.78 - abs(k - 4) * -2 - (4 - abs(k - 4)) * 10
-        icons.draw(cr, "gold-bar", x, y, 46, GOLD)
-    icons.draw(cr, "coins", w * 0.2, h * 0.5, 60, GOLD)
-    icons.draw(cr, "coins", w * 0.8, h * 0.5, 60, GOLD)
-    paint.text(cr, "Gold for jade", w / 2, h * 0.22, 26, paint.gold_text_pattern(h * 0.22, 26))
+    """The fortune page's picture: a heap of gold bars between two piles of coins."""
+    for row, n in ((0, 7), (1, 5), (2, 3)):
+        for k in range(n):
+            x = w / 2 + (k - (n - 1) / 2) * 30
+            y = h * 0.80 - row * 22
+            icons.draw(cr, "gold-bar", x, y, 40, GOLD, outline_w=1.2)
+    icons.draw(cr, "coins-pile", w * 0.13, h * 0.6, 64, GOLD)
+    icons.draw(cr, "coins-pile", w * 0.87, h * 0.6, 64, GOLD)
 
 
 def cup_base(cr, w, h):
