@@ -1,5 +1,6 @@
 """Frame animations: casts, projectiles and hits of the battle, the stun, the target marker, the card
 effects on the board, the level-up, the building changes, the pointing finger."""
+import colorsys
 import math
 import random
 
@@ -15,6 +16,12 @@ ELEMENTS = {"slash": (0.90, 0.92, 1.00), "fire": (1.00, 0.45, 0.12), "ice": (0.5
 GLYPHS = {"slash": "sword-slice", "fire": "fire", "ice": "ice-spear", "thunder": "lightning-helix",
           "wind": "whirlwind", "arrow": "arrow-cluster", "spear": "thrown-spear", "rock": "rock",
           "water": "water-splash", "leaf": "leaf-swirl", "plain": "sparkles"}
+
+
+def vivid(colour, saturation=0.7):
+    """The colour at full brightness: effects are light, not paint."""
+    h, _, _ = colorsys.rgb_to_hsv(*colour)
+    return colorsys.hsv_to_rgb(h, saturation, 1.0)
 
 
 def glow(cr, cx, cy, r, colour, alpha=0.8):
@@ -75,7 +82,7 @@ def effect(cr, w, h, name, frame, count):
             cr.set_line_width(5 - t * 3)
             cr.stroke()
             rays(cr, cx, cy, r * 0.5, r * 1.05, 8, colour, 0.8 - t * 0.5, 3, turn=t)
-            icons.draw(cr, GLYPHS[element], cx, cy, 40 + t * 20, paint.shade(colour, 0.3), outline_w=1.5)
+            icons.draw(cr, GLYPHS[element], cx, cy, 40 + t * 20, colour, outline_w=1.5, strength=0.12)
         elif kind == "hit":
             r = 18 + math.sin(t * math.pi * 0.9) * (min(w, h) / 2 - 20)
             glow(cr, cx, cy, r, colour, 1 - t * 0.6)
@@ -193,8 +200,8 @@ def effect(cr, w, h, name, frame, count):
         return
     if name in ("card13", "card13b"):  # the runner along the road
         lift = [0, 6, 10, 4][(frame - 1) % 4]
-        icons.draw(cr, "horse-head" if name == "card13b" else "horse-head", cx, cy - lift, 90,
-                   (0.75, 0.50, 0.30), flip=name == "card13b")
+        icons.draw(cr, "cavalry" if name == "card13" else "cloaked-figure-on-horseback", cx, cy - lift, 100,
+                   (0.80, 0.55, 0.32), strength=0.2)
         for k in range(3):
             cr.move_to(cx + 30 + k * 10, cy + 10 + k * 8)
             cr.line_to(cx + 60 + k * 10, cy + 10 + k * 8)
@@ -210,9 +217,10 @@ def effect(cr, w, h, name, frame, count):
         if state and count == 4 and frame <= 4 and name in ("card10", "card16", "card17", "card18"):
             glyph = state
         r = 30 + t * 40
-        glow(cr, cx, cy, r + 20, paint.shade(colour, 0.5), 0.8 - t * 0.3)
+        glow(cr, cx, cy, r + 20, vivid(colour, 0.5), 0.8 - t * 0.3)
         rays(cr, cx, cy, r * 0.6, r * 1.4, 10, (1, 0.95, 0.7), 0.7 - t * 0.4, 3, turn=t)
-        icons.draw(cr, glyph, cx, cy, 60 + t * 16, paint.shade(colour, 0.45), outline_w=2)
+        bright = vivid(colour)
+        icons.draw(cr, glyph, cx, cy, 60 + t * 16, bright, outline_w=2, strength=0.12)
         sparks(cr, cx, cy, r * 1.3, 6, (1, 1, 0.8), rng)
         return
     raise KeyError(f"no drawing for the animation '{name}'")
@@ -233,7 +241,7 @@ def projectile(cr, w, h, element, colour, frame):
              "wind": "whirlwind", "arrow": "arrow-cluster", "spear": "thrown-spear", "rock": "rock",
              "water": "water-splash", "leaf": "leaf-swirl"}[element]
     rotate = {"arrow": math.pi * 0.75, "spear": math.pi * 0.25, "ice": math.pi * 0.25}.get(element, frame * 0.4)
-    icons.draw(cr, glyph, cx + 10, cy + wob, 46, paint.shade(colour, 0.2), outline_w=1.2, rotate=rotate)
+    icons.draw(cr, glyph, cx + 10, cy + wob, 46, colour, outline_w=1.2, rotate=rotate, strength=0.12)
 
 
 def finger(cr, w, h, part):

@@ -102,12 +102,15 @@ def weapon(cr, kind, length, metal):
             cr.close_path()
             fill_lit(cr, (0.86, 0.88, 0.92), -6, top, 6, top, 0.35)
             outline(cr, 1.6)
-            for dx in (-5, 5):
-                cr.move_to(dx * 0.4, top + 2)
-                cr.curve_to(dx * 2, top + 8, dx * 1.6, top + 14, dx * 0.5, top + 18)
-            cr.set_source_rgb(*VERMILION)
-            cr.set_line_width(3)
-            cr.stroke()
+            # a red tassel hanging under the blade
+            cr.move_to(-2, top)
+            cr.curve_to(-8, top + 6, -9, top + 14, -6, top + 20)
+            cr.line_to(-1, top + 16)
+            cr.line_to(2, top + 21)
+            cr.curve_to(4, top + 12, 2, top + 5, 2, top)
+            cr.close_path()
+            fill_lit(cr, VERMILION, -9, top, 4, top + 20, 0.3)
+            outline(cr, 1.2)
         elif kind == "halberd":
             cr.move_to(0, top - 20)
             cr.line_to(4, top)
