@@ -18,6 +18,7 @@ from builder import fonts, maps, tables  # noqa: E402
 from builder.art import make as art  # noqa: E402
 from builder.errors import BuildRefused, Problems  # noqa: E402
 from builder.output import Pack  # noqa: E402
+from builder import sound  # noqa: E402
 
 PRACTICE_HOST, PRACTICE_PORT = "127.0.0.1", 5556
 
@@ -34,6 +35,7 @@ def build(source_root, out_root, sheets=False):
     tables.server_address(pack, PRACTICE_HOST, PRACTICE_PORT)
     maps.write(pack, boards)
     fonts.copy(pack)
+    sound.build(pack, source_root, loaded, problems)
     art.build(pack, out_root, loaded, problems, sheets=sheets)
     problems.raise_any()
     return pack
