@@ -41,6 +41,13 @@ CASES = [
     ("a row longer than the reader takes", "tables/talk.csv",
      append_line("tables/talk.csv", "3001,1,0," + "Onward! " * 140), "the game reads at most 1023"),
     ("a road with a gap", "maps/map04.txt", None, "broken road"),
+    ("an item icon that nothing draws", "tables/ItemInfo.csv",
+     replace_line("tables/ItemInfo.csv", "1001,", "1001,Rusty Blade,A plain blade.,item_zz9,1,100,0.5,5,1.0"),
+     "has no drawing"),
+    ("an animation that nothing draws", "tables/EffectInfo.csv",
+     replace_line("tables/EffectInfo.csv", "301,", "301,cast_glitter,5,0.08,0,effect_03_01"), "has no drawing"),
+    ("a battle effect in the board's atlas", "tables/skillEffectConfig.csv",
+     replace_line("tables/skillEffectConfig.csv", "1101,", "1101,slash,254,0,302,0.3,303,0,,"), "would unload"),
     ("an effect whose sound the pack lacks", "tables/EffectInfo.csv",
      replace_line("tables/EffectInfo.csv", "291,", "291,hit_plain,4,0.08,0,effect_09_91"),
      "sound 'effect_09_91' is not in the pack"),
@@ -83,6 +90,10 @@ def refusals_for(root):
     from .schema import FIGHT_REPORTS, TABLES
     for table in TABLES + FIGHT_REPORTS:
         packaged(table, loaded[table.name], problems)
+    from .art import make, tables_art
+    jobs = make.all_jobs(loaded)
+    make.check_painters(jobs, problems)
+    tables_art.check(loaded, jobs, problems)
     try:
         problems.raise_any()
     except BuildRefused as refused:
