@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
 
@@ -225,6 +226,7 @@ void Director::step(float seconds) {
         applyReplacement();
     else
         advanceFade(seconds);
+    TextureCache::shared().completeLoads();
     state->scheduler->update(seconds);
     // Releasing may release more (a destructor dropping the last handle of another kept node).
     while (!state->kept.empty()) {

@@ -11,10 +11,21 @@
 namespace engine {
 namespace {
 
+void closeAll();
+
 struct Store {
     FontSetup setup{"font/RobotoCondensed-Regular.ttf", "font/wqy-microhei.ttc"};
     std::map<int, FontPair> bySize;
     bool started = false;
+
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store() {
+        closeAll();
+        if (started)
+            TTF_Quit();
+    }
 };
 
 Store& store() {

@@ -85,13 +85,16 @@ void Label::draw(Canvas& canvas, const Affine& nodeToWorld) {
     if (block.width <= 0 || block.height <= 0)
         return;
     const Size pixels{block.width, block.height};
+    const Size shown = pixels * (1 / picture->scale);
+    // Text off screen is not worth rasterising.
+    if (!canvas.isVisible(nodeToWorld.apply(Rect{{0, 0}, shown})))
+        return;
     if (!picture->texture) {
         const auto rgba = rasterise(block);
         picture->texture = TextureCache::shared().fromPixels("text", pixels, rgba.data(), picture->scale);
         if (!picture->texture)
             return;
     }
-    const Size shown = pixels * (1 / picture->scale);
     canvas.drawTexture(*picture->texture, {{0, 0}, pixels},
                        nodeToWorld * Affine::scaling(shown.width, shown.height), tintOf(*this));
 }
