@@ -31,9 +31,17 @@ public:
     int tag() const { return actionTag; }
     void setTag(int tag) { actionTag = tag; }
 
+protected:
+    /// Whether `stop` ran since the last `start`: a timeline stops stepping its parts at once then.
+    bool isStopped() const { return stopped; }
+
 private:
+    friend class ActionManager;
     Node* targetNode = nullptr;
     int actionTag = kNoTag;
+    bool stopped = false;
+    /// The manager that runs the action, so that one object is never run twice at once.
+    ActionManager* owner = nullptr;
 };
 
 /// Runs the actions of many nodes; a node may have its own manager with its own time scale.
@@ -49,7 +57,8 @@ public:
     float timeScale() const { return scale; }
     void setTimeScale(float scale) { this->scale = scale; }
 
-    /// Holds the target weakly and the action strongly; a paused target's actions wait.
+    /// Holds the target weakly and the action strongly; a paused target's actions wait. An action that
+    /// runs already is cloned. The action starts at once.
     Action* add(Ref<Action> action, Node& target, bool paused);
     void remove(Action* action);
     void removeAll(const Node* target);
@@ -58,6 +67,7 @@ public:
     int count(const Node* target) const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const;
 
 private:
     struct Entries;

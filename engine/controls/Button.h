@@ -57,6 +57,8 @@ public:
 
 private:
     void showState();
+    /// Shows the pressed state; a zooming button grows while pressed, at once when `animated` is off.
+    void press(bool down, bool animated = true);
 
     std::function<void(Button&)> upInside;
     std::function<void(Button&)> down;
@@ -67,6 +69,7 @@ private:
     bool adjusts = true;
     NineSlice* normalPicture = nullptr;
     Ref<SpriteFrame> normalFrame, highlightedFrame, disabledFrame;
+    Point unpressedScale{1, 1};
 };
 
 } // namespace engine

@@ -39,6 +39,7 @@ public:
     void setDirection(ScrollDirection direction) { scrollDirection = direction; }
     void setBounceable(bool bounce) { bounces = bounce; }
     void setClipping(bool clip) { clips = clip; }
+    bool isClipping() const { return clips; }
     bool isDragging() const { return dragging; }
     /// Whether the touch moved far enough to count as a drag rather than a tap.
     bool isTouchMoved() const { return moved; }
@@ -61,6 +62,12 @@ public:
 
 protected:
     virtual void scrolled();
+    /// Puts the container at `offset` (held inside the edges unless the view bounces) and says so.
+    void placeContainer(Point offset, bool animated);
+    /// The nearest offset that keeps the content inside the view's edges.
+    Point heldInside(Point offset) const;
+    /// Whether anyone but the view itself has set the offset, so that a table's reload keeps it.
+    bool offsetChosen = false;
 
 private:
     void relocateContainer(bool animated);

@@ -76,15 +76,35 @@ protected:
     void scrolled() override;
 
 private:
+    struct Span {
+        float low = 0, high = 0;
+    };
+    bool isVertical() const { return direction() != ScrollDirection::Horizontal; }
+    /// Reads the cell sizes from the data source and sizes the container to hold them all.
+    void measure();
+    int measuredCount() const { return static_cast<int>(starts.size()) - 1; }
+    /// Where a cell lies along the table's direction, in the container.
+    Span spanOf(int index) const;
+    bool isInView(int index) const;
     void layoutVisibleCells();
+    void build(int index);
+    void moveOut(int index);
+    TableViewCell* cellUnder(Point world) const;
+    /// The cell's rectangle in world space.
+    Rect worldRectOf(int index) const;
 
     TableViewDataSource* data = nullptr;
     TableViewDelegate* listener = nullptr;
     FillOrder order = FillOrder::BottomUp;
     std::map<int, Ref<TableViewCell>> shown;
     std::vector<Ref<TableViewCell>> spare;
+    /// Where each cell starts along the table's direction, and where the last ends.
+    std::vector<float> starts{0};
     TableViewCell* touchedCell = nullptr;
     bool scrollingEnabled = true;
+    /// The touch that a table that does not scroll follows, to tell a tap from a drag.
+    int tapTouch = -1;
+    Point tapStart;
 };
 
 } // namespace engine

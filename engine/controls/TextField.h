@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/TextInput.h"
+#include "engine/input/Touch.h"
 #include "engine/text/Label.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ namespace engine {
 /// up to its owner (`onInsert`, `onDelete`); by default it appends and deletes whole characters.
 class TextField : public Factory<TextField, Label>, public TextInputClient {
 public:
+    ~TextField() override;
     bool init(std::string_view placeholder, std::string_view fontName, float fontSize, Size dimensions = {},
               HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Center);
 
@@ -59,6 +61,7 @@ enum class InputFlag { Normal, Password };
 /// A box on a nine-slice picture that edits a line of text when tapped, limited in characters.
 class EditBox : public Factory<EditBox, Node>, public TouchHandler, public TextInputClient {
 public:
+    ~EditBox() override;
     bool init(Size size, std::string_view backgroundFrame);
 
     const std::string& text() const { return value; }
@@ -91,6 +94,7 @@ public:
 
 private:
     void showText();
+    Rect worldRect() const;
 
     std::string value;
     std::string hint;
@@ -101,36 +105,9 @@ private:
     bool enabled_ = true;
     bool editing = false;
     Label* shownText = nullptr;
+    std::string fontName;
+    float fontSize = 20;
     Color textColor = kWhite, hintColor{160, 160, 160};
-};
-
-/// An on/off switch: a picture slid behind a mask, with an "on" and an "off" label and a thumb.
-class Switch : public Factory<Switch, Node>, public TouchHandler {
-public:
-    bool init(std::string_view maskFrame, std::string_view onFrame, std::string_view offFrame,
-              std::string_view thumbFrame, Ref<Node> onLabel = nullptr, Ref<Node> offLabel = nullptr);
-
-    bool isOn() const { return on; }
-    void setOn(bool on, bool animated = false);
-    void onChanged(std::function<void(Switch&)> action) { changed = std::move(action); }
-    void setTouchPriority(int priority);
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-
-    bool touchBegan(const Touch& touch) override;
-    void touchMoved(const Touch& touch) override;
-    void touchEnded(const Touch& touch) override;
-    void onEnter() override;
-    void onExit() override;
-    void visit(Canvas& canvas, const Affine& parentToWorld) override;
-
-private:
-    bool on = true;
-    bool enabled_ = true;
-    int priority = 0;
-    std::function<void(Switch&)> changed;
-    Ref<Node> slider;
-    Point touchStart;
-    bool dragged = false;
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+struct SDL_Renderer;
+
 namespace engine {
 
 class Texture;
@@ -20,6 +22,8 @@ class Canvas {
 public:
     /// A software canvas of the given pixel size, for tools and tests.
     static std::unique_ptr<Canvas> createSoftware(Size pixels);
+    /// A canvas over a window's renderer, which the host made and destroys after the canvas.
+    static std::unique_ptr<Canvas> forRenderer(SDL_Renderer* renderer);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -28,6 +32,9 @@ public:
     /// Design units to pixels (y down); the director sets it from the window and the design size.
     void setDesignToPixels(const Affine& transform);
     const Affine& designToPixels() const;
+    /// Pixels per design unit, so that text and pre-scaled pictures match the output.
+    float pixelScale() const;
+    bool isSoftware() const;
 
     void clear(Color color);
     /// `source` is in the texture's pixels, y down. The unit square (0,0)-(1,1) of `toWorld` is where the
@@ -41,6 +48,8 @@ public:
     void popClip();
     /// Whether a world rectangle is on the canvas at all, so that nodes can skip what is off screen.
     bool isVisible(const Rect& worldRect) const;
+    /// The world rectangle that the canvas shows within the clip.
+    Rect visibleArea() const;
     void present();
 
     /// The drawn pixels as RGBA, row by row from the top.

@@ -22,18 +22,21 @@ public:
     /// In pixels.
     Size pixelSize() const { return pixels; }
     /// In design units.
-    Size size() const;
+    Size size() const { return pixels * (1 / pixelsPerUnit); }
+    /// Pixels per design unit: the pack's content scale, or the output's for text.
+    float scale() const { return pixelsPerUnit; }
     /// Nearest-neighbour filtering, for pieces that are stretched side by side.
     void setAliasFiltering(bool alias);
     const std::string& name() const { return fileName; }
 
     struct Backend;
     Backend& backend() const { return *impl; }
-    Texture(std::string name, Size pixels, std::unique_ptr<Backend> backend);
+    Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend);
 
 private:
     std::string fileName;
     Size pixels;
+    float pixelsPerUnit = 1;
     std::unique_ptr<Backend> impl;
 };
 
@@ -44,6 +47,11 @@ public:
     /// Pictures are made for this canvas's renderer; the host sets it before the first frame. Without one
     /// (tests of pure logic) pictures keep only their sizes.
     void useCanvas(Canvas* canvas);
+    Canvas* canvas() const;
+    /// The pack's image scale (1 or 2 pixels a design unit), which the host sets with the director's
+    /// before the first load.
+    void setContentScale(float scale);
+    float contentScale() const;
 
     /// Null (and one log line naming the file) when the file is missing or damaged.
     Ref<Texture> load(std::string_view fileName);
@@ -52,8 +60,9 @@ public:
     void loadAsync(std::string_view fileName, std::function<void(Ref<Texture>)> done);
     /// Runs the completions of finished loads; the director calls it every frame.
     void completeLoads();
-    /// A picture made from RGBA pixels, row by row from the top (text, generated pictures).
-    Ref<Texture> fromPixels(std::string name, Size pixels, const void* rgba);
+    /// A picture made from RGBA pixels, row by row from the top (text, generated pictures), at `scale`
+    /// pixels a design unit. It is not kept in the cache.
+    Ref<Texture> fromPixels(std::string name, Size pixels, const void* rgba, float scale = 1);
     void remove(std::string_view fileName);
     void removeUnused();
     void clear();

@@ -85,6 +85,8 @@ public:
     bool isAnimating() const { return animating; }
     /// Keeps a node alive until the end of the current frame.
     void keepUntilFrameEnd(Ref<Node> node);
+    /// Whether the node is in the running scene (the incoming one during a fade) and has entered it.
+    bool isOnStage(const Node& node) const;
     /// The total of the seconds stepped so far.
     double clock() const { return elapsed; }
 
@@ -101,12 +103,18 @@ public:
 
 private:
     Director();
+    void applyReplacement();
+    void advanceFade(float seconds);
+    /// During a fade: the scene on show and how dark the shade over it is (0 to 1).
+    void fadeToDraw(Scene*& shown, float& shade, Color& through) const;
+
+    static constexpr float kDefaultInterval = 0.025f;
     struct State;
     std::unique_ptr<State> state;
     Size window{800, 480};
     Size design{800, 480};
     float imageScale = 1;
-    float interval = 0.025f;
+    float interval = kDefaultInterval;
     bool dirty = true;
     bool animating = true;
     double elapsed = 0;

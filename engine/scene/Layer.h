@@ -29,12 +29,17 @@ private:
     bool touchEnabled = false;
 };
 
-/// A layer filled with one colour. Without a size it fills the window.
+/// A layer filled with one colour (its alpha is the opacity). Without a size it fills the window,
+/// wherever it stands.
 class LayerColor : public Factory<LayerColor, Layer> {
 public:
     bool init(Color color = {0, 0, 0, 0});
     bool init(Color color, Size size);
+    void setContentSize(Size size) override;
     void draw(Canvas& canvas, const Affine& nodeToWorld) override;
+
+private:
+    bool fillsWindow = false;
 };
 
 /// The root of what is shown. Its size is the design screen.

@@ -37,7 +37,9 @@ public:
     Node& operator=(const Node&) = delete;
     virtual ~Node();
 
-    /// The set-up that `Factory::create` runs. A plain node has anchor (0, 0) and size 0.
+    /// A plain node: anchor (0, 0) and size 0. Every other class gets its `create` through `Factory`.
+    static Ref<Node> create() { return std::make_shared<Node>(); }
+    /// The set-up that `Factory::create` runs.
     bool init() { return true; }
 
     // --- The tree -------------------------------------------------------------------------------------
@@ -214,6 +216,7 @@ private:
     Color nodeColor = kWhite;
 
     bool running = false;
+    bool transitionDone = false;
     Ref<ActionManager> ownActionManager;
     Ref<Scheduler> ownScheduler;
 };

@@ -13,7 +13,8 @@ class Sprite;
 class Texture;
 
 /// One tile layer of an isometric map. It draws only the tiles in view. Any tile can be fetched as a
-/// sprite of its own, which then stands in for the tile (moved, tinted, hidden, removed).
+/// sprite of its own, which then stands in for the tile (moved, tinted, hidden, removed: a tile whose
+/// sprite has left the layer is gone).
 class TileLayer : public Factory<TileLayer, Node> {
 public:
     bool init(const TmxMap& map, const TmxLayer& layer);
@@ -29,14 +30,32 @@ public:
     Sprite* tileAt(int column, int row);
     /// The lower left corner of a tile's picture in the layer's space.
     Point positionAt(int column, int row) const;
+    /// The texture of the tile set of the layer's first tile.
+    Texture* texture() const;
 
     void draw(Canvas& canvas, const Affine& nodeToWorld) override;
 
 private:
-    const TmxMap* map = nullptr;
+    struct TileSet {
+        TmxTileSet set;
+        Ref<Texture> texture;
+        int columns = 1; ///< Tiles a row in its picture.
+    };
+    const TileSet* tileSetOf(int gid) const;
+    /// In the texture's pixels, y down.
+    Rect sourceOf(const TileSet& set, int gid) const;
+    /// Whether the tile's fetched sprite has left the layer, taking the tile with it.
+    bool isGone(int index) const;
+    /// Forgets such a sprite, and the tile.
+    void dropGone(int index);
+    bool inside(int column, int row) const {
+        return column >= 0 && row >= 0 && column < source.columns && row < source.rows;
+    }
+
     TmxLayer source;
-    std::map<int, Ref<Texture>> textures;
-    std::map<int, Sprite*> fetched;
+    Size tileSize;
+    std::vector<TileSet> tileSets;
+    std::map<int, Weak<Sprite>> fetched;
 };
 
 /// An isometric map from a packaged TMX file: its tile layers as children (depth = their order), and
@@ -50,8 +69,9 @@ public:
     int columns() const { return tmx.columns; }
     int rows() const { return tmx.rows; }
     Size tileSize() const { return tmx.tileSize; }
+    /// The layers still in the map, by name and in their order.
     TileLayer* layer(std::string_view name) const;
-    const std::vector<TileLayer*>& layers() const { return tileLayers; }
+    std::vector<TileLayer*> layers() const;
     const TmxObjectGroup* objectGroup(std::string_view name) const { return tmx.objectGroup(name); }
     /// The centre of a tile's diamond, in the map's space.
     Point tileCenter(int column, int row) const;
@@ -60,7 +80,6 @@ public:
 
 private:
     TmxMap tmx;
-    std::vector<TileLayer*> tileLayers;
 };
 
 } // namespace engine

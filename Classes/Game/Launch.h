@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// What a host hands the game when it starts it.
+struct LaunchOptions {
+    /// The game server's address ("host:port") in place of IP.ini's; empty runs the practice server
+    /// inside the process.
+    std::string server;
+    /// The desktop store platform's user number.
+    int user = 1;
+    /// Where the game keeps its saves.
+    std::filesystem::path dataFolder;
+};
+
+/// Starts the game on the director the host has set up: the host has set the window size and pack
+/// root before, and runs the frames after.
+void launchGame(const LaunchOptions& options);
+
+/// A command that a tool running the game (drive, the tests) may send it. `text` is a JSON value when
+/// `ok`, the error otherwise.
+struct ToolAnswer {
+    bool ok = true;
+    std::string text;
+};
+using ToolCommand = std::function<ToolAnswer(std::string_view argument)>;
+
+/// The game installs its handlers by name as its parts start: "state" and "layers" (the game state and
+/// the open UITYPEs, for a look), "open", "enter" and "server". A name with no handler is not there yet.
+void installToolCommand(std::string name, ToolCommand handler);
+const ToolCommand* findToolCommand(std::string_view name);
+void clearToolCommands();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+/// The design screen for a window of `pixels`: 800 units wide on any ordinary screen, as high as the
+/// window's shape gives, in whole units as the truncations of the fit make them (854 x 480 gives 449).
+engine::Size designSizeFor(engine::Size pixels);

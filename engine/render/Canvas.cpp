@@ -1,0 +1,451 @@
+#include "engine/render/Canvas.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Backend.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr int kBitsPerPixel = 32;
+/// Below this share of a side's length, a slant is rounding noise rather than rotation or skew.
+constexpr float kStraightTolerance = 1e-4f;
+constexpr int kQuadCorners = 4;
+constexpr std::array<int, 6> kQuadTriangles{0, 1, 2, 2, 1, 3};
+constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+struct PixelQuad {
+    Point origin; ///< Where the picture's top left corner lands.
+    Point across; ///< Along the picture's rows.
+    Point down;   ///< Along its columns.
+
+    std::array<Point, kQuadCorners> corners() const {
+        return {origin, origin + across, origin + down, origin + across + down};
+    }
+};
+
+float dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+float length(Point v) {
+    return std::sqrt(dot(v, v));
+}
+
+SDL_BlendMode sdlBlend(Blend blend) {
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect sdlRect(const PixelRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width),
+              bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+/// The pixels that an upright rectangle covers, edges rounded to the nearest pixel border so that
+/// neighbouring pieces meet without a seam.
+PixelRect roundedBounds(const Rect& r) {
+    const int left = static_cast<int>(std::lround(r.left())),
+              right = static_cast<int>(std::lround(r.right()));
+    const int top = static_cast<int>(std::lround(r.bottom())),
+              bottom = static_cast<int>(std::lround(r.top()));
+    return {left, top, right - left, bottom - top};
+}
+
+Rect boundsOf(const std::array<Point, kQuadCorners>& corners) {
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Point& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    return {{left, top}, {right - left, bottom - top}};
+}
+
+/// `r` is in pixels: its "bottom" is its least y.
+bool overlaps(const Rect& r, const PixelRect& area) {
+    return r.right() > static_cast<float>(area.x) && r.left() < static_cast<float>(area.x + area.width) &&
+           r.bottom() < static_cast<float>(area.y + area.height) && r.top() > static_cast<float>(area.y);
+}
+
+SDL_Vertex vertex(Point at, SDL_Color color, float u, float v) {
+    return {{at.x, at.y}, color, {u, v}};
+}
+
+/// A software canvas stretches pictures at some two to three times the cost of copying them, so a
+/// picture drawn this often at one scale gets a copy at that scale.
+constexpr int kUsesBeforeCopy = 16;
+constexpr size_t kScalesPerPicture = 4;
+constexpr int kLargestCopy = 4096;
+/// Scales closer than this count as one.
+constexpr float kScaleStep = 1.0f / 1024;
+
+float quantised(float scale) {
+    return std::round(scale / kScaleStep) * kScaleStep;
+}
+
+/// The copy of the picture at the given scale, once it has been asked for often enough; null before.
+SDL_Texture* scaledCopy(SDL_Renderer* renderer, Texture::Backend& picture, Size pixels, float scaleX,
+                        float scaleY) {
+    scaleX = quantised(scaleX);
+    scaleY = quantised(scaleY);
+    auto found = std::find_if(picture.scaled.begin(), picture.scaled.end(), [&](const auto& entry) {
+        return entry.scaleX == scaleX && entry.scaleY == scaleY;
+    });
+    if (found == picture.scaled.end()) {
+        if (picture.scaled.size() < kScalesPerPicture) {
+            picture.scaled.push_back({scaleX, scaleY, 1, nullptr});
+            return nullptr;
+        }
+        // The least used scale that has no copy yet makes room.
+        auto rarest =
+            std::min_element(picture.scaled.begin(), picture.scaled.end(), [](const auto& a, const auto& b) {
+                return (a.copy ? INT_MAX : a.uses) < (b.copy ? INT_MAX : b.uses);
+            });
+        if (!rarest->copy)
+            *rarest = {scaleX, scaleY, 1, nullptr};
+        return nullptr;
+    }
+    if (found->copy || ++found->uses < kUsesBeforeCopy)
+        return found->copy;
+
+    const int width = static_cast<int>(std::lround(pixels.width * scaleX));
+    const int height = static_cast<int>(std::lround(pixels.height * scaleY));
+    if (width <= 0 || height <= 0 || width > kLargestCopy || height > kLargestCopy)
+        return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, kOpaque, kOpaque, kOpaque);
+    SDL_SetTextureAlphaMod(picture.texture, kOpaque);
+    SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    found->copy = copy;
+    return copy;
+}
+
+} // namespace
+
+Canvas::Backend::~Backend() {
+    for (Texture::Backend* texture : link->textures) {
+        texture->dropScaledCopies();
+        if (texture->texture) {
+            SDL_DestroyTexture(texture->texture);
+            texture->texture = nullptr;
+        }
+    }
+    link->textures.clear();
+    link->renderer = nullptr;
+    if (ownsRenderer && renderer)
+        SDL_DestroyRenderer(renderer);
+    if (surface)
+        SDL_FreeSurface(surface);
+}
+
+PixelRect Canvas::Backend::clip() const {
+    const PixelRect whole{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    return clips.empty() ? whole : clips.back();
+}
+
+std::unique_ptr<Canvas> Canvas::createSoftware(Size pixels) {
+    auto backend = std::make_unique<Backend>();
+    const int width = std::max(1, static_cast<int>(pixels.width));
+    const int height = std::max(1, static_cast<int>(pixels.height));
+    backend->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, kBitsPerPixel, SDL_PIXELFORMAT_ARGB8888);
+    if (backend->surface)
+        backend->renderer = SDL_CreateSoftwareRenderer(backend->surface);
+    if (!backend->renderer) {
+        logError("cannot make a software canvas: {}", SDL_GetError());
+        return nullptr;
+    }
+    backend->ownsRenderer = true;
+    backend->link->software = true;
+    backend->pixels = {width, height};
+    return std::make_unique<Canvas>(std::move(backend));
+}
+
+std::unique_ptr<Canvas> Canvas::forRenderer(SDL_Renderer* renderer) {
+    auto backend = std::make_unique<Backend>();
+    backend->renderer = renderer;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    backend->pixels = {width, height};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    backend->link->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::make_unique<Canvas>(std::move(backend));
+}
+
+Canvas::Canvas(std::unique_ptr<Backend> backend) : impl(std::move(backend)) {
+    impl->link->renderer = impl->renderer;
+    // Design units start as pixels, counted from the lower left.
+    impl->designToPixels = {1, 0, 0, -1, 0, impl->pixels.height};
+}
+
+Canvas::~Canvas() {
+    // The cached pictures die with the renderer that made them.
+    if (TextureCache::shared().canvas() == this) {
+        TextureCache::shared().useCanvas(nullptr);
+        TextureCache::shared().clear();
+        SpriteFrames::shared().clear();
+    }
+}
+
+Size Canvas::pixelSize() const {
+    if (!impl->surface) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(impl->renderer, &width, &height);
+        impl->pixels = {width, height};
+    }
+    return impl->pixels;
+}
+
+void Canvas::setDesignToPixels(const Affine& transform) {
+    impl->designToPixels = transform;
+}
+
+const Affine& Canvas::designToPixels() const {
+    return impl->designToPixels;
+}
+
+float Canvas::pixelScale() const {
+    return std::sqrt(std::fabs(impl->designToPixels.determinant()));
+}
+
+bool Canvas::isSoftware() const {
+    return impl->link->software;
+}
+
+float outputScale(const Canvas& canvas) {
+    return canvas.pixelScale();
+}
+
+void Canvas::clear(Color color) {
+    SDL_RenderSetClipRect(impl->renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl->renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(impl->renderer);
+    if (!impl->clips.empty()) {
+        const SDL_Rect clip = sdlRect(impl->clips.back());
+        SDL_RenderSetClipRect(impl->renderer, &clip);
+    }
+}
+
+void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affine& toWorld, Color tint,
+                         Blend blend, bool flipX, bool flipY) {
+    SDL_Texture* picture = texture.backend().texture;
+    const PixelRect area = impl->clip();
+    if (!picture || area.empty() || tint.a == 0 || source.size.width <= 0 || source.size.height <= 0)
+        return;
+
+    // The unit square has y up; the picture's rows run down from its top edge at y = 1.
+    const Affine m = impl->designToPixels * toWorld;
+    PixelQuad quad{m.apply(Point{0, 1}), {m.a, m.b}, {-m.c, -m.d}};
+    if (flipX)
+        quad = {quad.origin + quad.across, -quad.across, quad.down};
+    if (flipY)
+        quad = {quad.origin + quad.down, quad.across, -quad.down};
+
+    const auto corners = quad.corners();
+    const Rect bounds = boundsOf(corners);
+    if (!overlaps(bounds, area))
+        return;
+
+    SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture, tint.a);
+    SDL_SetTextureBlendMode(picture, sdlBlend(blend));
+
+    const float acrossLength = length(quad.across), downLength = length(quad.down);
+    if (acrossLength == 0 || downLength == 0)
+        return;
+    const bool upright = std::fabs(quad.across.y) <= kStraightTolerance * acrossLength &&
+                         std::fabs(quad.down.x) <= kStraightTolerance * downLength;
+    const bool square =
+        std::fabs(dot(quad.across, quad.down)) <= kStraightTolerance * acrossLength * downLength;
+    const SDL_Rect src{
+        static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
+        static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
+
+    if (upright) {
+        int flip = SDL_FLIP_NONE;
+        if (quad.across.x < 0)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (quad.down.y < 0)
+            flip |= SDL_FLIP_VERTICAL;
+        const PixelRect target = roundedBounds(bounds);
+        if (target.empty())
+            return;
+        const SDL_Rect dst = sdlRect(target);
+        if (flip == SDL_FLIP_NONE && impl->link->software && (dst.w != src.w || dst.h != src.h)) {
+            const float scaleX = acrossLength / source.size.width, scaleY = downLength / source.size.height;
+            if (SDL_Texture* copy =
+                    scaledCopy(impl->renderer, texture.backend(), texture.pixelSize(), scaleX, scaleY)) {
+                int copyWidth = 0, copyHeight = 0;
+                SDL_QueryTexture(copy, nullptr, nullptr, &copyWidth, &copyHeight);
+                const SDL_Rect scaledSource{
+                    std::clamp(static_cast<int>(std::lround(source.origin.x * quantised(scaleX))), 0,
+                               std::max(0, copyWidth - dst.w)),
+                    std::clamp(static_cast<int>(std::lround(source.origin.y * quantised(scaleY))), 0,
+                               std::max(0, copyHeight - dst.h)),
+                    std::min(dst.w, copyWidth), std::min(dst.h, copyHeight)};
+                SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(copy, tint.a);
+                SDL_SetTextureBlendMode(copy, sdlBlend(blend));
+                SDL_RenderCopy(impl->renderer, copy, &scaledSource, &dst);
+                return;
+            }
+        }
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(impl->renderer, picture, &src, &dst);
+        else
+            SDL_RenderCopyEx(impl->renderer, picture, &src, &dst, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    if (square) {
+        // A mirror image turns the other way: draw it flipped across its rows.
+        const float handedness = quad.across.x * quad.down.y - quad.across.y * quad.down.x;
+        int flip = SDL_FLIP_NONE;
+        if (handedness < 0) {
+            quad = {quad.origin + quad.across, -quad.across, quad.down};
+            flip = SDL_FLIP_HORIZONTAL;
+        }
+        const Point centre = quad.origin + (quad.across + quad.down) * 0.5f;
+        const SDL_FRect dst{centre.x - acrossLength / 2, centre.y - downLength / 2, acrossLength, downLength};
+        const double angle = std::atan2(quad.across.y, quad.across.x) * kDegreesPerRadian;
+        SDL_RenderCopyExF(impl->renderer, picture, &src, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    // Skewed: two triangles.
+    const Size pixels = texture.pixelSize();
+    const float u0 = source.left() / pixels.width, u1 = source.right() / pixels.width;
+    const float v0 = source.bottom() / pixels.height, v1 = source.top() / pixels.height;
+    const SDL_Color white{255, 255, 255, 255};
+    const std::array<SDL_Vertex, kQuadCorners> vertices{
+        vertex(corners[0], white, u0, v0), vertex(corners[1], white, u1, v0),
+        vertex(corners[2], white, u0, v1), vertex(corners[3], white, u1, v1)};
+    SDL_RenderGeometry(impl->renderer, picture, vertices.data(), kQuadCorners, kQuadTriangles.data(),
+                       static_cast<int>(kQuadTriangles.size()));
+}
+
+void Canvas::fillRect(const Affine& toWorld, Size size, Color color) {
+    const PixelRect area = impl->clip();
+    if (area.empty() || color.a == 0)
+        return;
+    const Affine m = impl->designToPixels * toWorld;
+    const std::array<Point, kQuadCorners> corners{m.apply(Point{0, size.height}),
+                                                  m.apply(Point{size.width, size.height}),
+                                                  m.apply(Point{0, 0}), m.apply(Point{size.width, 0})};
+    const Rect bounds = boundsOf(corners);
+    if (!overlaps(bounds, area))
+        return;
+    SDL_SetRenderDrawBlendMode(impl->renderer, color.a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool upright = std::fabs(m.b) <= kStraightTolerance * std::fabs(m.a) &&
+                         std::fabs(m.c) <= kStraightTolerance * std::fabs(m.d);
+    if (upright) {
+        const SDL_Rect rect = sdlRect(roundedBounds(bounds));
+        SDL_SetRenderDrawColor(impl->renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(impl->renderer, &rect);
+        return;
+    }
+    const SDL_Color shade{color.r, color.g, color.b, color.a};
+    const std::array<SDL_Vertex, kQuadCorners> vertices{
+        vertex(corners[0], shade, 0, 0), vertex(corners[1], shade, 0, 0), vertex(corners[2], shade, 0, 0),
+        vertex(corners[3], shade, 0, 0)};
+    SDL_RenderGeometry(impl->renderer, nullptr, vertices.data(), kQuadCorners, kQuadTriangles.data(),
+                       static_cast<int>(kQuadTriangles.size()));
+}
+
+void Canvas::pushClip(const Affine& toWorld, Size size) {
+    const Rect bounds = (impl->designToPixels * toWorld).apply(Rect{{0, 0}, size});
+    const PixelRect clip = intersect(impl->clip(), roundedBounds(bounds));
+    impl->clips.push_back(clip);
+    const SDL_Rect rect = sdlRect(clip);
+    SDL_RenderSetClipRect(impl->renderer, &rect);
+}
+
+void Canvas::popClip() {
+    if (impl->clips.empty())
+        return;
+    impl->clips.pop_back();
+    if (impl->clips.empty()) {
+        SDL_RenderSetClipRect(impl->renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect = sdlRect(impl->clips.back());
+    SDL_RenderSetClipRect(impl->renderer, &rect);
+}
+
+bool Canvas::isVisible(const Rect& worldRect) const {
+    const Rect bounds = impl->designToPixels.apply(worldRect);
+    const PixelRect area = impl->clip();
+    return !area.empty() && overlaps(bounds, area);
+}
+
+Rect Canvas::visibleArea() const {
+    const PixelRect area = impl->clip();
+    const Rect pixels{{area.x, area.y}, {area.width, area.height}};
+    return impl->designToPixels.inverse().apply(pixels);
+}
+
+void Canvas::present() {
+    SDL_RenderPresent(impl->renderer);
+}
+
+std::vector<uint8_t> Canvas::readPixels() const {
+    const Size size = pixelSize();
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel);
+    SDL_RenderSetClipRect(impl->renderer, nullptr);
+    if (SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             width * kBytesPerPixel))
+        logError("cannot read the canvas: {}", SDL_GetError());
+    if (!impl->clips.empty()) {
+        const SDL_Rect rect = sdlRect(impl->clips.back());
+        SDL_RenderSetClipRect(impl->renderer, &rect);
+    }
+    return pixels;
+}
+
+bool Canvas::savePng(const std::filesystem::path& file) const {
+    auto pixels = readPixels();
+    const Size size = pixelSize();
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, kBitsPerPixel,
+                                                              width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = picture && IMG_SavePNG(picture, file.c_str()) == 0;
+    if (!saved)
+        logError("cannot write {}: {}", file.string(), SDL_GetError());
+    SDL_FreeSurface(picture);
+    return saved;
+}
+
+} // namespace engine

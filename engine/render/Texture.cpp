@@ -1,0 +1,217 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/Backend.h"
+#include "engine/render/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <future>
+#include <map>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kBitsPerPixel = 32;
+constexpr int kBytesPerPixel = 4;
+
+/// What a worker made of a file: its picture, or why there is none.
+struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool found = false;
+    std::string error;
+};
+
+Decoded decode(const std::string& name, float scale) {
+    Decoded result;
+    const auto bytes = readFile(picturePath(name, scale));
+    if (!bytes)
+        return result;
+    result.found = true;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    result.surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!result.surface)
+        result.error = IMG_GetError();
+    return result;
+}
+
+struct PendingLoad {
+    std::string name;
+    std::future<Decoded> picture; ///< Invalid when the answer was known at once.
+    std::vector<std::function<void(Ref<Texture>)>> callbacks;
+};
+
+struct Cache {
+    Canvas* canvas = nullptr;
+    float contentScale = 1;
+    std::map<std::string, Ref<Texture>, std::less<>> textures;
+    std::vector<PendingLoad> pending;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+/// Logs what went wrong with a file and turns a decoded picture into a cached texture.
+Ref<Texture> adopt(const std::string& name, Decoded decoded) {
+    if (!decoded.found) {
+        noteMissing(name);
+        return nullptr;
+    }
+    if (!decoded.surface) {
+        logError("the picture {} is damaged: {}", name, decoded.error);
+        return nullptr;
+    }
+    auto texture = makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
+    SDL_FreeSurface(decoded.surface);
+    if (texture)
+        cache().textures[name] = texture;
+    return texture;
+}
+
+} // namespace
+
+Texture::Backend::Backend(SDL_Texture* made, std::shared_ptr<RendererLink> renderer)
+    : texture(made), link(std::move(renderer)) {
+    if (link)
+        link->textures.insert(this);
+}
+
+Texture::Backend::~Backend() {
+    if (!link)
+        return;
+    link->textures.erase(this);
+    dropScaledCopies();
+    if (texture && link->renderer)
+        SDL_DestroyTexture(texture);
+}
+
+void Texture::Backend::dropScaledCopies() {
+    for (Scaled& entry : scaled)
+        if (entry.copy && link && link->renderer)
+            SDL_DestroyTexture(entry.copy);
+    scaled.clear();
+}
+
+Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend)
+    : fileName(std::move(name)), pixels(pixels), pixelsPerUnit(scale), impl(std::move(backend)) {}
+
+Texture::~Texture() = default;
+
+void Texture::setAliasFiltering(bool alias) {
+    impl->dropScaledCopies();
+    if (impl->texture)
+        SDL_SetTextureScaleMode(impl->texture, alias ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface, float scale) {
+    const Size pixels{surface->w, surface->h};
+    if (!canvas)
+        return std::make_shared<Texture>(std::move(name), pixels, scale,
+                                         std::make_unique<Texture::Backend>());
+    Canvas::Backend& target = canvas->backend();
+    SDL_Texture* made = SDL_CreateTextureFromSurface(target.renderer, surface);
+    if (!made) {
+        logError("cannot make a texture of {}: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(std::move(name), pixels, scale,
+                                     std::make_unique<Texture::Backend>(made, target.link));
+}
+
+TextureCache& TextureCache::shared() {
+    static TextureCache instance;
+    return instance;
+}
+
+void TextureCache::useCanvas(Canvas* canvas) {
+    cache().canvas = canvas;
+}
+
+Canvas* TextureCache::canvas() const {
+    return cache().canvas;
+}
+
+void TextureCache::setContentScale(float scale) {
+    cache().contentScale = scale;
+}
+
+float TextureCache::contentScale() const {
+    return cache().contentScale;
+}
+
+Ref<Texture> TextureCache::load(std::string_view fileName) {
+    if (auto found = cache().textures.find(fileName); found != cache().textures.end())
+        return found->second;
+    const std::string name(fileName);
+    return adopt(name, decode(name, cache().contentScale));
+}
+
+void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<Texture>)> done) {
+    auto& pending = cache().pending;
+    for (PendingLoad& load : pending)
+        if (load.name == fileName) {
+            load.callbacks.push_back(std::move(done));
+            return;
+        }
+    PendingLoad load{std::string(fileName), {}, {}};
+    if (!cache().textures.contains(fileName))
+        load.picture = std::async(std::launch::async, [name = load.name, scale = cache().contentScale] {
+            Decoded decoded = decode(name, scale);
+            // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
+            SDL_TLSCleanup();
+            return decoded;
+        });
+    load.callbacks.push_back(std::move(done));
+    pending.push_back(std::move(load));
+}
+
+void TextureCache::completeLoads() {
+    // Loads asked for by these callbacks complete in a later frame.
+    auto finished = std::move(cache().pending);
+    cache().pending.clear();
+    for (PendingLoad& load : finished) {
+        Ref<Texture> texture;
+        if (load.picture.valid())
+            texture = adopt(load.name, load.picture.get());
+        else if (auto found = cache().textures.find(load.name); found != cache().textures.end())
+            texture = found->second;
+        for (auto& callback : load.callbacks)
+            callback(texture);
+    }
+}
+
+Ref<Texture> TextureCache::fromPixels(std::string name, Size pixels, const void* rgba, float scale) {
+    const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgba), width, height, kBitsPerPixel,
+                                           width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        logError("cannot make the picture {}: {}", name, SDL_GetError());
+        return nullptr;
+    }
+    auto texture = makeTexture(cache().canvas, std::move(name), surface, scale);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+void TextureCache::remove(std::string_view fileName) {
+    if (auto found = cache().textures.find(fileName); found != cache().textures.end())
+        cache().textures.erase(found);
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(cache().textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::clear() {
+    cache().textures.clear();
+}
+
+} // namespace engine

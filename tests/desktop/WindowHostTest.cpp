@@ -1,0 +1,122 @@
+#include "desktop/WindowHost.h"
+#include "Game/Launch.h"
+#include "desktop/VirtualDisplay.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+/// Records what the finger and the back key did.
+class Recorder : public Factory<Recorder, Layer>, public KeypadHandler {
+public:
+    std::vector<Point> began, ended;
+    int backs = 0;
+
+    bool touchBegan(const Touch& touch) override {
+        began.push_back(touch.location);
+        return true;
+    }
+    void touchEnded(const Touch& touch) override { ended.push_back(touch.location); }
+    void keyBackClicked() override { ++backs; }
+};
+
+/// Runs the host's frames until `done` holds, for at most a few seconds of frames.
+template <class Condition>
+bool runUntil(desktop::WindowHost& host, Condition done) {
+    constexpr int kMostFrames = 400;
+    for (int frame = 0; frame < kMostFrames && !done(); ++frame)
+        if (!host.runOnce())
+            return false;
+    return done();
+}
+
+MATCHER_P2(Near, x, y, "") {
+    return std::abs(arg.x - x) <= 1 && std::abs(arg.y - y) <= 1;
+}
+
+} // namespace
+
+TEST(WindowHost, TakesARealClickAndTheEscapeKey) {
+    VirtualDisplay display;
+    desktop::HostOptions options;
+    options.windowSize = {400, 240};
+    auto opened = desktop::WindowHost::open(options);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<desktop::WindowHost>>(opened))
+        << std::get<std::string>(opened);
+    auto& host = *std::get<std::unique_ptr<desktop::WindowHost>>(opened);
+    EXPECT_FALSE(host.isAccelerated());
+    launchGame({});
+    EXPECT_EQ(Director::shared().designSize(), (Size{800, 480}));
+
+    auto scene = Scene::create();
+    auto recorder = Recorder::create();
+    recorder->setTouchEnabled(true);
+    scene->addChild(recorder);
+    Director::shared().runWithScene(scene);
+    Director::shared().keypad().add(recorder);
+    ASSERT_TRUE(runUntil(host, [] { return !Director::shared().needsRedraw(); }));
+
+    const std::string window = std::to_string(host.nativeWindow());
+    ASSERT_EQ(VirtualDisplay::xdotool({"mousemove", "--sync", "--window", window, "100", "60", "click", "1"}),
+              0);
+    ASSERT_TRUE(runUntil(host, [&] { return !recorder->ended.empty(); }));
+    // A window point (100, 60) of 400 x 240 is the design point (200, 480 - 120).
+    EXPECT_THAT(recorder->began, testing::ElementsAre(Near(200, 360)));
+    EXPECT_THAT(recorder->ended, testing::ElementsAre(Near(200, 360)));
+
+    ASSERT_EQ(VirtualDisplay::xdotool({"key", "Escape"}), 0);
+    EXPECT_TRUE(runUntil(host, [&] { return recorder->backs > 0; }));
+
+    // A wider window shows the middle of the same design screen, scaled and in its own shape.
+    ASSERT_EQ(VirtualDisplay::xdotool({"windowsize", "--sync", window, "800", "400"}), 0);
+    ASSERT_TRUE(runUntil(host, [] { return Director::shared().windowSize() == Size{800, 400}; }));
+    EXPECT_EQ(Director::shared().designSize(), (Size{800, 480}));
+    recorder->ended.clear();
+    ASSERT_EQ(VirtualDisplay::xdotool({"mousemove", "--sync", "--window", window, "400", "0", "click", "1"}),
+              0);
+    ASSERT_TRUE(runUntil(host, [&] { return !recorder->ended.empty(); }));
+    EXPECT_THAT(recorder->ended, testing::ElementsAre(Near(400, 440)));
+}
+
+TEST(Banners, OpensItsWindowAndEndsCleanly) {
+    VirtualDisplay display;
+    TempFolder folder;
+    folder.write("pack/res/placeholder", "");
+    Child banners({BANNERS_PROGRAM, "--content", (folder.path() / "pack").string(), "--data",
+                   (folder.path() / "data").string(), "--size", "640x360"});
+    // Waits for the window to appear (and gives up after a while rather than hang the suite).
+    EXPECT_EQ(Child({"timeout", "20", "xdotool", "search", "--sync", "--name", "Dice & Banners"}).wait(), 0);
+    ::kill(banners.pid(), SIGTERM);
+    EXPECT_EQ(banners.wait(), 0);
+}
+
+TEST(Banners, AMissingPackOrABadOptionIsOneLine) {
+    TempFolder folder;
+    const auto run = [&](std::string_view arguments) {
+        const auto output = folder.path() / "said";
+        const int status =
+            std::system(fmt::format("{} {} >{} 2>&1", BANNERS_PROGRAM, arguments, output.string()).c_str());
+        return std::pair{WEXITSTATUS(status), *engine::readFile(output)};
+    };
+    for (const std::string& arguments :
+         {fmt::format("--content {}", (folder.path() / "none").string()), std::string("--size 12"),
+          std::string("--fullscreen=maybe"), std::string("--user")}) {
+        const auto [code, said] = run(arguments);
+        EXPECT_NE(code, 0) << arguments;
+        EXPECT_THAT(said, testing::StartsWith("banners: ")) << arguments;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    const auto [code, help] = run("--help");
+    EXPECT_EQ(code, 0);
+    EXPECT_THAT(help, testing::HasSubstr("--content"));
+}

@@ -1,0 +1,106 @@
+#include "engine/render/Texture.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrame.h"
+#include "support/LogCapture.h"
+#include "support/Pack.h"
+#include "support/Pixels.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+struct TextureTest : testing::Test {
+    TestPack pack;
+    std::unique_ptr<Canvas> canvas = Canvas::createSoftware({64, 64});
+    void SetUp() override {
+        TextureCache::shared().useCanvas(canvas.get());
+        TextureCache::shared().setContentScale(1);
+        pack.picture("a.png", {8, 4}, kRed);
+        pack.picture("b.png", {2, 2}, kBlue);
+        pack.file("bad.png", "\x89PNG not really");
+    }
+};
+
+} // namespace
+
+TEST_F(TextureTest, PicturesLoadOnceInDesignUnitsAndBadFilesAreNamed) {
+    TextureCache::shared().setContentScale(2);
+    auto a = TextureCache::shared().load("a.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->pixelSize(), (Size{8, 4}));
+    EXPECT_EQ(a->size(), (Size{4, 2}));
+    EXPECT_EQ(TextureCache::shared().load("a.png"), a);
+
+    LogCapture log;
+    EXPECT_FALSE(TextureCache::shared().load("bad.png"));
+    EXPECT_FALSE(TextureCache::shared().load("none.png"));
+    EXPECT_THAT(log.text, HasSubstr("bad.png"));
+    EXPECT_TRUE(missingNames().contains("none.png"));
+
+    // A picture outlives its canvas harmlessly.
+    canvas.reset();
+    EXPECT_EQ(a->pixelSize(), (Size{8, 4}));
+}
+
+TEST_F(TextureTest, AsynchronousLoadsCompleteExactlyOnceInALaterFrame) {
+    auto cached = TextureCache::shared().load("b.png");
+    std::vector<std::string> done;
+    auto note = [&done](std::string what) {
+        return [&done, what](Ref<Texture> texture) { done.push_back(what + (texture ? "+" : "-")); };
+    };
+    TextureCache::shared().loadAsync("a.png", note("a"));
+    TextureCache::shared().loadAsync("a.png", [&](Ref<Texture> texture) {
+        done.push_back("again");
+        EXPECT_EQ(texture, TextureCache::shared().load("a.png"));
+        TextureCache::shared().loadAsync("b.png", note("inner"));
+    });
+    TextureCache::shared().loadAsync("b.png", note("cached"));
+    TextureCache::shared().loadAsync("none.png", note("missing"));
+    TextureCache::shared().loadAsync("bad.png", note("bad"));
+    EXPECT_TRUE(done.empty());
+
+    TextureCache::shared().completeLoads();
+    EXPECT_THAT(done, testing::ElementsAre("a+", "again", "cached+", "missing-", "bad-"));
+    TextureCache::shared().completeLoads();
+    TextureCache::shared().completeLoads();
+    EXPECT_THAT(done, testing::ElementsAre("a+", "again", "cached+", "missing-", "bad-", "inner+"));
+    EXPECT_EQ(TextureCache::shared().load("b.png"), cached);
+}
+
+TEST_F(TextureTest, AtlasesGiveFramesAndDamagedOnesAddNothing) {
+    pack.picture("ui/sheet.png", {32, 16});
+    pack.file("ui/sheet.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>wood1.png</key><dict><key>frame</key><string>{{0,0},{10,6}}</string></dict>
+        <key>Wood1.png</key><dict><key>frame</key><string>{{10,0},{4,4}}</string></dict>
+        </dict></dict></plist>)");
+    pack.file("ui/outside.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>far.png</key><dict><key>frame</key><string>{{30,0},{10,6}}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)");
+    pack.file("ui/nopicture.plist", R"(<plist><dict><key>frames</key><dict/></dict></plist>)");
+
+    auto& frames = SpriteFrames::shared();
+    ASSERT_TRUE(frames.addAtlas("ui/sheet.plist"));
+    EXPECT_TRUE(frames.addAtlas("ui/sheet.plist"));
+    auto wood = frames.frame("wood1.png");
+    ASSERT_TRUE(wood);
+    EXPECT_EQ(wood->pixelRect, (Rect{{0, 0}, {10, 6}}));
+    EXPECT_EQ(wood->size, (Size{10, 6}));
+    EXPECT_EQ(frames.find("Wood1.png")->pixelRect.size, (Size{4, 4}));
+    // Frame names and file names are separate.
+    EXPECT_FALSE(frames.find("ui/sheet.png"));
+    EXPECT_FALSE(frames.frame("wood2.png"));
+    EXPECT_TRUE(missingNames().contains("wood2.png"));
+
+    for (const char* damaged : {"ui/outside.plist", "ui/nopicture.plist", "ui/none.plist"}) {
+        LogCapture log;
+        EXPECT_FALSE(frames.addAtlas(damaged));
+        EXPECT_THAT(log.text, HasSubstr(damaged));
+    }
+    EXPECT_FALSE(frames.find("far.png"));
+
+    frames.removeAtlas("ui/sheet.plist");
+    frames.removeAtlas("ui/sheet.plist");
+    EXPECT_FALSE(frames.find("wood1.png"));
+    EXPECT_EQ(wood->texture->pixelSize(), (Size{32, 16}));
+}

@@ -1,0 +1,129 @@
+#include "drive/Session.h"
+
+#include "engine/input/TextInput.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/text/Label.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace drive {
+namespace {
+
+using engine::Director;
+using engine::Point;
+
+constexpr int kDragSteps = 8;
+
+/// The node's rectangle on the design screen, or a point for a node without size.
+engine::Rect worldRect(const engine::Node& node) {
+    return node.nodeToWorld().apply(engine::Rect{{}, node.contentSize()});
+}
+
+bool onScreen(const engine::Node& node) {
+    const engine::Rect shown = Director::shared().visibleRect();
+    const engine::Rect rect = worldRect(node);
+    return rect.size == engine::Size{} ? shown.contains(rect.origin) : shown.overlaps(rect);
+}
+
+const std::string* frameName(const engine::Node& node) {
+    const engine::SpriteFrame* frame = nullptr;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node))
+        frame = sprite->frame().get();
+    else if (const auto* slice = dynamic_cast<const engine::NineSlice*>(&node))
+        frame = slice->frame().get();
+    return frame && !frame->name.empty() ? &frame->name : nullptr;
+}
+
+const std::string* labelText(const engine::Node& node) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node))
+        return &label->string();
+    if (const auto* atlas = dynamic_cast<const engine::AtlasLabel*>(&node))
+        return &atlas->string();
+    return nullptr;
+}
+
+void collect(const engine::Node& node, Sight& sight) {
+    if (!node.isVisible())
+        return;
+    if (onScreen(node)) {
+        if (const std::string* text = labelText(node); text && !text->empty())
+            sight.texts.push_back(*text);
+        if (const std::string* name = frameName(node)) {
+            const Point centre = node.toWorldSpace(node.contentSize().center());
+            sight.images.push_back(
+                {*name, static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))});
+        }
+    }
+    for (const auto& child : node.children())
+        collect(*child, sight);
+}
+
+} // namespace
+
+Session::Session(engine::Size pixels) : screen(engine::Canvas::createSoftware(pixels)) {
+    if (!screen)
+        throw std::runtime_error("cannot make a software canvas of that size");
+    engine::TextureCache::shared().useCanvas(screen.get());
+    Director::shared().setWindowSize(pixels);
+}
+
+Session::~Session() = default;
+
+void Session::frames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        Director::shared().step(kFrameSeconds);
+}
+
+void Session::tap(Point at) {
+    Director::shared().touches().tap(at);
+}
+
+void Session::drag(Point from, Point to) {
+    engine::TouchDispatcher& touches = Director::shared().touches();
+    engine::Touch touch{++nextTouch, from, from, from};
+    touches.began(touch);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        frames(1);
+        touch.previousLocation = touch.location;
+        touch.location = from + (to - from) * (static_cast<float>(step) / kDragSteps);
+        touches.moved(touch);
+    }
+    touches.ended(touch);
+}
+
+bool Session::type(std::string_view text) {
+    engine::TextInput& input = Director::shared().textInput();
+    if (!input.isActive())
+        return false;
+    input.insert(text);
+    return true;
+}
+
+void Session::back() {
+    Director::shared().keypad().back();
+}
+
+void Session::draw() {
+    screen->clear(engine::kBlack);
+    Director::shared().draw(*screen);
+}
+
+bool Session::shot(const std::filesystem::path& file) {
+    draw();
+    return screen->savePng(file);
+}
+
+Sight Session::look() const {
+    Sight sight;
+    if (const engine::Scene* scene = Director::shared().runningScene())
+        collect(*scene, sight);
+    return sight;
+}
+
+} // namespace drive
