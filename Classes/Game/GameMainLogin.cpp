@@ -108,8 +108,7 @@ void GameMain::getPlayerItemInfoResult() {
 }
 
 void GameMain::OnGetServerTime(const protocol::World2ClientGetServerTimeResult& reply) {
-    serverTime = reply.clockMs;
-    serverTimeCarry = 0;
+    serverTime.set(reply.clockMs);
 }
 
 void GameMain::getServerTimeResult() {
