@@ -204,7 +204,8 @@ void ScrollView::deaccelerate(float) {
         high += slack;
     }
     Point next = contentOffset() + scrollDistance;
-    next = {std::clamp(next.x, std::min(low.x, high.x), high.x), std::clamp(next.y, std::min(low.y, high.y), high.y)};
+    next = {std::clamp(next.x, std::min(low.x, high.x), high.x),
+            std::clamp(next.y, std::min(low.y, high.y), high.y)};
     scrollDistance = scrollDistance * kGlideKept;
     placeContainer(next, false);
     // Only an axis with room to move has edges to run into.

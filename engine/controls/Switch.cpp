@@ -73,7 +73,8 @@ void Switch::setTouchPriority(int newPriority) {
 }
 
 bool Switch::touchBegan(const Touch& touch) {
-    if (!enabled_ || !isShownOnScreen() || !nodeToWorld().apply(Rect{{}, contentSize()}).contains(touch.location))
+    if (!enabled_ || !isShownOnScreen() ||
+        !nodeToWorld().apply(Rect{{}, contentSize()}).contains(touch.location))
         return false;
     touchStart = toNodeSpace(touch.location);
     dragged = false;

@@ -25,6 +25,8 @@ bool TableView::init(TableViewDataSource* source, Size viewSize, Ref<Node> conta
         return false;
     data = source;
     setDirection(ScrollDirection::Vertical);
+    // The touches go on to the buttons in the cells.
+    setSwallowsTouches(false);
     return true;
 }
 
@@ -194,7 +196,8 @@ void TableView::scrolled() {
     ScrollView::scrolled();
 }
 
-// --- Touch --------------------------------------------------------------------------------------------------
+// --- Touch
+// --------------------------------------------------------------------------------------------------
 
 void TableView::setTouchEnabled(bool enabled) {
     scrollingEnabled = enabled;

@@ -121,8 +121,9 @@ void EditBox::setFont(std::string_view name, float size) {
     if (shownText)
         shownText->removeFromParent();
     const Size box = contentSize();
-    auto label = Label::create("", fontName, fontSize, Size{std::max(0.0f, box.width - 2 * kTextMargin), box.height},
-                               HAlign::Left, VAlign::Center);
+    auto label =
+        Label::create("", fontName, fontSize, Size{std::max(0.0f, box.width - 2 * kTextMargin), box.height},
+                      HAlign::Left, VAlign::Center);
     label->setAnchor(anchors::kLeft);
     label->setPosition(kTextMargin, box.height / 2);
     shownText = label.get();
@@ -163,7 +164,8 @@ void EditBox::showText() {
         shownText->setColor(hintColor);
         return;
     }
-    shownText->setString(flag == InputFlag::Password ? std::string(countCharacters(value), kPasswordMark) : value);
+    shownText->setString(flag == InputFlag::Password ? std::string(countCharacters(value), kPasswordMark)
+                                                     : value);
     shownText->setColor(textColor);
 }
 
@@ -210,7 +212,8 @@ void EditBox::touchEnded(const Touch& touch) {
 void EditBox::insertText(std::string_view text) {
     std::string_view accepted = text;
     if (limit > 0) {
-        const size_t room = static_cast<size_t>(limit) - std::min(countCharacters(value), static_cast<size_t>(limit));
+        const size_t room =
+            static_cast<size_t>(limit) - std::min(countCharacters(value), static_cast<size_t>(limit));
         accepted = cutToCharacters(text, room);
     }
     if (accepted.empty())

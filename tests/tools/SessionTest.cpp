@@ -161,4 +161,11 @@ TEST(DriveProgram, AnswersEachLineAndEndsWithItsInput) {
     EXPECT_TRUE(answers[1].contains("texts"));
     EXPECT_TRUE(answers[2].contains("error"));
     EXPECT_EQ(answers[3], nlohmann::json({{"ok", true}}));
+
+    // Without --content it finds the pack built beside it, from any working directory.
+    const int elsewhere =
+        std::system(fmt::format("cd {} && {} --data {} </dev/null >/dev/null 2>&1", folder.path().string(),
+                                DRIVE_PROGRAM, (folder.path() / "data").string())
+                        .c_str());
+    EXPECT_EQ(WEXITSTATUS(elsewhere), 0);
 }

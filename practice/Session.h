@@ -1,0 +1,27 @@
+#pragma once
+
+// What the server holds for one link: who is logged in on it and, on the game link, the player.
+
+#include "practice/PlayerState.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace practice {
+
+struct Session {
+    /// On the login link the account logged in; on the game link the player's, after the gate login.
+    std::optional<uint32_t> accountId;
+    /// The player of the game link, as last saved.
+    PlayerState player;
+    /// The player's own move went out and its end-of-action report is awaited: that report runs the
+    /// round.
+    bool roundOpen = false;
+    /// The tavern's three drinking-game opponents of the last refresh; 0 before any.
+    std::array<int32_t, 3> tavernOpponents{};
+    /// The blacksmith's offers of the last visit, as sent; 0 ends them.
+    std::array<int32_t, 8> smithOffers{};
+};
+
+} // namespace practice
