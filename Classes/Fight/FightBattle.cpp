@@ -6,7 +6,7 @@
 #include "Config/TextFormat.h"
 #include "Game/GameData.h"
 #include "Game/Player/PlayerBattleInfo.h"
-#include "Widget/Builders.h"
+#include "Widget/UIBuilders.h"
 #include "Widget/UIHelpers.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"

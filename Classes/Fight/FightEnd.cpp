@@ -8,7 +8,7 @@
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
-#include "Widget/Builders.h"
+#include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
@@ -82,9 +82,9 @@ bool FightEnd::init() {
     const GameData& data = *GameData::Instance();
     defeat = data.fightReport.Result >= kFirstDefeat && data.fightReport.Result <= kLastDefeat;
 
-    framePanel = addPanel(*this, "group", kFramePanelAt, kFramePanelSize);
-    summaryPanel = defeat ? addPanel(*this, "opacity", kDefeatSummaryAt, kDefeatSummarySize)
-                          : addPanel(*this, "opacity", kVictorySummaryAt, kVictorySummarySize);
+    framePanel = addPanel(*this, "group", kFramePanelSize, kFramePanelAt);
+    summaryPanel = defeat ? addPanel(*this, "opacity", kDefeatSummarySize, kDefeatSummaryAt)
+                          : addPanel(*this, "opacity", kVictorySummarySize, kVictorySummaryAt);
     resultPlate = addSprite(*this, "fightresultback.png", kResultPlateAt);
     resultPlate->setScaleX(kResultPlateScaleX);
     resultTitle = addSprite(*resultPlate, defeat ? "fightfail.png" : "fightwin.png", kResultTitleAt);
@@ -103,7 +103,7 @@ void FightEnd::buildVictory() {
     dropFrame = addSprite(*dropPlate, "dropitemback.png", kDropFrameAt);
     dropIcon = addSprite(*dropPlate, "nodropicon.png", kDropFrameAt);
     dropTitle = addSprite(*dropPlate, "droptitle.png", kDropTitleAt);
-    dropName = addLabel(*dropPlate, uiText("fightdropname"), kDropNameAt, FONT_SIZE_24, kDropNameBox);
+    dropName = addTextBox(*dropPlate, uiText("fightdropname"), kDropNameAt, kDropNameBox, FONT_SIZE_24, engine::HAlign::Center);
     showDrop();
 
     for (size_t i = 0; i < kStars; ++i)
@@ -144,7 +144,7 @@ void FightEnd::buildDefeat() {
     lossLineB = addLabel(*summaryPanel, lossLine(data.fightReport.BPlayer, data.deadCountB),
                          fraction(*summaryPanel, kDefeatLossBShare, 0.5f), FONT_SIZE_22);
     lossLineB->setAnchor({0, 0.5f});
-    VoSpriteCompose* tips = addPanel(*this, "opacity", kTipsPanelAt, kTipsPanelSize);
+    VoSpriteCompose* tips = addPanel(*this, "opacity", kTipsPanelSize, kTipsPanelAt);
     addLabel(*tips, uiText("fightEndfald"), fraction(*tips, kTipsLineShare, 0.5f), FONT_SIZE_22)
         ->setAnchor({0, 0.5f});
     addButton(

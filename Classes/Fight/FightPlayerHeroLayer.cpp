@@ -6,10 +6,11 @@
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
-#include "Widget/Builders.h"
+#include "Widget/UIBuilders.h"
 #include "Widget/ExtViews.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
+#include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -101,7 +102,7 @@ bool FightPlayerHeroLayer::init() {
     touchedRow = 0;
     selected = 0;
 
-    backgroundPanel = addPanel(*this, "group", kBackgroundAt, kBackgroundSize);
+    backgroundPanel = addPanel(*this, "group", kBackgroundSize, kBackgroundAt);
     closeButton = addButton(
         *this, "btnclose.png", kCloseAt, [this] { touchSelectMenuButtonAction(kCloseTag); }, kButtonPriority);
     closeButton->setTag(kCloseTag);
@@ -155,7 +156,7 @@ engine::Ref<engine::TableViewCell> FightPlayerHeroLayer::cellAt(engine::TableVie
     const protocol::Msg_PlayerHeroInfo* hero =
         size_t(index) < rows.size() ? heroes().FindHeroInfoForIndex(rows[size_t(index)]) : nullptr;
     const BaseHeroInfo* row = hero ? HeroInfoManager::Instance()->FindHeroInfo(hero->heroId) : nullptr;
-    addLabel(*cell, row ? row->name : std::string(), centre, int(kRowNameSize))->setZOrder(kRowNameDepth);
+    addLabel(*cell, row ? row->name : std::string(), centre, kRowNameSize)->setZOrder(kRowNameDepth);
     if (index == selected) {
         marker->removeFromParent();
         marker->setPosition(centre);
@@ -199,7 +200,7 @@ const protocol::Msg_PlayerHeroInfo* FightPlayerHeroLayer::selectedHero() const {
 void FightPlayerHeroLayer::pageType_Equit() {
     pageContainer->removeAllChildren();
     lineUpButton = nullptr;
-    addPanel(*pageContainer, "wood", kWoodAt, kWoodSize);
+    addPanel(*pageContainer, "wood", kWoodSize, kWoodAt);
     const protocol::Msg_PlayerHeroInfo* hero = selectedHero();
     if (!hero)
         return;
@@ -217,7 +218,7 @@ void FightPlayerHeroLayer::pageType_Equit() {
     engine::Sprite* plate = addSprite(*portrait, formatText("nameback%d.png", row->grade), {});
     const engine::Size plateSize = plate->contentSize();
     plate->setPosition(plateSize.width / 2 + kPlateInset, frame.height - plateSize.height / 2 - kPlateDrop);
-    addLabel(*plate, row->name, fraction(*plate, 0.5f, 0.5f), FONT_SIZE_28, plateSize);
+    addTextBox(*plate, row->name, fraction(*plate, 0.5f, 0.5f), plateSize, FONT_SIZE_28, engine::HAlign::Center);
     addSprite(*portrait, "publicbutton.png", {frame.width - kInfoMarkInset, frame.height - kInfoMarkInset});
     addSprite(*portrait, row->image + ".png", fraction(*portrait, 0.5f, 0.5f));
 
@@ -240,7 +241,7 @@ void FightPlayerHeroLayer::pageType_Equit() {
         if (worn->level != 0) {
             const engine::Point corner{0, icon->contentSize().height};
             addSprite(*icon, "queuebackSpr.png", corner);
-            addLabel(*icon, formatText("%d", worn->level), corner, int(kLevelTextSize));
+            addLabel(*icon, formatText("%d", worn->level), corner, kLevelTextSize);
         }
     }
     if (auto properties = showHeroProperty())
@@ -250,7 +251,7 @@ void FightPlayerHeroLayer::pageType_Equit() {
 engine::Ref<engine::Node> FightPlayerHeroLayer::showHeroProperty() {
     auto layer = engine::LayerColor::create(engine::Color{0, 255, 0, 0}, kPropertySize);
     layer->setPosition(kPropertyAt);
-    addPanel(*layer, "opacity", kPropertyPanelAt, kPropertyPanelSize);
+    addPanel(*layer, "opacity", kPropertyPanelSize, kPropertyPanelAt);
     const protocol::Msg_PlayerHeroInfo* hero = selectedHero();
     if (!hero)
         return nullptr;

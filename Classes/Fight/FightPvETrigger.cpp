@@ -12,10 +12,11 @@
 #include "Game/GameData.h"
 #include "Game/Player/PlayerBattleInfo.h"
 #include "Net/Senders/Battle.h"
-#include "Widget/Builders.h"
+#include "Widget/UIBuilders.h"
 #include "Widget/UIHelpers.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
+#include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
@@ -95,11 +96,11 @@ bool FightPvETrigger::init() {
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
 
-    backgroundPanel = addPanel(*this, "group", kBackgroundAt, kBackgroundSize);
+    backgroundPanel = addPanel(*this, "group", kBackgroundSize, kBackgroundAt);
     buildFormation(*team, *queue);
     buildDrops(*team);
 
-    reportPanel = addPanel(*this, "wood", kReportPanelAt, kReportPanelSize);
+    reportPanel = addPanel(*this, "wood", kReportPanelSize, kReportPanelAt);
     addSprite(*reportPanel, "zhanbao.png", kReportTitleAt);
     for (int number = 1; number <= kReports; ++number) {
         const engine::Point at{kReportX, kFirstReportY - kReportStep * float(number - 1)};
@@ -126,7 +127,7 @@ void FightPvETrigger::addTitle(engine::Node& panel, const MonTeamInfo& team) {
 }
 
 void FightPvETrigger::buildFormation(const MonTeamInfo& team, const QueueInfo& queue) {
-    formationPanel = addPanel(*this, "wood", kShownPanelAt, kPanelSize);
+    formationPanel = addPanel(*this, "wood", kPanelSize, kShownPanelAt);
     addTitle(*formationPanel, team);
     int used = 0;
     for (int cell = 0; cell < QueueInfo::kSlots && used < kTeamHeroes; ++cell) {
@@ -143,7 +144,7 @@ void FightPvETrigger::buildFormation(const MonTeamInfo& team, const QueueInfo& q
         if (!hero)
             continue; // the cell stays empty and the next one reads the same hero
         engine::Sprite* icon = addSprite(*formationPanel, "queueIcon_0.png", at);
-        addLabel(*icon, hero->name, kCellNameAt, FONT_SIZE_14, kCellNameBox);
+        addTextBox(*icon, hero->name, kCellNameAt, kCellNameBox, FONT_SIZE_14, engine::HAlign::Center);
         engine::Sprite* portrait = addSprite(*icon, hero->image + ".png", kCellPortraitAt);
         SetSpriteRect(*portrait, ICON_SMALL);
         cellIcons[size_t(used)] = icon;
@@ -154,7 +155,7 @@ void FightPvETrigger::buildFormation(const MonTeamInfo& team, const QueueInfo& q
 }
 
 void FightPvETrigger::buildDrops(const MonTeamInfo& team) {
-    dropsPanel = addPanel(*this, "wood", kParkedPanelAt, kPanelSize);
+    dropsPanel = addPanel(*this, "wood", kPanelSize, kParkedPanelAt);
     addTitle(*dropsPanel, team);
     backButton = addButton(
         *dropsPanel, "publicback.png", kBackButtonAt, [this] { touchQueueInfoAction(); }, kButtonPriority);
@@ -163,7 +164,7 @@ void FightPvETrigger::buildDrops(const MonTeamInfo& team) {
         team.dropHero != 0 ? HeroInfoManager::Instance()->FindHeroInfo(team.dropHero) : nullptr;
     if (hero) {
         engine::Sprite* plate = addSprite(*dropsPanel, "nameback0.png", kDropHeroPlateAt);
-        addLabel(*plate, hero->name, kDropHeroNameAt, FONT_SIZE_28, kDropHeroNameBox)
+        addTextBox(*plate, hero->name, kDropHeroNameAt, kDropHeroNameBox, FONT_SIZE_28, engine::HAlign::Center)
             ->setColor(engine::kBlack);
         addSprite(*dropsPanel, hero->image + ".png", kDropHeroAt);
     }
@@ -173,7 +174,7 @@ void FightPvETrigger::buildDrops(const MonTeamInfo& team) {
         if (!item)
             continue;
         addSprite(*dropsPanel, item->icon + ".png", kDropItemsAt[drop]);
-        addLabel(*dropsPanel, item->name, kDropNamesAt[drop], FONT_SIZE_18, kDropNameBox);
+        addTextBox(*dropsPanel, item->name, kDropNamesAt[drop], kDropNameBox, FONT_SIZE_18, engine::HAlign::Center);
     }
 }
 

@@ -5,9 +5,10 @@
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Net/Senders/Battle.h"
-#include "Widget/Builders.h"
+#include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
+#include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
@@ -51,8 +52,8 @@ bool FightPvPTrigger::init() {
         return false;
     setLayerBlackBack();
 
-    framePanel = addPanel(*this, "group", kFramePanelAt, kFramePanelSize);
-    addPanel(*this, "wood", kInnerPanelAt, kInnerPanelSize);
+    framePanel = addPanel(*this, "group", kFramePanelSize, kFramePanelAt);
+    addPanel(*this, "wood", kInnerPanelSize, kInnerPanelAt);
     addSprite(*this, "backHeroIcon.png", kPortraitFrameAt);
     addSprite(*this, formatText("jiaose%d.png", shown->figure + 1), kPortraitAt)->setScale(kPortraitScale);
     addSprite(*this, "PlayNameBack.png", kNamePlateAt);
