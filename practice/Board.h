@@ -1,0 +1,86 @@
+#pragma once
+
+// What the practice server knows of a board: the kind of every square, the land lots and cities by
+// number, the battle point of each city, and where a player starts. It reads the same packaged map
+// files as the client.
+
+#include "Scene/Board/Rules/DiceWalk.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+struct TmxMap;
+}
+
+namespace practice {
+
+/// The kinds of square, as the walk layer's tiles give them.
+enum class Square : int32_t {
+    NoRoad = 1,
+    Land = 2,
+    RandomEvent = 3,
+    City = 4,
+    Tavern = 5,
+    DrillGround = 6,
+    ArtOfWarHall = 7,
+    Hospital = 8,
+    Blacksmith = 9,
+    Gold = 10,
+    HeroPoints = 11,
+    NoEvent = 12,
+    Monster = 13,
+    TypedObject = 14,
+    Plain = 15,
+    CardBag = 16,
+};
+
+struct BoardSquare {
+    Square kind = Square::NoRoad;
+    int32_t number = 0;      // a land lot's or a city's number on the map, from 1 in tile order
+    int32_t battlePoint = 0; // a city's
+};
+
+class Board {
+public:
+    /// The packaged map of that id; nothing when it is missing or damaged.
+    static std::optional<Board> load(int mapId);
+    /// A board from the map file's text, for tests.
+    static std::optional<Board> parse(int mapId, std::string_view tmx);
+
+    int mapId() const { return id; }
+    int width() const { return columns; }
+    int height() const { return rows; }
+    int tileCount() const { return columns * rows; }
+    bool contains(int tile) const { return tile >= 0 && tile < tileCount(); }
+    const BoardSquare& square(int tile) const;
+    bool road(int tile) const { return square(tile).kind != Square::NoRoad; }
+
+    rules::TilePoint pointOf(int tile) const { return {tile % columns, tile / columns}; }
+    int tileOf(rules::TilePoint point) const { return point.y * columns + point.x; }
+
+    /// The building key of the lot or city on a tile (map id x 1000 + lot, or + 500 + city), or 0.
+    int landKey(int tile) const;
+
+    /// Where a player first stands on this map, and facing which way.
+    int startTile() const { return start; }
+    rules::Facing startFacing() const { return startFacingValue; }
+
+private:
+    static std::optional<Board> fromMap(int mapId, const engine::TmxMap& map);
+
+    int id = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<BoardSquare> squares;
+    int start = 0;
+    rules::Facing startFacingValue = rules::Facing::Right;
+};
+
+/// Land keys: map id x 1000 + the lot's number, a city's from 500 on.
+inline constexpr int kLandKeysPerMap = 1000;
+inline constexpr int kFirstCityKey = 500;
+
+} // namespace practice

@@ -1,0 +1,293 @@
+#include "practice/Controls.h"
+
+#include "practice/Server.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <sstream>
+
+namespace practice {
+
+namespace {
+
+using protocol::BaseProperty;
+
+struct BaseName {
+    std::string_view name;
+    BaseProperty property;
+};
+
+constexpr BaseName kBaseNames[] = {
+    {"gold", BaseProperty::Gold},     {"money", BaseProperty::Money},
+    {"exp", BaseProperty::Exp},       {"renown", BaseProperty::Renown},
+    {"troops", BaseProperty::Troops}, {"heropoints", BaseProperty::HeroPoints},
+    {"level", BaseProperty::Level},
+};
+
+int32_t* baseField(protocol::PlayerBaseInfo& base, BaseProperty property) {
+    switch (property) {
+    case BaseProperty::Money: return &base.money;
+    case BaseProperty::Gold: return &base.gold;
+    case BaseProperty::Exp: return &base.exp;
+    case BaseProperty::Renown: return &base.renown;
+    case BaseProperty::Troops: return &base.troops;
+    case BaseProperty::HeroPoints: return &base.heroPoints;
+    default: return nullptr;
+    }
+}
+
+template <class Number>
+std::optional<Number> numberIn(std::string_view text) {
+    Number number{};
+    int base = 10;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    const auto* end = text.data() + text.size();
+    if (text.empty() || std::from_chars(text.data(), end, number, base).ptr != end)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<std::vector<uint8_t>> bytesIn(std::string_view hex) {
+    std::vector<uint8_t> bytes;
+    std::string digits;
+    for (char c : hex)
+        if (c != ' ')
+            digits.push_back(c);
+    if (digits.size() % 2 != 0)
+        return std::nullopt;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const auto byte = numberIn<unsigned>(std::string("0x") + digits.substr(i, 2));
+        if (!byte)
+            return std::nullopt;
+        bytes.push_back(static_cast<uint8_t>(*byte));
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::optional<uint32_t> Controls::accountOf(std::string_view who) {
+    return server.store().findAccount(who);
+}
+
+bool Controls::setBase(std::string_view who, BaseProperty property, int32_t value) {
+    const auto account = accountOf(who);
+    return account && server.changePlayer(*account, [&](PlayerState& player, Link* online) {
+        int32_t before = 0;
+        if (property == BaseProperty::Level) {
+            before = player.base.level;
+            player.base.level = static_cast<uint16_t>(value);
+        } else if (int32_t* field = baseField(player.base, property)) {
+            before = *field;
+            *field = value;
+        } else {
+            return;
+        }
+        if (online)
+            online->send(protocol::World2ClientPlayerBaseProChange{static_cast<uint16_t>(property),
+                                                                   value - before, value, 0});
+    });
+}
+
+bool Controls::setUserInfo(std::string_view who, uint32_t key, uint32_t value) {
+    const auto account = accountOf(who);
+    if (!account || key > static_cast<uint32_t>(UserInfo::Last) ||
+        key == static_cast<uint32_t>(UserInfo::NeverSent))
+        return false;
+    return server.changePlayer(*account, [&](PlayerState& player, Link* online) {
+        player.info[key] = value;
+        if (online)
+            online->send(protocol::World2ClientUpdateUserInfo{key, value});
+    });
+}
+
+bool Controls::setStage(std::string_view who, uint32_t stage) {
+    return setUserInfo(who, static_cast<uint32_t>(UserInfo::TutorialStage), stage);
+}
+
+bool Controls::setMap(std::string_view who, int mapId) {
+    const auto account = accountOf(who);
+    const Board* board = server.board(mapId);
+    return account && board && server.changePlayer(*account, [&](PlayerState& player, Link*) {
+        player.mapId = static_cast<int16_t>(mapId);
+        player.tile = static_cast<int16_t>(board->startTile());
+        player.facing = static_cast<uint8_t>(board->startFacing());
+        player.lots.clear();
+    });
+}
+
+bool Controls::setTile(std::string_view who, int tile, std::optional<uint8_t> facing) {
+    const auto account = accountOf(who);
+    return account && server.changePlayer(*account, [&](PlayerState& player, Link*) {
+        player.tile = static_cast<int16_t>(tile);
+        if (facing)
+            player.facing = *facing;
+    });
+}
+
+std::optional<int> Controls::takeFixedRoll() {
+    return std::exchange(nextRoll, std::nullopt);
+}
+
+void Controls::refuse(protocol::MsgId request, protocol::ResultCode code, int times) {
+    rules.push_back({request, {Verdict::Kind::Refuse, code, 0}, times});
+}
+
+void Controls::delay(protocol::MsgId request, uint32_t ms, int times) {
+    rules.push_back({request, {Verdict::Kind::Delay, {}, ms}, times});
+}
+
+void Controls::swallow(protocol::MsgId request, int times) {
+    rules.push_back({request, {Verdict::Kind::Swallow, {}, 0}, times});
+}
+
+Controls::Verdict Controls::verdictFor(protocol::MsgId request) {
+    for (auto rule = rules.begin(); rule != rules.end(); ++rule) {
+        if (rule->request != request)
+            continue;
+        const Verdict verdict = rule->verdict;
+        if (--rule->timesLeft <= 0)
+            rules.erase(rule);
+        return verdict;
+    }
+    return {};
+}
+
+bool Controls::dropLink(std::string_view who) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (link)
+        link->close();
+    return link != nullptr;
+}
+
+bool Controls::pushFrame(std::string_view who, protocol::Bytes body) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (link) {
+        link->sendBody(body);
+        link->flush();
+    }
+    return link != nullptr;
+}
+
+bool Controls::pushRaw(std::string_view who, protocol::Bytes bytes) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (link) {
+        link->sendRaw(bytes);
+        link->flush();
+    }
+    return link != nullptr;
+}
+
+std::string Controls::command(std::string_view line) {
+    std::istringstream in{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    const auto rest = [&](std::size_t from) {
+        std::string joined;
+        for (std::size_t i = from; i < words.size(); ++i)
+            joined += words[i];
+        return joined;
+    };
+    const auto answer = [](bool done) { return std::string(done ? "ok" : "error: no such player or value"); };
+    const std::string usage = "error: unknown command '" + std::string(line) + "'";
+    if (words.empty())
+        return usage;
+    const std::string& verb = words[0];
+
+    if (verb == "set" && words.size() >= 4) {
+        const std::string& who = words[1];
+        const std::string& what = words[2];
+        for (const BaseName& base : kBaseNames)
+            if (what == base.name) {
+                const auto value = numberIn<int32_t>(words[3]);
+                return value ? answer(setBase(who, base.property, *value)) : usage;
+            }
+        if (what == "info" && words.size() >= 5) {
+            const auto key = numberIn<uint32_t>(words[3]);
+            const auto value = numberIn<uint32_t>(words[4]);
+            return key && value ? answer(setUserInfo(who, *key, *value)) : usage;
+        }
+        const auto value = numberIn<int>(words[3]);
+        if (!value)
+            return usage;
+        if (what == "stage")
+            return answer(setStage(who, static_cast<uint32_t>(*value)));
+        if (what == "map")
+            return answer(setMap(who, *value));
+        if (what == "tile") {
+            std::optional<uint8_t> facing;
+            if (words.size() >= 5) {
+                facing = numberIn<uint8_t>(words[4]);
+                if (!facing)
+                    return usage;
+            }
+            return answer(setTile(who, *value, facing));
+        }
+        return usage;
+    }
+    if (verb == "roll" && words.size() == 2) {
+        const auto face = numberIn<int>(words[1]);
+        if (!face)
+            return usage;
+        fixNextRoll(*face);
+        return "ok";
+    }
+    if ((verb == "refuse" || verb == "delay" || verb == "swallow") && words.size() >= 2) {
+        const auto id = numberIn<uint16_t>(words[1]);
+        if (!id)
+            return usage;
+        const auto request = static_cast<protocol::MsgId>(*id);
+        const auto times = [&](std::size_t at) { return words.size() > at ? numberIn<int>(words[at]) : 1; };
+        if (verb == "swallow") {
+            const auto count = times(2);
+            if (!count)
+                return usage;
+            swallow(request, *count);
+            return "ok";
+        }
+        if (verb == "delay") {
+            const auto ms = words.size() > 2 ? numberIn<uint32_t>(words[2]) : std::nullopt;
+            const auto count = times(3);
+            if (!ms || !count)
+                return usage;
+            delay(request, *ms, *count);
+            return "ok";
+        }
+        std::optional<uint16_t> code = static_cast<uint16_t>(Refusal::BadRequest);
+        if (words.size() > 2) {
+            const auto named = refusalNamed(words[2]);
+            code = named ? std::optional(static_cast<uint16_t>(*named)) : numberIn<uint16_t>(words[2]);
+        }
+        const auto count = times(3);
+        if (!code || !count)
+            return usage;
+        refuse(request, static_cast<protocol::ResultCode>(*code), *count);
+        return "ok";
+    }
+    if (verb == "drop" && words.size() == 2)
+        return answer(dropLink(words[1]));
+    if ((verb == "push" || verb == "push-raw") && words.size() >= 3) {
+        const auto bytes = bytesIn(rest(2));
+        if (!bytes)
+            return usage;
+        return answer(verb == "push" ? pushFrame(words[1], *bytes) : pushRaw(words[1], *bytes));
+    }
+    return usage;
+}
+
+std::optional<Refusal> refusalNamed(std::string_view name) {
+    for (const RefusalName& refusal : kRefusals)
+        if (refusal.name == name)
+            return refusal.code;
+    return std::nullopt;
+}
+
+} // namespace practice

@@ -1,0 +1,83 @@
+#pragma once
+
+// The test controls: what a test, `drive` or a developer does to the practice server from its host.
+// They are a C++ interface and one line command per control; nothing of them is reachable over the
+// network.
+//
+//     set WHO gold|money|exp|renown|troops|heropoints|level VALUE
+//     set WHO info KEY VALUE         a user-info value
+//     set WHO stage N                the tutorial stage
+//     set WHO map ID                 onto that map's start tile
+//     set WHO tile TILE [FACING]
+//     roll FACE                      the next dice roll
+//     refuse ID [CODE|NAME] [TIMES]  answer the next request(s) of that id with a refusal
+//     delay ID MS [TIMES]            hold them for a while
+//     swallow ID [TIMES]             drop them unanswered
+//     drop WHO                       close the player's game link
+//     push WHO HEX                   send a message body in a frame
+//     push-raw WHO HEX               send bytes as they are
+//
+// WHO is an account's number or name; ID a message id such as 0x4211.
+
+#include "Net/Protocol/Messages.h"
+#include "practice/Refusal.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace practice {
+
+class Server;
+
+class Controls {
+public:
+    explicit Controls(Server& server) : server(server) {}
+
+    // A player's values; an online player's client is told at once.
+    bool setBase(std::string_view who, protocol::BaseProperty property, int32_t value);
+    bool setUserInfo(std::string_view who, uint32_t key, uint32_t value);
+    bool setStage(std::string_view who, uint32_t stage);
+    bool setMap(std::string_view who, int mapId);
+    bool setTile(std::string_view who, int tile, std::optional<uint8_t> facing = std::nullopt);
+
+    /// The face of the next roll, whoever rolls.
+    void fixNextRoll(int face) { nextRoll = face; }
+    std::optional<int> takeFixedRoll();
+
+    void refuse(protocol::MsgId request, protocol::ResultCode code, int times = 1);
+    void delay(protocol::MsgId request, uint32_t ms, int times = 1);
+    void swallow(protocol::MsgId request, int times = 1);
+
+    bool dropLink(std::string_view who);
+    bool pushFrame(std::string_view who, protocol::Bytes body);
+    bool pushRaw(std::string_view who, protocol::Bytes bytes);
+
+    /// Runs one line command; the answer is "ok" or says what was wrong.
+    std::string command(std::string_view line);
+
+    /// What becomes of a request that arrives now.
+    struct Verdict {
+        enum class Kind { Pass, Refuse, Delay, Swallow } kind = Kind::Pass;
+        protocol::ResultCode code{};
+        uint32_t delayMs = 0;
+    };
+    Verdict verdictFor(protocol::MsgId request);
+
+private:
+    struct Rule {
+        protocol::MsgId request;
+        Verdict verdict;
+        int timesLeft;
+    };
+
+    std::optional<uint32_t> accountOf(std::string_view who);
+
+    Server& server;
+    std::vector<Rule> rules;
+    std::optional<int> nextRoll;
+};
+
+} // namespace practice

@@ -1,0 +1,68 @@
+// The test controls, through their C++ interface and their line commands.
+
+#include "practice/PracticeFixture.h"
+
+using namespace protocol;
+
+class Controls : public PracticeFixture {};
+
+TEST_F(Controls, RefuseDelayAndSwallowTheNextRequestsOfAnId) {
+    start("127.71.4.1");
+    auto game = enterGame("ida", "cloud");
+    const auto time = [&] { return game->ask<World2ClientGetServerListResult>(Client2WorldGetServerList{}); };
+
+    EXPECT_EQ(server->controls().command("refuse 0x4201 NoGold 2"), "ok");
+    EXPECT_EQ(static_cast<int>(time().result), 2001);
+    EXPECT_EQ(static_cast<int>(time().result), 2001);
+    EXPECT_EQ(time().result, ResultCode::Success);
+
+    EXPECT_EQ(server->controls().command("swallow 0x4201"), "ok");
+    game->send(Client2WorldGetServerList{});
+    EXPECT_TRUE(game->quiet());
+    EXPECT_EQ(time().result, ResultCode::Success);
+
+    EXPECT_EQ(server->controls().command("delay 0x4201 500"), "ok");
+    game->send(Client2WorldGetServerList{});
+    EXPECT_TRUE(game->quiet()) << "held until the host's clock moves on";
+    clockMs += 500;
+    EXPECT_EQ(game->expect<World2ClientGetServerListResult>().result, ResultCode::Success);
+}
+
+TEST_F(Controls, SetAPlayersValuesAndTellItsClient) {
+    start("127.71.4.2");
+    auto game = enterGame("jun", "river");
+    EXPECT_EQ(server->controls().command("set jun gold 777"), "ok");
+    const auto gold = game->expect<World2ClientPlayerBaseProChange>();
+    EXPECT_EQ(gold.property, static_cast<uint16_t>(BaseProperty::Gold));
+    EXPECT_EQ(gold.value, 777);
+    EXPECT_EQ(server->controls().command("set jun stage 3"), "ok");
+    EXPECT_EQ(game->expect<World2ClientUpdateUserInfo>().value, 3u);
+    EXPECT_EQ(server->controls().command("set jun map 5"), "ok");
+    EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).mapId, 5);
+    EXPECT_EQ(server->controls().command("set jun tile 44 1"), "ok");
+    const auto map = game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    EXPECT_EQ(map.square, 44);
+    EXPECT_EQ(map.facing, 1);
+    EXPECT_EQ(game->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.gold, 777);
+
+    // An offline player is changed in the store.
+    game.reset();
+    EXPECT_EQ(server->controls().command("set jun gold 5"), "ok");
+    auto back = enterGame("jun", "river");
+    EXPECT_EQ(back->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.gold, 5);
+
+    for (const char* wrong :
+         {"set nobody gold 1", "set jun gold many", "fly away", "refuse 0x4201 NoSuchCode", "push jun 0"})
+        EXPECT_NE(server->controls().command(wrong), "ok") << wrong;
+}
+
+TEST_F(Controls, PushAFrameAndDropTheLink) {
+    start("127.71.4.3");
+    auto game = enterGame("kai", "stone");
+    EXPECT_EQ(server->controls().command("push kai 5858 01"), "ok");
+    EXPECT_EQ(game->expect<Gate2ClientKickRepeat>().flag, 1);
+    EXPECT_EQ(server->controls().command("push-raw kai 80 03 00 58 58 00"), "ok");
+    EXPECT_EQ(game->expect<Gate2ClientKickRepeat>().flag, 0);
+    EXPECT_EQ(server->controls().command("drop kai"), "ok");
+    EXPECT_TRUE(game->closedByServer());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// A practice server of a test's own: its own loopback address, data folder, clock and seed.
+
+#include "practice/PracticeClient.h"
+#include "support/TempFolder.h"
+
+#include "Config/GameTables.h"
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class PracticeFixture : public ::testing::Test {
+protected:
+    static constexpr uint32_t kStartMs = 1'000'000;
+    static constexpr uint32_t kSeed = 7;
+
+    void SetUp() override {
+        engine::setLogThreshold(engine::LogLevel::Error);
+        ASSERT_TRUE(loadGameTables());
+    }
+
+    /// Starts (or starts again) the server on `address` over the test's data folder.
+    void start(const std::string& address) {
+        server.reset();
+        practice::ServerOptions options;
+        options.address = address;
+        options.dataFolder = data.path();
+        options.clock = [this] { return clockMs; };
+        options.seed = kSeed;
+        std::string error;
+        server = practice::Server::open(options, error);
+        ASSERT_TRUE(server) << error;
+    }
+
+    std::unique_ptr<PracticeClient> loginLink() {
+        auto client = std::make_unique<PracticeClient>(*server, server->address(), server->loginPort());
+        client->expect<protocol::World2ClientCommonLoginSuceed>();
+        return client;
+    }
+
+    /// Logs in with an own account and chooses the server; returns the game link after its gate login.
+    std::unique_ptr<PracticeClient> enterGame(const std::string& account, const std::string& password,
+                                              uint32_t* accountId = nullptr) {
+        using namespace protocol;
+        auto login = loginLink();
+        Client2WorldAccontLogin request;
+        request.account.assign(account);
+        request.password.assign(password);
+        const auto logged = login->ask<World2ClientLoginResult>(request);
+        EXPECT_EQ(logged.result, ResultCode::Success);
+        if (accountId)
+            *accountId = logged.accountId;
+        const auto chosen = login->ask<World2ClientSelServerResult>(Client2WorldSelServer{1});
+        EXPECT_EQ(chosen.result, ResultCode::Success);
+        auto game = std::make_unique<PracticeClient>(*server, chosen.ip, chosen.port);
+        game->expect<World2ClientCommonGateSuceed>();
+        Client2WorldLoginGateServer gate{logged.accountId, {}, {}};
+        gate.account.assign(account);
+        gate.gateKey.assignTerminated(chosen.key);
+        EXPECT_EQ(game->ask<World2ClientLoginGateServerResult>(gate).result, ResultCode::Success);
+        return game;
+    }
+
+    TempFolder data;
+    uint32_t clockMs = kStartMs;
+    std::unique_ptr<practice::Server> server;
+};
