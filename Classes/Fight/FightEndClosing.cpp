@@ -7,7 +7,7 @@
 #include "Fight/FightEnd.h"
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
-#include "Net/Senders/Ranking.h"
+#include "Net/Senders/Mission.h"
 #include "Widget/UIManager.h"
 
 void FightEnd::closeing() {

@@ -1,5 +1,8 @@
 #include "Fight/FightLinks.h"
 
+#include "Game/GameMain.h"
+#include "Scene/Entry/BaseScene.h"
+
 FightLinks& fightLinks() {
     static FightLinks links;
     return links;
@@ -10,29 +13,14 @@ void setMapShown(bool shown) {
         fightLinks().setMapVisible(shown);
 }
 
-engine::Node* boardSceneNode() {
-    return fightLinks().boardScene ? fightLinks().boardScene() : nullptr;
-}
 
 void endPawnMove() {
     if (fightLinks().endPawnMove)
         fightLinks().endPawnMove();
 }
 
-void playSound(int effect) {
-    if (fightLinks().playEffect)
-        fightLinks().playEffect(effect);
-}
 
-void playSoundFile(std::string_view file) {
-    if (fightLinks().playEffectFile)
-        fightLinks().playEffectFile(file);
-}
 
-void playMusic(std::string_view file) {
-    if (fightLinks().playMusic)
-        fightLinks().playMusic(file);
-}
 
 int tutorialStep() {
     return fightLinks().tutorialStep ? fightLinks().tutorialStep() : 0;
@@ -65,4 +53,21 @@ int queueHeroId() {
 void setQueueHero(int heroId) {
     if (fightLinks().setQueueHero)
         fightLinks().setQueueHero(heroId);
+}
+
+engine::Node* boardSceneNode() {
+    BaseScene* board = GameMain::Instance()->getGameMapScene();
+    return board ? board->getScene() : nullptr;
+}
+
+void playSound(int effect) {
+    GameMain::Instance()->playerEffact(static_cast<SoundEffectType>(effect));
+}
+
+void playSoundFile(std::string_view file) {
+    GameMain::Instance()->playerEffact(file, false);
+}
+
+void playMusic(std::string_view file) {
+    GameMain::Instance()->playerBackGroundMusic(file, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the battle asks of the board, the game shell and the tutorial. The launch fills the links in;
+// What the battle asks of the board, the tutorial and the feature pages. The launch fills the links in;
 // an empty one does nothing, and an empty question gets the answer named beside it.
 
 #include <functional>
@@ -14,15 +14,8 @@ class Node;
 struct FightLinks {
     /// Shows or hides the board's map under the battle.
     std::function<void(bool shown)> setMapVisible;
-    /// The board's scene node; null (the default) while there is none.
-    std::function<engine::Node*()> boardScene;
     /// The board's own pawn sends the end of its move.
     std::function<void()> endPawnMove;
-    /// A numbered sound effect, and a sound file, as the effect setting allows.
-    std::function<void(int effect)> playEffect;
-    std::function<void(std::string_view file)> playEffectFile;
-    /// Looping background music, as the music setting allows.
-    std::function<void(std::string_view file)> playMusic;
     /// The tutorial's step counter (0 by default), and its next step.
     std::function<int()> tutorialStep;
     std::function<void(int)> setTutorialStep;
@@ -39,12 +32,16 @@ struct FightLinks {
 
 FightLinks& fightLinks();
 
-void setMapShown(bool shown);
+/// The board's engine scene, or null while there is none.
 engine::Node* boardSceneNode();
-void endPawnMove();
+/// Sounds and music, as the settings allow.
 void playSound(int effect);
 void playSoundFile(std::string_view file);
 void playMusic(std::string_view file);
+
+
+void setMapShown(bool shown);
+void endPawnMove();
 int tutorialStep();
 void setTutorialStep(int step);
 void runTutorialStep();
