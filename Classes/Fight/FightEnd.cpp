@@ -103,7 +103,8 @@ void FightEnd::buildVictory() {
     dropFrame = addSprite(*dropPlate, "dropitemback.png", kDropFrameAt);
     dropIcon = addSprite(*dropPlate, "nodropicon.png", kDropFrameAt);
     dropTitle = addSprite(*dropPlate, "droptitle.png", kDropTitleAt);
-    dropName = addTextBox(*dropPlate, uiText("fightdropname"), kDropNameAt, kDropNameBox, FONT_SIZE_24, engine::HAlign::Center);
+    dropName = addTextBox(*dropPlate, uiText("fightdropname"), kDropNameAt, kDropNameBox, FONT_SIZE_24,
+                          engine::HAlign::Center);
     showDrop();
 
     for (size_t i = 0; i < kStars; ++i)

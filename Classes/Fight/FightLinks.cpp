@@ -13,14 +13,10 @@ void setMapShown(bool shown) {
         fightLinks().setMapVisible(shown);
 }
 
-
 void endPawnMove() {
     if (fightLinks().endPawnMove)
         fightLinks().endPawnMove();
 }
-
-
-
 
 int tutorialStep() {
     return fightLinks().tutorialStep ? fightLinks().tutorialStep() : 0;

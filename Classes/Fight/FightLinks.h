@@ -39,7 +39,6 @@ void playSound(int effect);
 void playSoundFile(std::string_view file);
 void playMusic(std::string_view file);
 
-
 void setMapShown(bool shown);
 void endPawnMove();
 int tutorialStep();

@@ -6,8 +6,8 @@
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
-#include "Widget/UIBuilders.h"
 #include "Widget/ExtViews.h"
+#include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
@@ -218,7 +218,8 @@ void FightPlayerHeroLayer::pageType_Equit() {
     engine::Sprite* plate = addSprite(*portrait, formatText("nameback%d.png", row->grade), {});
     const engine::Size plateSize = plate->contentSize();
     plate->setPosition(plateSize.width / 2 + kPlateInset, frame.height - plateSize.height / 2 - kPlateDrop);
-    addTextBox(*plate, row->name, fraction(*plate, 0.5f, 0.5f), plateSize, FONT_SIZE_28, engine::HAlign::Center);
+    addTextBox(*plate, row->name, fraction(*plate, 0.5f, 0.5f), plateSize, FONT_SIZE_28,
+               engine::HAlign::Center);
     addSprite(*portrait, "publicbutton.png", {frame.width - kInfoMarkInset, frame.height - kInfoMarkInset});
     addSprite(*portrait, row->image + ".png", fraction(*portrait, 0.5f, 0.5f));
 

@@ -164,7 +164,8 @@ void FightPvETrigger::buildDrops(const MonTeamInfo& team) {
         team.dropHero != 0 ? HeroInfoManager::Instance()->FindHeroInfo(team.dropHero) : nullptr;
     if (hero) {
         engine::Sprite* plate = addSprite(*dropsPanel, "nameback0.png", kDropHeroPlateAt);
-        addTextBox(*plate, hero->name, kDropHeroNameAt, kDropHeroNameBox, FONT_SIZE_28, engine::HAlign::Center)
+        addTextBox(*plate, hero->name, kDropHeroNameAt, kDropHeroNameBox, FONT_SIZE_28,
+                   engine::HAlign::Center)
             ->setColor(engine::kBlack);
         addSprite(*dropsPanel, hero->image + ".png", kDropHeroAt);
     }
@@ -174,7 +175,8 @@ void FightPvETrigger::buildDrops(const MonTeamInfo& team) {
         if (!item)
             continue;
         addSprite(*dropsPanel, item->icon + ".png", kDropItemsAt[drop]);
-        addTextBox(*dropsPanel, item->name, kDropNamesAt[drop], kDropNameBox, FONT_SIZE_18, engine::HAlign::Center);
+        addTextBox(*dropsPanel, item->name, kDropNamesAt[drop], kDropNameBox, FONT_SIZE_18,
+                   engine::HAlign::Center);
     }
 }
 

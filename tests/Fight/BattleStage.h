@@ -75,11 +75,14 @@ protected:
 
     BattleStage() {
         engine::Director::shared().reset();
+        // Pictures belong to the canvas they were made for: a test's own canvas needs its own.
+        engine::SpriteFrames::shared().clear();
+        engine::TextureCache::shared().clear();
         engine::TextureCache::shared().useCanvas(canvas.get());
         engine::TextureCache::shared().setContentScale(1);
-        for (const char* atlas : {"fight1.plist", "hero1.plist", "hero2.plist", "hero3.plist", "publicbtn.plist",
-                                  "publicback.plist", "battle.plist", "itemicon.plist", "systemui.plist",
-                                  "skill/other20.plist"})
+        for (const char* atlas :
+             {"fight1.plist", "hero1.plist", "hero2.plist", "hero3.plist", "publicbtn.plist",
+              "publicback.plist", "battle.plist", "itemicon.plist", "systemui.plist", "skill/other20.plist"})
             engine::SpriteFrames::shared().addAtlas(atlas);
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
@@ -92,11 +95,15 @@ protected:
         data.helpFightNames = false;
         data.mapId = 3;
         fightLinks() = {};
-        fightLinks().setMapVisible = [this](bool shown) { journal.push_back(shown ? "map shown" : "map hidden"); };
+        fightLinks().setMapVisible = [this](bool shown) {
+            journal.push_back(shown ? "map shown" : "map hidden");
+        };
         fightLinks().endPawnMove = [this] { journal.push_back("move end"); };
         fightLinks().tutorialStep = [this] { return tutorialCounter; };
         fightLinks().setTutorialStep = [this](int step) { tutorialCounter = step; };
-        fightLinks().runTutorialStep = [this] { journal.push_back("tutorial " + std::to_string(tutorialCounter++)); };
+        fightLinks().runTutorialStep = [this] {
+            journal.push_back("tutorial " + std::to_string(tutorialCounter++));
+        };
     }
     ~BattleStage() override {
         ui().resetForLogin();

@@ -1,8 +1,8 @@
 // The battle scene's arithmetic: where cards stand, name colours, bars, and reading one action.
 
+#include "Fight/FightStage.h"
 #include "Config/GameTables.h"
 #include "Config/HeroInfoManager.h"
-#include "Fight/FightStage.h"
 
 #include <gmock/gmock.h>
 

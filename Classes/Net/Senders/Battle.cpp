@@ -10,7 +10,8 @@ int NetBattleInfo() {
 }
 
 int NetAttackBattlePoint(FightType type, int target) {
-    return sendBehindBlanket(Client2WorldAttackBattlePoint{static_cast<uint8_t>(type), static_cast<int16_t>(target)});
+    return sendBehindBlanket(
+        Client2WorldAttackBattlePoint{static_cast<uint8_t>(type), static_cast<int16_t>(target)});
 }
 
 int NetGetFightInfo(int battlePoint, uint8_t number) {
