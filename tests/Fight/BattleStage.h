@@ -11,6 +11,7 @@
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Widget/UIManager.h"
+#include "Widget/VoLabelTTF.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -63,6 +64,14 @@ inline protocol::Msg_FightReportInfo fiveAgainstFive() {
 
 } // namespace fight_test
 
+/// Every text shown under `node`.
+inline void collectTexts(const engine::Node& node, std::vector<std::string>& out) {
+    if (auto* label = dynamic_cast<const VoLabelTTF*>(&node))
+        out.push_back(label->getString());
+    for (const auto& child : node.children())
+        collectTexts(*child, out);
+}
+
 class BattleStage : public testing::Test {
 protected:
     static constexpr float kFrame = 0.025f;
@@ -82,7 +91,7 @@ protected:
         engine::TextureCache::shared().setContentScale(1);
         for (const char* atlas :
              {"fight1.plist", "hero1.plist", "hero2.plist", "hero3.plist", "publicbtn.plist",
-              "publicback.plist", "battle.plist", "itemicon.plist", "systemui.plist", "skill/other20.plist"})
+              "publicback.plist", "battle.plist", "exitGame.plist", "itemicon.plist", "systemui.plist", "skill/other20.plist"})
             engine::SpriteFrames::shared().addAtlas(atlas);
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);

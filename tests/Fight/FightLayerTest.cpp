@@ -15,14 +15,6 @@ namespace {
 
 using fight_test::fighter;
 
-/// Every text shown under `node`.
-void collectTexts(const engine::Node& node, std::vector<std::string>& out) {
-    if (auto* label = dynamic_cast<const VoLabelTTF*>(&node))
-        out.push_back(label->getString());
-    for (const auto& child : node.children())
-        collectTexts(*child, out);
-}
-
 class FightLayerTest : public BattleStage {
 protected:
     std::vector<std::string> texts() const {
