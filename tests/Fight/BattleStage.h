@@ -10,6 +10,7 @@
 #include "Fight/FightLayer.h"
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
+#include "Widget/MessageHoverLayer.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/render/Canvas.h"
@@ -71,6 +72,11 @@ inline void collectTexts(const engine::Node& node, std::vector<std::string>& out
     for (const auto& child : node.children())
         collectTexts(*child, out);
 }
+inline std::vector<std::string> texts(const engine::Node& node) {
+    std::vector<std::string> out;
+    collectTexts(node, out);
+    return out;
+}
 
 class BattleStage : public testing::Test {
 protected:
@@ -91,7 +97,8 @@ protected:
         engine::TextureCache::shared().setContentScale(1);
         for (const char* atlas :
              {"fight1.plist", "hero1.plist", "hero2.plist", "hero3.plist", "publicbtn.plist",
-              "publicback.plist", "battle.plist", "exitGame.plist", "itemicon.plist", "systemui.plist", "skill/other20.plist"})
+              "publicback.plist", "publicback2.plist", "publicbtn2.plist", "battle.plist", "exitGame.plist",
+              "itemicon.plist", "systemui.plist", "skill/other20.plist"})
             engine::SpriteFrames::shared().addAtlas(atlas);
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
@@ -161,6 +168,14 @@ protected:
         const auto width = size_t(canvas->pixelSize().width);
         const size_t index = ((size_t(kWindow.height) - 1 - size_t(at.y)) * width + size_t(at.x)) * 4;
         return {rgba[index], rgba[index + 1], rgba[index + 2], rgba[index + 3]};
+    }
+    /// The texts of the floating messages queued on the stage so far.
+    std::vector<std::string> floating() const {
+        std::vector<std::string> texts;
+        for (const auto& child : scene->children())
+            if (dynamic_cast<MessageHoverLayer*>(child.get()))
+                collectTexts(*child, texts);
+        return texts;
     }
     int count(const std::string& entry) const { return int(std::ranges::count(journal, entry)); }
 

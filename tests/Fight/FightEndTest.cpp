@@ -1,16 +1,15 @@
 // The result page: victory or defeat, stars, the drop, the announcements made once, the replay, and
 // the closing that hands the board back.
 
+#include "Fight/FightEnd.h"
 #include "Config/HeroInfoManager.h"
 #include "Config/ItemInfoManager.h"
 #include "Config/MapInfoManager.h"
 #include "Config/MissionInfoManager.h"
 #include "Config/TextFormat.h"
 #include "Fight/BattleStage.h"
-#include "Fight/FightEnd.h"
 #include "Game/Player/Player.h"
 #include "Widget/MessageBoxLayer.h"
-#include "Widget/MessageHoverLayer.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/audio/Audio.h"
 #include "engine/controls/Button.h"
@@ -38,16 +37,6 @@ protected:
     }
     static FightEnd* page() { return ui().layer<FightEnd>(UITYPE_FIGHT_END); }
 
-    /// The texts of the floating messages queued on the stage so far.
-    std::vector<std::string> floating() const {
-        std::vector<std::string> texts;
-        for (const auto& child : scene->children())
-            if (dynamic_cast<MessageHoverLayer*>(child.get()))
-                for (const auto& part : child->children())
-                    if (auto* label = dynamic_cast<VoLabelTTF*>(part.get()))
-                        texts.push_back(label->getString());
-        return texts;
-    }
     static int itemWithName(int from) {
         for (int id = from; id < from + 1000; ++id)
             if (ItemInfoManager::Instance()->FindItemInfo(id))
@@ -115,8 +104,7 @@ TEST_F(FightEndTest, ShowsTheFirstItemDroppedBeforeAnyHeroAndAnnouncesEveryItem)
     EXPECT_THAT(texts, testing::Contains(firstName));
     EXPECT_THAT(texts, testing::Contains(uiText("huode") + "120" + uiText("jinbi")));
     EXPECT_THAT(texts, testing::Contains("Loyal Army" + uiText("shunshi") + "0" + uiText("jiangshi")));
-    EXPECT_THAT(floating(),
-                testing::ElementsAre(uiText("huode") + firstName, uiText("huode") + secondName));
+    EXPECT_THAT(floating(), testing::ElementsAre(uiText("huode") + firstName, uiText("huode") + secondName));
 }
 
 TEST_F(FightEndTest, ShowsTheRewardHeroWhenNoItemCameFirst) {
@@ -126,7 +114,8 @@ TEST_F(FightEndTest, ShowsTheRewardHeroWhenNoItemCameFirst) {
     open();
     std::vector<std::string> texts;
     collectTexts(*page(), texts);
-    EXPECT_THAT(texts, testing::Contains(HeroInfoManager::Instance()->FindHeroInfo(fight_test::kHeroes[2])->name));
+    EXPECT_THAT(texts,
+                testing::Contains(HeroInfoManager::Instance()->FindHeroInfo(fight_test::kHeroes[2])->name));
     EXPECT_THAT(floating(), testing::IsEmpty());
 }
 

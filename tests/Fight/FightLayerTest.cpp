@@ -17,11 +17,6 @@ using fight_test::fighter;
 
 class FightLayerTest : public BattleStage {
 protected:
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        collectTexts(*scene, out);
-        return out;
-    }
     /// The first action has played its hits.
     bool firstHitShown() const { return fight() && fight()->floatingNumberCount() > 0; }
 };
@@ -45,7 +40,7 @@ TEST_F(FightLayerTest, BuildsTheCardsOnTheirSlotsAndHidesTheMap) {
     EXPECT_EQ(second->zOrder(), 3);
     EXPECT_EQ(fight()->getleftHeroIconWithid(0)->zOrder(), 6);
     EXPECT_EQ(fight()->getleftHeroIconWithid(4)->zOrder(), 2);
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"LV.30  Loyal Army", "LV.28   Rebel Horde"}));
+    EXPECT_THAT(texts(*scene), testing::IsSupersetOf({"LV.30  Loyal Army", "LV.28   Rebel Horde"}));
     // The marker stands above the opaque background and below the cards.
     EXPECT_EQ(fight()->targetMarker()->zOrder(), 1);
 }
@@ -55,7 +50,7 @@ TEST_F(FightLayerTest, TheTutorialsFightShowsItsOwnNamesAtLevelSixty) {
     openFight(fight_test::fiveAgainstFive());
     const std::string a = "LV.60  " + uiText("wynnewhelpnameA");
     const std::string b = "LV.60  " + uiText("wynnewhelpnameB");
-    EXPECT_THAT(texts(), testing::IsSupersetOf({a, b}));
+    EXPECT_THAT(texts(*scene), testing::IsSupersetOf({a, b}));
 }
 
 TEST_F(FightLayerTest, AFighterBelowHalfLosesItsFirstSoldiersAfterAMoment) {
