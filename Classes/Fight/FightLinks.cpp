@@ -8,6 +8,11 @@ FightLinks& fightLinks() {
     return links;
 }
 
+void openFightOnBoard(bool replay) {
+    if (fightLinks().openFightOnBoard)
+        fightLinks().openFightOnBoard(replay);
+}
+
 void setMapShown(bool shown) {
     if (fightLinks().setMapVisible)
         fightLinks().setMapVisible(shown);

@@ -12,6 +12,9 @@ class Node;
 }
 
 struct FightLinks {
+    /// A fight report has arrived: the board opens the battle scene on it. `replay`: a stored fight asked
+    /// for again, played whatever its kind; otherwise a live attack's, played when it is of a known kind.
+    std::function<void(bool replay)> openFightOnBoard;
     /// Shows or hides the board's map under the battle.
     std::function<void(bool shown)> setMapVisible;
     /// The board's own pawn sends the end of its move.
@@ -39,6 +42,7 @@ void playSound(int effect);
 void playSoundFile(std::string_view file);
 void playMusic(std::string_view file);
 
+void openFightOnBoard(bool replay);
 void setMapShown(bool shown);
 void endPawnMove();
 int tutorialStep();
