@@ -6,7 +6,6 @@
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
-#include "Widget/ExtViews.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
@@ -31,9 +30,9 @@ constexpr engine::Point kArrowUpAt{160, 382};
 constexpr engine::Point kArrowDownAt{160, 60};
 constexpr engine::Point kTableAt{60, 60};
 constexpr engine::Size kTableSize{200, 320};
+constexpr engine::Point kCellCentre{100, 40};
 constexpr float kRowNameSize = 32;
 constexpr int kRowNameDepth = 4;
-constexpr int kMarkerDepth = 2;
 
 constexpr engine::Point kWoodAt{255, 236};
 constexpr engine::Size kWoodSize{470, 240};
@@ -90,8 +89,6 @@ PlayerItem& bags() {
 }
 } // namespace
 
-FightPlayerHeroLayer::~FightPlayerHeroLayer() = default;
-
 bool FightPlayerHeroLayer::init() {
     setTouchPriority(kShieldPriority);
     setSwallowsTouches(true);
@@ -116,17 +113,11 @@ bool FightPlayerHeroLayer::init() {
     down->setZOrder(kOverlayDepth);
 
     initHeroListVector();
-    auto table = ExtTableView::create(this, kTableSize);
-    table->setTableDelegate(this);
-    table->setDirection(engine::ScrollDirection::Vertical);
-    table->setFillOrder(engine::FillOrder::TopDown);
-    table->setTouchPriority(kTablePriority);
-    table->setPosition(kTableAt);
-    table->setTouchEnabled(int(rows.size()) > kRowsWithoutScrolling);
-    heroTable = table.get();
-    addChild(table);
-    marker = engine::Sprite::create("cellback_select.png");
-    heroTable->reloadData();
+    heroTable = addList(
+        *this, {.origin = kTableAt, .view = kTableSize, .cell = kCellSize, .priority = kTablePriority},
+        [this] { return rowCount(); }, [this](engine::TableViewCell& cell, int row) { fillRow(cell, row); },
+        [this](int row) { selectRow(row); });
+    heroTable->setMarker(engine::Sprite::create("cellback_select.png"), kCellCentre);
     pageType_Equit();
     return true;
 }
@@ -140,33 +131,21 @@ void FightPlayerHeroLayer::initHeroListVector() {
             rows.push_back(position);
 }
 
-int FightPlayerHeroLayer::cellCount(engine::TableView&) {
+int FightPlayerHeroLayer::rowCount() const {
     // The list was built when the page opened; a hero added since has no row.
-    rowCount = std::min(heroes().getHeroListNum(), int(rows.size()));
-    return rowCount;
+    return std::min(heroes().getHeroListNum(), int(rows.size()));
 }
 
-engine::Ref<engine::TableViewCell> FightPlayerHeroLayer::cellAt(engine::TableView&, int index) {
-    auto cell = engine::TableViewCell::create();
-    const engine::Point centre = kCellSize.at({0.5f, 0.5f});
+void FightPlayerHeroLayer::fillRow(engine::TableViewCell& cell, int row) {
     engine::Button* button = addButton(
-        *cell, "cellback.png", centre, [this, index] { touchSelectListButtonAction(index + kFirstRowTag); },
+        cell, "cellback.png", kCellCentre, [this, row] { touchSelectListButtonAction(row + kFirstRowTag); },
         kButtonPriority);
-    button->setTag(index + kFirstRowTag);
+    button->setTag(row + kFirstRowTag);
     const protocol::Msg_PlayerHeroInfo* hero =
-        size_t(index) < rows.size() ? heroes().FindHeroInfoForIndex(rows[size_t(index)]) : nullptr;
-    const BaseHeroInfo* row = hero ? HeroInfoManager::Instance()->FindHeroInfo(hero->heroId) : nullptr;
-    addLabel(*cell, row ? row->name : std::string(), centre, kRowNameSize)->setZOrder(kRowNameDepth);
-    if (index == selected) {
-        marker->removeFromParent();
-        marker->setPosition(centre);
-        cell->addChild(marker, kMarkerDepth);
-    }
-    return cell;
-}
-
-void FightPlayerHeroLayer::tableCellTouched(engine::TableView&, engine::TableViewCell& cell) {
-    selectRow(cell.index());
+        size_t(row) < rows.size() ? heroes().FindHeroInfoForIndex(rows[size_t(row)]) : nullptr;
+    const BaseHeroInfo* info = hero ? HeroInfoManager::Instance()->FindHeroInfo(hero->heroId) : nullptr;
+    addLabel(cell, info ? info->name : std::string(), kCellCentre, kRowNameSize, engine::kWhite,
+             kRowNameDepth);
 }
 
 void FightPlayerHeroLayer::touchSelectListButtonAction(int tag) {
@@ -183,11 +162,7 @@ void FightPlayerHeroLayer::selectRow(int row) {
 
 void FightPlayerHeroLayer::setHeroIndex(int row) {
     selected = row;
-    marker->removeFromParent();
-    if (engine::TableViewCell* cell = heroTable->cellAtIndex(row)) {
-        marker->setPosition(kCellSize.at({0.5f, 0.5f}));
-        cell->addChild(marker, kMarkerDepth);
-    }
+    heroTable->select(row);
     pageType_Equit();
 }
 

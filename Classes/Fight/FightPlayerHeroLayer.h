@@ -6,7 +6,6 @@
 
 #include "Net/Protocol/Hero.h"
 #include "Widget/BaseUILayer.h"
-#include "engine/controls/TableView.h"
 
 #include <vector>
 
@@ -14,11 +13,12 @@ namespace engine {
 class Button;
 class Sprite;
 } // namespace engine
-class ExtTableView;
+class ListView;
+namespace engine {
+class TableViewCell;
+}
 
-class FightPlayerHeroLayer : public engine::Factory<FightPlayerHeroLayer, BaseUILayer>,
-                             public engine::TableViewDataSource,
-                             public engine::TableViewDelegate {
+class FightPlayerHeroLayer : public engine::Factory<FightPlayerHeroLayer, BaseUILayer> {
 public:
     enum ButtonTag {
         kCloseTag = 1001,
@@ -29,10 +29,6 @@ public:
         kLineUpTag = 20001,
     };
     static constexpr engine::Size kCellSize{200, 80};
-    /// The list scrolls only when it holds more rows than this.
-    static constexpr int kRowsWithoutScrolling = 3;
-
-    ~FightPlayerHeroLayer() override;
     bool init();
     bool touchBegan(const engine::Touch&) override { return true; }
 
@@ -52,29 +48,25 @@ public:
 
     int selectedRow() const { return selected; }
     const std::vector<int>& heroList() const { return rows; }
-    ExtTableView* table() const { return heroTable; }
+    ListView* table() const { return heroTable; }
     engine::Node* page() const { return pageContainer; }
-
-    engine::Size cellSize(engine::TableView&, int) override { return kCellSize; }
-    engine::Ref<engine::TableViewCell> cellAt(engine::TableView& table, int index) override;
-    int cellCount(engine::TableView&) override;
-    void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
+    /// The rows of the list: the hero list as it was built, for as many heroes as there still are.
+    int rowCount() const;
 
 private:
     /// The selected row's hero, or null.
     const protocol::Msg_PlayerHeroInfo* selectedHero() const;
     void selectRow(int row);
+    void fillRow(engine::TableViewCell& cell, int row);
     /// The property panel, or null; puts the line-up button into the page.
     engine::Ref<engine::Node> showHeroProperty();
 
     engine::Node* backgroundPanel = nullptr;
     engine::Button* closeButton = nullptr;
-    ExtTableView* heroTable = nullptr;
+    ListView* heroTable = nullptr;
     engine::Node* pageContainer = nullptr;
     int touchedRow = 0;
-    engine::Ref<engine::Sprite> marker;
     int selected = 0;
-    int rowCount = 0;
     std::vector<int> rows;
     engine::Button* lineUpButton = nullptr;
 };

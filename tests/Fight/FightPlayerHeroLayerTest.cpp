@@ -7,7 +7,7 @@
 #include "Fight/BattleStage.h"
 #include "Fight/PlayerState.h"
 #include "Widget/BaseUILayer.h"
-#include "Widget/ExtViews.h"
+#include "Widget/UIBuilders.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
@@ -152,8 +152,8 @@ TEST_F(FightPlayerHeroLayerTest, ThePortraitOpensTheHeroDetailAndThePickerStays)
 TEST_F(FightPlayerHeroLayerTest, AHeroAddedAfterTheListWasBuiltGetsNoRow) {
     FightPlayerHeroLayer* shown = open();
     giveHeroes({1, 2, 3, 4});
-    EXPECT_EQ(shown->cellCount(*shown->table()), 3);
-    shown->table()->reloadData();
+    EXPECT_EQ(shown->rowCount(), 3);
+    shown->table()->reload();
     EXPECT_EQ(shown->heroList().size(), 3u);
 }
 
