@@ -153,6 +153,14 @@ TEST_F(FightEndTest, ClosingRestoresTheMusicAndEndsABoardMoveOnce) {
     GameData& data = *GameData::Instance();
     data.fightFlags.endMoveOnClose = true;
     open();
+    // Replaying, skipping to the end and coming back end no move.
+    page()->touchReplayAction();
+    frames(1);
+    ASSERT_NE(fight(), nullptr);
+    fight()->touchOverAction();
+    frames(2);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(count("move end"), 0);
     page()->touchOkAction();
     frames(1);
     EXPECT_EQ(page(), nullptr);
