@@ -33,7 +33,7 @@ constexpr std::size_t kLongestChosenName = 14;
 } // namespace
 
 void GameMain::readLoadInfo() {
-    GameData::Instance()->reset(engine::Director::shared().designSize());
+    GameData::Instance()->reset();
     loadGameTables();
 }
 
@@ -108,8 +108,7 @@ void GameMain::getPlayerItemInfoResult() {
 }
 
 void GameMain::OnGetServerTime(const protocol::World2ClientGetServerTimeResult& reply) {
-    serverTime = reply.clockMs;
-    serverTimeCarry = 0;
+    serverTime.set(reply.clockMs);
 }
 
 void GameMain::getServerTimeResult() {

@@ -2,5 +2,5 @@
 
 // Mission, ranking, PvP, gift and tutorial-stage requests.
 
-/// The player's ranking rivals; its answer also asks for the ranking page's rows.
+/// The player's own PvP record; its reply asks for the ranking page.
 int NetGetMyPvpInfo();
