@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Utf8.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 
@@ -80,8 +81,8 @@ void readHelpFight(std::string_view path, Msg_FightReportInfo& slot) {
 
 } // namespace
 
-void GameData::reset(engine::Size screen) {
-    winSize = screen;
+void GameData::reset() {
+    winSize = engine::Director::shared().designSize();
     sysBoxText = {};
     roleName.clear();
     savePassword = true;

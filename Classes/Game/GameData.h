@@ -116,8 +116,7 @@ public:
 
     /// Back to the values of a fresh login: account and server from the settings, the login server from
     /// IP.ini, every pending value cleared. The chat history, the fight reports and the map copies stay.
-    /// `screen` is the design screen the engine shows.
-    void reset(engine::Size screen);
+    void reset();
 
     // --- Map entry: map request, then the NPC list, then the map states ---------------------------------
     /// Keeps the map and asks for its NPC list.
@@ -160,7 +159,7 @@ public:
     protocol::World2ClientGetMapInfoResult mapInfo;
     protocol::World2ClientGetNpcListInfoResult npcListInfo;
     protocol::World2ClientGetMapStateInfoResult mapStateInfo;
-    engine::Size winSize;
+    engine::Size winSize; // the design screen
     SysBoxText sysBoxText;
     std::string roleName; // at most kRoleNameLimit bytes
     bool savePassword = false;

@@ -19,7 +19,7 @@ LONGEST_ONE_SHOT = 0.9
 RANKED_FIGHT_POINT = 0  # of no battle: ranked fights take their music from it
 
 
-def check(tables, problems, known_files):
+def check(tables, problems):
     index = Index(tables)
 
     def each(table):
@@ -54,12 +54,6 @@ def check(tables, problems, known_files):
     for effect in EFFECTS_THE_CODE_NAMES:
         if not index.has("EffectInfo", effect):
             problems.add("content/tables/EffectInfo.csv", 0, f"effect {effect}, which the game names, is missing")
-    for row in each("EffectInfo"):
-        if known_files is not None:
-            sound = f"music/{row.get('sound')}.mp3"
-            if sound not in known_files:
-                problems.add(row.where, row.line, f"sound '{row.get('sound')}' is not in the pack")
-
     for row in each("cardInfo"):
         refer(problems, index, row, "effect", "EffectInfo")
     for row in each("BuildInfo"):
@@ -87,12 +81,22 @@ def check(tables, problems, known_files):
         refer(problems, index, row, "nextMap", "map")
         refer(problems, index, row, "requiredMap", "map")
         refer(problems, index, row, "refreshId", "RefreshInfo", allow_zero=False)
-        if known_files is not None and f"music/{row.get('music')}.mp3" not in known_files:
-            problems.add(row.where, row.line, f"music '{row.get('music')}' is not in the pack")
 
     _formations(tables, index, problems)
     _tutorial_card(tables, index, problems)
     _fight_reports(tables, index, problems)
+
+
+def sounds(tables, problems, known_files):
+    """Every sound that a table plays must be one of the pack's files; gives the names played."""
+    played = set()
+    for table, column, what in (("EffectInfo", "sound", "sound"), ("map", "music", "music")):
+        for row in tables[table]:
+            name = row.get(column)
+            played.add(name)
+            if f"music/{name}.mp3" not in known_files:
+                problems.add(row.where, row.line, f"{what} '{name}' is not in the pack")
+    return played
 
 
 def _formations(tables, index, problems):

@@ -41,6 +41,29 @@ CASES = [
     ("a row longer than the reader takes", "tables/talk.csv",
      append_line("tables/talk.csv", "3001,1,0," + "Onward! " * 140), "the game reads at most 1023"),
     ("a road with a gap", "maps/map04.txt", None, "broken road"),
+    ("an item icon that nothing draws", "tables/ItemInfo.csv",
+     replace_line("tables/ItemInfo.csv", "1001,", "1001,Rusty Blade,A plain blade.,item_zz9,1,100,0.5,5,1.0"),
+     "has no drawing"),
+    ("an animation that nothing draws", "tables/EffectInfo.csv",
+     replace_line("tables/EffectInfo.csv", "301,", "301,cast_glitter,5,0.08,0,effect_03_01"), "has no drawing"),
+    ("a battle effect in the board's atlas", "tables/skillEffectConfig.csv",
+     replace_line("tables/skillEffectConfig.csv", "1101,", "1101,slash,254,0,302,0.3,303,0,,"), "would unload"),
+    ("an effect whose sound the pack lacks", "tables/EffectInfo.csv",
+     replace_line("tables/EffectInfo.csv", "291,", "291,hit_plain,4,0.08,0,effect_09_91"),
+     "sound 'effect_09_91' is not in the pack"),
+    ("a map whose music has no tune", "tables/map.csv",
+     replace_line("tables/map.csv", "5,", "5,Cloudgate Pass,A fortress above the clouds.,5,750,500,20,46,215,6,4,5,marsh"),
+     "music 'marsh' is not in the pack"),
+    ("a bar of a tune that does not add up", "sound/music/board.txt",
+     replace_line("sound/music/board.txt", "lead  | G4:0.5 A4 B4:1 D5 B4 | A4",
+                  "lead  | G4:0.5 A4 B4:1 D5 | A4:0.5 B4 A4 G4 E4:2 | D4:1 E4:0.5 G4 A4:1 B4 | A4:3~ r:1 |"),
+     "bar 1 of 'lead' holds 3 beats, not 4"),
+    ("a note outside the tune's scale", "sound/music/login.txt",
+     replace_line("sound/music/login.txt", "bass  | D2+A2:4 | B1+F#2:4 | E2+B2:4 | A1",
+                  "bass  | D2+A2:4 | B1+F2:4 | E2+B2:4 | A1+E2:4 |"), "'F2' is not in the tune's scale"),
+    ("a sound effect that nothing plays", "sound/effects/ui.txt",
+     append_line("sound/effects/ui.txt", "effect_09_09  a knock that no table names\n    knock freq=900"),
+     "nothing plays 'effect_09_09'"),
 ]
 
 
@@ -56,21 +79,47 @@ def gap_in_road(root):
 
 
 def refusals_for(root):
-    from . import maps, tables
+    from . import maps, sound, tables
     from .errors import Problems
     problems = Problems()
     loaded = tables.load(root, problems)
     maps.load(root, loaded, problems)
     tables.check(loaded, problems)
+    sound.read_and_check(root, loaded, problems)
     from .csvfiles import packaged
     from .schema import FIGHT_REPORTS, TABLES
     for table in TABLES + FIGHT_REPORTS:
         packaged(table, loaded[table.name], problems)
+    from .art import make, tables_art
+    jobs = make.all_jobs(loaded)
+    make.check_painters(jobs, problems)
+    tables_art.check(loaded, jobs, problems)
     try:
         problems.raise_any()
     except BuildRefused as refused:
         return [str(r) for r in refused.refusals]
     return []
+
+
+def loop_keeps_its_length():
+    """A loop must come back from mp3 with exactly its own samples, or it stutters where it wraps."""
+    import subprocess
+    import wave
+
+    import numpy as np
+
+    from .sound import MUSIC_KBPS, encode, music
+    samples = 0.5 * np.sin(2 * np.pi * 220 * np.arange(music.RATE // 2) / music.RATE)
+    with tempfile.TemporaryDirectory() as scratch:
+        path = os.path.join(scratch, "loop.mp3")
+        with open(path, "wb") as f:
+            f.write(encode.mp3(samples, music.RATE, MUSIC_KBPS))
+        subprocess.run([encode.LAME, "--decode", "--silent", path, path + ".wav"], check=True)
+        with wave.open(path + ".wav") as w:
+            back = np.frombuffer(w.readframes(w.getnframes()), "<i2") / encode.FULL_SCALE
+    ok = len(back) == len(samples) and np.abs(back - samples).max() < 0.1
+    print(f"{'ok  ' if ok else 'FAIL'} a loop keeps its length through mp3: {len(samples)} samples in, {len(back)} out")
+    return 0 if ok else 1
 
 
 def run(source_root):
@@ -91,7 +140,8 @@ def run(source_root):
             ok = bool(named) and (bool(with_row) or "uiinfo" in path and "no row" in words)
             print(f"{'ok  ' if ok else 'FAIL'} {what}: {named[0] if named else found[:3]}")
             failures += not ok
-    print(f"{len(CASES) - failures} passed, {failures} failed")
+    failures += loop_keeps_its_length()
+    print(f"{len(CASES) + 1 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

@@ -46,7 +46,7 @@ def load(root, problems):
     return tables
 
 
-def check(tables, problems, known_files=None):
+def check(tables, problems):
     for table in TABLES + FIGHT_REPORTS:
         check_keys(problems, table, tables[table.name])
     texts = {row.get("key"): row for row in tables["uiinfo"]}
@@ -64,7 +64,7 @@ def check(tables, problems, known_files=None):
     for row in tables["Dirty"]:
         if not row.get("word"):
             problems.add(row.where, row.line, "an empty word")
-    references.check(tables, problems, known_files)
+    references.check(tables, problems)
 
 
 def write(pack, tables, problems):

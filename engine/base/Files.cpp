@@ -65,6 +65,15 @@ fs::path fullPath(std::string_view name) {
     return !isFile(resource) && isFile(rooted) ? rooted : resource;
 }
 
+fs::path picturePath(std::string_view name, float scale) {
+    if (scale > 1) {
+        const fs::path doubled = pack().root / (pack().resourceDirectory + "2x") / name;
+        if (isFile(doubled))
+            return doubled;
+    }
+    return fullPath(name);
+}
+
 bool isPackaged(std::string_view name) {
     return isFile(fullPath(name));
 }

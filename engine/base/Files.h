@@ -16,6 +16,9 @@ void setResourceDirectory(std::string name);
 /// Where a packaged file lies, or would lie. An absolute name is its own path.
 std::filesystem::path fullPath(std::string_view name);
 bool isPackaged(std::string_view name);
+/// Where a picture or an atlas lies for pictures at `scale` pixels a design unit: the pack keeps its
+/// 2x pictures in a folder of their own beside the resource folder ("res2x"), under the same names.
+std::filesystem::path picturePath(std::string_view name, float scale);
 /// The bytes of a packaged file. An unreadable one is noted as missing.
 std::optional<std::string> readPackaged(std::string_view name);
 

@@ -41,9 +41,11 @@ SpriteFrames& SpriteFrames::shared() {
 bool SpriteFrames::addAtlas(std::string_view plistName) {
     if (frames().atlases.contains(plistName))
         return true;
-    const auto text = readPackaged(plistName);
-    if (!text)
+    const auto text = readFile(picturePath(plistName, TextureCache::shared().contentScale()));
+    if (!text) {
+        noteMissing(plistName);
         return false;
+    }
     const auto atlas = parseAtlas(*text, plistName);
     if (!atlas)
         return false;

@@ -25,9 +25,9 @@ struct Decoded {
     std::string error;
 };
 
-Decoded decode(const std::string& name) {
+Decoded decode(const std::string& name, float scale) {
     Decoded result;
-    const auto bytes = readFile(fullPath(name));
+    const auto bytes = readFile(picturePath(name, scale));
     if (!bytes)
         return result;
     result.found = true;
@@ -150,7 +150,7 @@ Ref<Texture> TextureCache::load(std::string_view fileName) {
     if (auto found = cache().textures.find(fileName); found != cache().textures.end())
         return found->second;
     const std::string name(fileName);
-    return adopt(name, decode(name));
+    return adopt(name, decode(name, cache().contentScale));
 }
 
 void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<Texture>)> done) {
@@ -162,8 +162,8 @@ void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<T
         }
     PendingLoad load{std::string(fileName), {}, {}};
     if (!cache().textures.contains(fileName))
-        load.picture = std::async(std::launch::async, [name = load.name] {
-            Decoded decoded = decode(name);
+        load.picture = std::async(std::launch::async, [name = load.name, scale = cache().contentScale] {
+            Decoded decoded = decode(name, scale);
             // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
             SDL_TLSCleanup();
             return decoded;

@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Game/StoredPassword.h"
 #include "engine/base/Settings.h"
+#include "engine/scene/Director.h"
 
 #include <gmock/gmock.h>
 
@@ -58,7 +59,8 @@ TEST_F(GameDataTest, ALoginStartsFromTheSettingsAndIpIniAndKeepsHistoryAndFights
     data.menuStates = {true};
     data.npcGoldList = {{2, 10}};
 
-    data.reset(kScreen);
+    engine::Director::shared().setDesignSize(kScreen);
+    data.reset();
     EXPECT_EQ(data.accountId, "an-account-name-of-t");
     EXPECT_EQ(data.password, "opensesame");
     EXPECT_EQ(data.serverId, 7);
@@ -78,7 +80,7 @@ TEST_F(GameDataTest, ALoginStartsFromTheSettingsAndIpIniAndKeepsHistoryAndFights
 
     settings.setString("myPassword", "not-a-sealed-password");
     settings.setInt("myServer", -1);
-    data.reset(kScreen);
+    data.reset();
     EXPECT_EQ(data.password, "");
     EXPECT_FALSE(data.setMenuStateByTag(static_cast<eMenuTag>(kMenuTagCount), true));
     EXPECT_FALSE(data.getMenuStateByTag(static_cast<eMenuTag>(kMenuTagCount)));

@@ -1,15 +1,19 @@
 #pragma once
 
-// The requests of a turn on the board: the roll, the end of the player's action, a pawn's card states,
-// and the tavern's and blacksmith's offers that a landing asks for.
+// The turn requests: the roll and move, the unused turn-around, buying move points, the end of the
+// player's action, a pawn's card states, and the tavern's and blacksmith's offers that a landing asks for.
 
 #include "Net/Protocol/Service.h"
 
 #include <cstdint>
 
-/// Rolls and moves the player's pawn (0x4209), behind the waiting blanket.
+/// Opens the waiting blanket, then asks the server to roll the dice and move the player's pawn.
 int NetPlayerMove();
-/// Ends the player's action (0x4232), with what the board does first when there is a board.
+/// Nothing in the game calls it.
+int NetChangeDir();
+/// Opens the waiting blanket, then buys move points.
+int NetBuyMobilePoint();
+/// Ends the player's action (0x4232), with what the board does first while there is a board.
 int NetSendPlayerMoveEnd();
 /// The 0x4232 request alone.
 int sendEndCurrentAct();

@@ -125,11 +125,9 @@ def draw_sign(cr, sign, cx, cy):
         cr.fill()
 
 
-def walk_set():
-    s, cr = paint.surface(TW * len(KINDS), TH)
+def walk_picture(cr, w, h):
     for n, (colour, sign) in enumerate(KINDS):
         road_tile(cr, n * TW, colour, sign)
-    return paint.png(s)
 
 
 GROUNDS = [((0.45, 0.68, 0.30), "grass"), ((0.25, 0.52, 0.75), "water"), ((0.45, 0.68, 0.30), "flowers"),
@@ -188,12 +186,10 @@ def ground_tile(cr, x, colour, kind, rng):
     cr.restore()
 
 
-def ground_set():
+def ground_picture(cr, w, h):
     rng = random.Random(2)
-    s, cr = paint.surface(TW * len(GROUNDS), TH)
     for n, (colour, kind) in enumerate(GROUNDS):
         ground_tile(cr, n * TW, colour, kind, rng)
-    return paint.png(s)
 
 
 SCENERY = ["bamboo", "plum", "pine", "lantern", "house", "rock", "pavilion"]
@@ -308,15 +304,14 @@ def scenery_tile(cr, x, kind, rng):
         cr.fill()
 
 
-def scenery_set():
+def scenery_picture(cr, w, h):
     rng = random.Random(3)
-    s, cr = paint.surface(TW * len(SCENERY), TALL)
     for n, kind in enumerate(SCENERY):
         scenery_tile(cr, n * TW, kind, rng)
-    return paint.png(s)
 
 
-def build(pack):
-    pack.write("client/map/walk.png", walk_set())
-    pack.write("client/map/ground.png", ground_set())
-    pack.write("client/map/scenery.png", scenery_set())
+def tile_files():
+    """The tile sets, loaded by the maps by file name."""
+    return [("client/map/walk.png", TW * len(KINDS), TH, "board.walk_picture", {}),
+            ("client/map/ground.png", TW * len(GROUNDS), TH, "board.ground_picture", {}),
+            ("client/map/scenery.png", TW * len(SCENERY), TALL, "board.scenery_picture", {})]

@@ -21,7 +21,7 @@ class PlayerBaseChangeTest : public testing::Test {
 protected:
     void SetUp() override {
         fixture::loadTables();
-        data.reset({800, 450});
+        data.reset();
     }
 
     Player player;

@@ -61,3 +61,14 @@ TEST(Utf8, CutsBetweenCharactersAndReplacesBrokenOnes) {
     EXPECT_EQ(cutToCharacters("a关羽", 2), "a关");
     EXPECT_EQ(decodeUtf8("a\xFF-\xE5\x85"), U"a\uFFFD-\uFFFD");
 }
+
+TEST(Files, PicturesAtTwiceTheScaleComeFromTheirOwnFolderWhenThere) {
+    TempFolder pack;
+    pack.write("res/a.png", "1x");
+    pack.write("res2x/a.png", "2x");
+    pack.write("res/b.png", "1x only");
+    setPackRoot(pack.path());
+    EXPECT_EQ(readFile(picturePath("a.png", 2)), "2x");
+    EXPECT_EQ(readFile(picturePath("a.png", 1)), "1x");
+    EXPECT_EQ(readFile(picturePath("b.png", 2)), "1x only");
+}

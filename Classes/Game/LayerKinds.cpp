@@ -1,0 +1,18 @@
+#include "Game/LayerKinds.h"
+
+#include "Scene/UILayer/SysUILayer/SysActivity.h"
+#include "Scene/UILayer/SysUILayer/SysCardLayer.h"
+#include "Scene/UILayer/SysUILayer/SysGoLayer.h"
+#include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Scene/UILayer/SysUILayer/SysRightUpInfo.h"
+
+// The toolkit builds its own kinds (the message box, the announcement bar, the waiting blanket and the
+// exit boxes); each page joins this table, as layerKind<Page>(UITYPE_...), as it is written.
+std::vector<LayerKind> gameLayerKinds() {
+    return {
+        layerKind<SysMenuLayer>(UITYPE_SYS_MENU), layerKind<SysGoLayer>(UITYPE_SYS_GO),
+        layerKind<SysInfoLayer>(UITYPE_SYS_INFO), layerKind<SysActivity>(UITYPE_SYS_ACTIVITY),
+        layerKind<SysCardLayer>(UITYPE_SYS_CARD), layerKind<SysRightUpInfo>(UITYPE_SYS_RIGHT_UP),
+    };
+}

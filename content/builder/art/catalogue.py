@@ -1,0 +1,419 @@
+"""Every picture of the pack: the frames of each atlas with their sizes in design units, and the
+loose picture files. Sizes come from the layouts that show them; atlases go by when the game loads
+and unloads them:
+
+- gamelogo, gamelogo1, loading and createhero are unloaded when their scenes end, so they hold only
+  what those scenes show;
+- exitGame is loaded by the logo scene and never unloaded: the exit box, the floating message and
+  the message boxes, and the backgrounds the server list shares with the logo scene;
+- login and publicbtn2 stay loaded from the login and server-list scenes on;
+- the twenty atlases of the loading scene hold what the board, its pages and the battle share;
+- skill/NAME holds the frames of one animation only, since the battle unloads what it loaded.
+"""
+from .frames import Frame
+
+W, H = 800, 480
+
+# Heads-up display entries: (frame, silhouette, caption, colour)
+DRAWER = [
+    ("btnplayer.png", "crowned-heart", "Lord", "lacquer"), ("btnposition.png", "battle-gear", "Ranks", "lacquer"),
+    ("btnqianghua.png", "anvil-impact", "Forge", "lacquer"), ("army1.png", "scroll-unfurled", "Hall", "lacquer"),
+    ("btnbattle.png", "crossed-swords", "Battle", "lacquer"), ("btnpvpmenu.png", "laurels-trophy", "Arena", "lacquer"),
+    ("beibao1.png", "knapsack", "Bag", "lacquer"), ("mission.png", "scroll-quill", "Tasks", "lacquer"),
+]
+
+# Word buttons: frame -> (word, colour, width, height)
+WORD_BUTTONS = {
+    # the exit box (its panel is shown at twice its size)
+    "btn_qd.png": ("Quit", "vermilion", 84, 32), "btn_zx.png": ("Log out", "lacquer", 84, 32),
+    "btn_lj.png": ("Retry", "jade", 84, 32), "btn_tc.png": ("Quit", "vermilion", 84, 32),
+    # message boxes
+    "btn2Ok.png": ("OK", "vermilion", 140, 50), "btn2Cancel.png": ("Cancel", "lacquer", 140, 50),
+}
+PAGE_BUTTONS = {
+    "btnok.png": ("OK", "vermilion"), "btnJianZao.png": ("Build", "vermilion"),
+    "btnlevelup.png": ("Upgrade", "vermilion"), "btnfasong.png": ("Send", "vermilion"),
+    "btnreceive.png": ("Take", "jade"), "btnreplay.png": ("Replay", "lacquer"), "btn_huf.png": ("Replay", "lacquer"),
+    "btn_slwj.png": ("Train", "jade"), "btn_sjcf.png": ("Formation", "jade"), "btn_qhcb.png": ("Forge", "jade"),
+    "btnZhenfa.png": ("Formation", "lacquer"), "btnKaizhan.png": ("Fight!", "vermilion"),
+    "btn_hf.png": ("Heal", "jade"), "btn_ybhf.png": ("Jade Heal", "gold"), "btnarmy.png": ("Drill", "vermilion"),
+    "btnenlist.png": ("Recruit", "vermilion"), "btnbetrain.png": ("Train", "vermilion"),
+    "btnmoneydo.png": ("Jade Train", "gold"), "btnQianghua.png": ("Forge", "vermilion"),
+    "btnequit.png": ("Equip", "vermilion"), "btnxiezhuang.png": ("Unequip", "lacquer"),
+    "btnbuy.png": ("Buy", "vermilion"), "btnback.png": ("Back", "lacquer"), "btnselect.png": ("Spin", "vermilion"),
+    "btnrmblottery.png": ("Jade Spin", "gold"), "benChushou.png": ("Sell", "lacquer"), "btnUse.png": ("Use", "vermilion"),
+    "btnsave.png": ("Save", "vermilion"), "btnbelevy.png": ("Levy", "vermilion"),
+    "btnmoneylevy.png": ("Jade Levy", "gold"), "btntiaozhan.png": ("Challenge", "vermilion"),
+    "btn_lqjl.png": ("Collect", "jade"), "btn_jxz.png": ("Ongoing", "grey"), "btnRecharge.png": ("Top up", "gold"),
+    "btn_jb1.png": ("Once", "gold"), "btn_jb2.png": ("Ten times", "gold"), "btnXiaChang.png": ("Withdraw", "lacquer"),
+    "btnShangChang.png": ("Deploy", "vermilion"), "btnend.png": ("Skip", "lacquer"),
+    "btnnext.png": ("Next", "lacquer"), "btnfront.png": ("Back", "lacquer"), "battleexit.png": ("Exit", "lacquer"),
+    "btnchangeserver.png": ("Change", "lacquer"), "btnabout.png": ("About", "lacquer"),
+}
+# Tabs: (word, plain frame, selected frame)
+TABS = [
+    ("Formations", "btnZhenfa1.png", "btnZhenfa1_select.png"), ("Works", "btnJianShe.png", "btnJianShe_select.png"),
+    ("Training", "btntrain.png", "btntrain_select.png"), ("Lord", "btnrenwu.png", "btnrenwu_select.png"),
+    ("Heroes", "btnwujiang.png", "btnwujiang_select.png"), ("Items", "btnwupin.png", "btnwupin_select.png"),
+    ("Roster", "btnYiGuan.png", "btnYiGuan_select.png"), ("System", "btn_xt2.png", "btn_xt1.png"),
+    ("Main", "btn_rw1.png", "btn_rw1_select.png"), ("Daily", "btn_rc1.png", "btn_rc1_select.png"),
+    ("Shop", "btnShop.png", "btnShop_select.png"), ("Top up", "btnChongZhi.png", "btnChongZhi_select.png"),
+    ("VIP", "btnvip.png", "btnvip_select.png"), ("Drink", "btn_dj2.png", "btn_dj1.png"),
+    ("Recruit", "btn_zm2.png", "btn_zm1.png"), ("Challenge", "btnpvp_down.png", "btnpvp_up.png"),
+    ("Ranking", "btnrinking_down.png", "btnrinking_up.png"),
+]
+TITLES = {
+    "createbuildtitle.png": "Build", "builduptitle.png": "Upgrade", "jn.png": "Bag", "hospitaltitle.png": "Hospital",
+    "xiaochangtitle.png": "Drill Ground", "qianghuatitle.png": "Forge", "titleTiejiang.png": "Smithy",
+    "levytitle.png": "Levy", "systemtitle.png": "Settings", "worldtitle.png": "World", "zc.png": "Fortune",
+    "gonggao.png": "Notice", "droptitle.png": "Spoils", "zhanbao.png": "Reports",
+}
+TAGS = {
+    "labelBingyuan.png": "Troops", "labelBubing.png": "Foot", "labelGongbing.png": "Bow", "labelQibing.png": "Horse",
+    "labelHujia.png": "ARM", "labelJiangHun.png": "Souls", "labelJingYan.png": "EXP", "labelJingbi.png": "Gold",
+    "labelJunLing.png": "Orders", "labelLev.png": "Lv", "labelLingPai.png": "Tokens", "labelName.png": "Name",
+    "labelMiaoShu.png": "Effect", "labelPvPWeiWang.png": "Renown", "labelShipo.png": "SEE", "labelVip.png": "VIP",
+    "labelWuli.png": "STR", "labelXianyou.png": "Held", "labelChanliang.png": "Income", "labelYuanbao.png": "Jade",
+    "labelZhili.png": "WIT", "dq.png": "Server", "gs.png": "About", "cishu.png": "Times", "zhengbingxiao.png": "Troops",
+    "ranking.png": "Rank", "rankinglv.png": "Lv", "rankingplayer.png": "Lord", "rankingwinvalue.png": "Wins",
+    "levycantitle.png": "Levies", "mj.png": "Might", "ms.png": "Magic", "ts.png": "Tactic",
+}
+WIDE_TAGS = {"labelLevBig.png", "labelPvPWeiWang.png", "labelMiaoShu.png", "labelName.png", "levycantitle.png",
+             "ranking.png", "rankinglv.png", "rankingplayer.png", "rankingwinvalue.png"}
+
+
+def f(name, w, h, painter, **kw):
+    return Frame(name, w, h, painter, kw)
+
+
+def word_button(name, word, colour, w=150, h=54):
+    return f(name, w, h, "ui.button", word=word, colour=colour)
+
+
+def exit_game():
+    out = [f("d.png", 200, 120, "ui.panel", rim=3.0),
+           f("zhiti1.png", 180, 30, "ui.caption", word="Leave the game?", size=20),
+           f("zhiti2.png", 180, 30, "ui.caption", word="The link is lost.", size=20),
+           f("zhiti3.png", 180, 30, "ui.caption_lines", lines=["Signed in elsewhere."], size=18),
+           f("btnclose.png", 48, 48, "ui.close_button"),
+           f("messageback1.png", 20, 44, "scenes.message_back", part=1),
+           f("messageback2.png", 20, 44, "scenes.message_back", part=2),
+           f("messageback3.png", 20, 44, "scenes.message_back", part=3),
+           f("gamemaingbackroup.png", W, H, "scenes.title_backdrop"),
+           f("gamemaingroup.png", 560, 300, "scenes.title_group"),
+           f("sysMesBoxBack.png", 620, 300, "ui.panel"),
+           f("sysMesBoxBackNew.png", 780, 150, "ui.panel"),
+           f("playerhelphead.png", 170, 180, "figures.guide"),
+           f("xbk.png", 36, 36, "ui.checkbox"), f("g.png", 32, 32, "ui.tick"),
+           f("textBack.png", 112, 30, "ui.value_back")]
+    for name, (word, colour, w, h) in WORD_BUTTONS.items():
+        out.append(word_button(name, word, colour, w, h))
+    return out
+
+
+def gamelogo():
+    return [f("gamelogo.png", 440, 170, "scenes.logo")]
+
+
+def gamelogo1():
+    sizes = [(220, 90), (300, 110), (180, 70), (260, 100), (200, 80), (320, 120)]
+    return [f(f"gamemaincloud{n}.png", w, h, "scenes.cloud", seed=n) for n, (w, h) in enumerate(sizes, 1)]
+
+
+def login():
+    return [f("loginback.png", W, H, "scenes.login_back"), f("testback.png", 420, 56, "ui.parchment"),
+            f("ok0.png", 36, 36, "ui.checkbox"), f("ok1.png", 36, 36, "scenes.ticked_box"),
+            word_button("btnok.png", "OK", "vermilion")]
+
+
+def publicbtn2():
+    out = [f("mainback.png", 740, 360, "ui.panel"),
+           f("Vadla1.png", 150, 50, "ui.button", word="Account", colour="indigo"),
+           f("Vadla2.png", 150, 50, "ui.button", word="Account", colour="indigo", pressed=True),
+           f("serverup.png", 60, 30, "ui.arrow", direction="up"),
+           f("serverdown.png", 60, 30, "scenes.arrow_down"),
+           f("btngotogame1.png", 170, 60, "ui.button", word="Enter", colour="vermilion"),
+           f("btngotogame2.png", 170, 60, "ui.button", word="Enter", colour="vermilion", pressed=True),
+           f("serverback1.png", 680, 60, "scenes.server_row", state=1),
+           f("serverback2.png", 680, 60, "scenes.server_row", state=0),
+           f("serverback3.png", 680, 60, "scenes.server_row", state=3),
+           f("nowservericon.png", 40, 40, "ui.glyph_only", glyph="flying-flag", colour=(0.86, 0.24, 0.12))]
+    out += [f(f"jiaose{n}.png", 200, 220, "figures.lord", figure=n) for n in range(1, 8)]
+    return out
+
+
+def createhero():
+    blurbs = ["The Scholar Lord|Wise and patient", "The Iron General|Strong and bold",
+              "The Lady of Banners|Swift and sure", "The Old Marshal|Steady in war"]
+    return [f("createback.png", W, H, "scenes.create_back"),
+            f("jiaosetitle.png", 320, 50, "ui.title", word="Choose your lord"),
+            f("jiaosenameback.png", 260, 56, "ui.banner_plate"),
+            f("jiaosepage1.png", 20, 20, "scenes.page_dot", lit=False),
+            f("jiaosepage2.png", 20, 20, "scenes.page_dot", lit=True),
+            f("btngo1.png", 150, 56, "ui.button", word="Begin", colour="vermilion"),
+            f("btngo2.png", 150, 56, "ui.button", word="Begin", colour="vermilion", pressed=True),
+            f("btnrandom1.png", 150, 56, "ui.button", word="Name", colour="jade", glyph="rolling-dices"),
+            f("btnrandom2.png", 150, 56, "ui.button", word="Name", colour="jade", glyph="rolling-dices", pressed=True)] + [
+        f(f"zhujiaojieshao{n}.png", 300, 70, "ui.caption_lines", lines=b.split("|"), size=22)
+        for n, b in enumerate(blurbs, 1)]
+
+
+def loading():
+    return [f("loadinggroup.png", W, H, "scenes.loading_back"),
+            f("loadingback.png", 640, 30, "ui.progress_back"),
+            f("loading.png", 640, 30, "scenes.loading_fill"),
+            f("loadinghighlight.png", 24, 40, "ui.glint")]
+
+
+def publicbtn():
+    out = [word_button(name, word, colour) for name, (word, colour) in PAGE_BUTTONS.items()]
+    for word, plain, selected in TABS:
+        out.append(f(plain, 120, 46, "ui.tab", word=word, selected=False))
+        out.append(f(selected, 120, 46, "ui.tab", word=word, selected=True))
+    out += [f("btnclose.png", 48, 48, "ui.close_button"),
+            f("btn_wh.png", 44, 44, "ui.round_button", glyph="help", colour="indigo"),
+            f("btn_jh.png", 44, 44, "ui.round_button", glyph="swap-bag", colour="jade"),
+            f("wenhao.png", 40, 40, "ui.round_button", glyph="help", colour="indigo"),
+            f("publicbutton.png", 44, 44, "ui.round_button", glyph="magnifying-glass", colour="indigo"),
+            f("publicback.png", 44, 44, "ui.round_button", glyph="return-arrow", colour="lacquer"),
+            f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass"),
+            f("jiaoseleft.png", 48, 64, "scenes.page_arrow", left=True),
+            f("jiaoseright.png", 48, 64, "scenes.page_arrow", left=False),
+            f("zhanbaobtn.png", 300, 40, "ui.list_row"),
+            f("zhanbaobtn_select.png", 300, 40, "ui.list_row", selected=True)]
+    return out
+
+
+def char():
+    return [f("charback.png", 720, 340, "ui.panel"),
+            f("charinputback.png", 560, 64, "ui.banner_plate"),
+            f("btncharup.png", 152, 160, "ui.panel"),
+            f("charworld.png", 120, 46, "ui.button", word="World", colour="indigo"),
+            f("charsi.png", 120, 46, "ui.button", word="Private", colour="jade"),
+            f("changeworld.png", 96, 44, "ui.tag", word="World", colour=(0.22, 0.30, 0.55)),
+            f("changesi.png", 96, 44, "ui.tag", word="Private", colour=(0.16, 0.45, 0.34)),
+            f("changegong.png", 96, 44, "ui.tag", word="Guild", colour=(0.55, 0.12, 0.08)),
+            f("pageworld.png", 110, 42, "ui.tab", word="World", selected=True),
+            f("pageworld1.png", 110, 42, "ui.tab", word="World", selected=False),
+            f("pagesi.png", 110, 42, "ui.tab", word="Private", selected=True),
+            f("pagesi1.png", 110, 42, "ui.tab", word="Private", selected=False),
+            f("charsmallback.png", 600, 44, "scenes.chat_strip"),
+            f("12345679.png", 40, 44, "scenes.chat_toggle"),
+            f("btnfasong.png", 110, 50, "ui.button", word="Send", colour="vermilion")]
+
+
+def systemui():
+    out = [f(name, 76, 88, "ui.round_button", glyph=g, caption=c, colour=col) for name, g, c, col in DRAWER]
+    out += [f("btndiceback.png", 120, 120, "ui.round_button", glyph="rolling-dices", colour="vermilion",
+              glyph_colour=(1, 0.97, 0.9)),
+            f("btndice.png", 64, 64, "ui.dice_face", face=5),
+            f("btncard.png", 92, 100, "ui.round_button", glyph="card-draw", caption="Cards", colour="indigo"),
+            f("btnlevy.png", 92, 100, "ui.round_button", glyph="two-coins", caption="Levy", colour="jade"),
+            f("btnactivity.png", 76, 88, "ui.round_button", glyph="party-flags", caption="Event", colour="lacquer"),
+            f("btntempitem.png", 76, 88, "ui.round_button", glyph="open-treasure-chest", caption="Finds",
+              colour="lacquer"),
+            f("btnshop.png", 76, 88, "ui.round_button", glyph="shop", caption="Shop", colour="gold"),
+            f("ICON-zc1.png", 76, 88, "ui.round_button", glyph="coins", caption="Fortune", colour="gold"),
+            f("ICON-lb1.png", 76, 88, "ui.round_button", glyph="present", caption="Gifts", colour="gold"),
+            f("btnVadla.png", 76, 88, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
+            f("btnPelmmenu.png", 76, 88, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
+            f("btnmenu.png", 80, 80, "ui.round_button", glyph="hamburger-menu", colour="vermilion"),
+            f("gonggao1.png", 60, 60, "ui.round_button", glyph="scroll-unfurled", colour="indigo"),
+            f("biaoji.png", 26, 26, "scenes.warning_mark"),
+            f("playerinfoback.png", 434, 64, "scenes.status_panel"),
+            f("expinfo.png", 180, 12, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
+            f("xingdongli.png", 170, 10, "ui.square_bar", colour=(0.95, 0.70, 0.20)),
+            f("btn_h.png", 30, 30, "scenes.plus_button"),
+            f("npcinfoback.png", 140, 36, "scenes.list_tab"),
+            f("npcinfoicon.png", 28, 18, "scenes.chevron"),
+            f("npcinfo.png", 460, 112, "scenes.npc_list", rows=2),
+            f("npcinfo2.png", 460, 62, "scenes.npc_list", rows=1),
+            f("iconlv.png", 36, 36, "scenes.level_disc"),
+            f("goldicon.png", 34, 34, "icons_art.gold"),
+            f("cardicon.png", 30, 34, "icons_art.card_small"),
+            f("heroPointIcon.png", 34, 34, "icons_art.soul"),
+            f("npcGoldIcon.png", 34, 34, "icons_art.gold"),
+            f("npcCardIcon.png", 30, 34, "icons_art.card_small")]
+    return out
+
+
+def publicback():
+    out = []
+    for kind, t in (("group", 32), ("wood", 16), ("opacity", 16), ("white", 16), ("backLv", 16)):
+        out += [f(f"{kind}{k}.png", t, t, "ui.nine_tile", kind=kind, k=k) for k in range(1, 10)]
+    out += [f("woodtexture.png", 256, 256, "ui.wood_texture"),
+            f("titleLeft.png", 70, 36, "ui.ornament"),
+            f("arrowright.png", 40, 56, "ui.arrow"),
+            f("arrowup.png", 56, 40, "ui.arrow", direction="up"),
+            f("buildupjiantou.png", 120, 84, "scenes.upgrade_arrow"),
+            f("infoback1.png", 184, 216, "ui.card_back", kind=1),
+            f("infoback2.png", 184, 216, "ui.card_back", kind=0),
+            f("infobackup.png", 170, 34, "ui.banner_plate"),
+            f("cellback.png", 200, 80, "ui.list_row"),
+            f("cellback_select.png", 200, 80, "ui.list_row", selected=True),
+            f("listEquitIcon.png", 96, 96, "ui.slot"),
+            f("listEquitIcon_Select.png", 100, 100, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
+            f("sysEquitIcon.png", 100, 100, "ui.frame_square", colour=(0.30, 0.85, 0.55), width=5, glow=True),
+            f("heroManager_select.png", 104, 124, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
+            f("mission_select.png", 200, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
+    for name, colour in (("pinzhi_bai.png", (0.92, 0.92, 0.90)), ("pinzhi_lv.png", (0.30, 0.78, 0.35)),
+                         ("pinzhi_lan.png", (0.25, 0.50, 0.95)), ("pinzhi_huang.png", (0.95, 0.82, 0.20)),
+                         ("pinzhi_cheng.png", (0.98, 0.52, 0.12))):
+        out.append(f(name, 92, 92, "ui.frame_square", colour=colour, width=5))
+    out += [f("cardBack_0.png", 184, 226, "ui.card_back", kind=0),
+            f("cardBack_1.png", 180, 222, "ui.card_back", kind=1),
+            f("cardBack_2.png", 180, 222, "ui.card_back", kind=2),
+            f("cardiconback_0.png", 128, 190, "ui.icon_back"),
+            f("cardiconback_1.png", 128, 190, "ui.icon_back", selected=True)]
+    out += [f(f"nameback{g}.png", 34, 132, "ui.name_plate", grade=g) for g in range(4)]
+    out += [f(f"weiwangicon{g}.png", 36, 36, "icons_art.renown", grade=g) for g in range(3)]
+    out += [f("star.png", 40, 40, "ui.star_mark", lit=True), f("unstar.png", 40, 40, "ui.star_mark", lit=False)]
+    for name, word in TITLES.items():
+        out.append(f(name, 200, 46, "ui.title", word=word))
+    for name, word in TAGS.items():
+        w = 96 if name in WIDE_TAGS else 60
+        out.append(f(name, w, 26, "ui.tag", word=word))
+    out.append(f("labelLevBig.png", 80, 36, "ui.tag", word="Lv"))
+    out += [f("queuebackSpr.png", 34, 26, "scenes.level_badge"),
+            f("queueIcon_0.png", 100, 90, "scenes.formation_cell", hero=True),
+            f("queueIcon_1.png", 100, 90, "scenes.formation_cell", hero=False),
+            f("queueenable.png", 34, 34, "scenes.formation_dot", lit=True),
+            f("queuedisable.png", 34, 34, "scenes.formation_dot", lit=False),
+            f("queuetitleback.png", 220, 40, "ui.banner_plate"),
+            f("queuetitleback1.png", 260, 40, "ui.banner_plate"),
+            f("qianghuaTextBack.png", 380, 250, "ui.panel", colour=(0.10, 0.06, 0.06)),
+            f("battlepageback.png", 200, 80, "ui.banner_plate"),
+            f("levysurplus.png", 220, 40, "ui.banner_plate"),
+            f("whitesubject.png", 640, 64, "ui.header_bar"),
+            f("rankingback.png", 70, 44, "scenes.rank_plate"),
+            f("rankingwinvalueback.png", 100, 40, "ui.value_back"),
+            f("rankingline.png", 600, 6, "scenes.divider"),
+            f("systeminfoback.png", 540, 54, "ui.banner_plate"),
+            f("systemmusic.png", 120, 36, "ui.tag", word="Music"),
+            f("systemeffect.png", 120, 36, "ui.tag", word="Sound"),
+            f("moneyTip.png", 200, 36, "ui.tag", word="Ask before jade"),
+            f("skillTitle.png", 520, 64, "ui.header_bar"),
+            f("skillNameBack.png", 110, 40, "ui.banner_plate"),
+            f("vipYuanBaoBack.png", 260, 44, "ui.banner_plate"),
+            f("vipxiushidian.png", 24, 24, "scenes.diamond_mark"),
+            f("vipEnable.png", 56, 30, "ui.tag", word="VIP", colour=(0.75, 0.50, 0.10), text_colour=(1, 1, 1)),
+            f("vipDisable.png", 56, 30, "ui.tag", word="VIP", colour=(0.30, 0.28, 0.28), text_colour=(0.7, 0.7, 0.7)),
+            f("missionZhuIcon.png", 40, 40, "ui.medal", glyph="scroll-quill", colour=(0.75, 0.18, 0.10)),
+            f("lq.png", 26, 26, "scenes.warning_mark"),
+            f("upye.png", 44, 26, "ui.tag", word="Serving", colour=(0.16, 0.45, 0.34), text_colour=(1, 1, 1)),
+            f("yzm.png", 90, 90, "ui.seal", word="Hired"),
+            f("PlayNameBack.png", 300, 50, "ui.banner_plate"),
+            f("sysPlayNameBack.png", 300, 48, "ui.banner_plate"),
+            f("playerExpBack.png", 260, 22, "ui.bar", colour=(0, 0, 0), back=True),
+            f("playerExpSlider.png", 256, 18, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
+            f("worldSelect.png", 60, 60, "ui.tick"),
+            f("mapicon1.png", 176, 200, "scenes.map_icon"),
+            f("serverback.png", 560, 80, "scenes.server_row", state=1),
+            f("serverback_s.png", 560, 80, "scenes.server_row", state=3),
+            f("servericon.png", 48, 48, "ui.medal", glyph="castle", colour=(0.22, 0.30, 0.55)),
+            f("pvpranking.png", 34, 34, "ui.medal", glyph="laurels-trophy", colour=(0.75, 0.50, 0.10)),
+            f("pvpLv.png", 34, 34, "scenes.level_disc"),
+            f("btnSelectPlayer.png", 176, 250, "ui.card_back", kind=1),
+            f("btnSelectDice.png", 172, 112, "scenes.dice_button"),
+            f("map_showtextback.png", 360, 130, "ui.bubble"),
+            f("textBack.png", 112, 30, "ui.value_back"),
+            f("slideh1.png", 10, 10, "scenes.slide_track", part=1, vertical=False),
+            f("slideh2.png", 10, 10, "scenes.slide_track", part=2, vertical=False),
+            f("slideh3.png", 10, 10, "scenes.slide_track", part=3, vertical=False),
+            f("slideh.png", 40, 10, "scenes.slide_thumb", vertical=False),
+            f("slidev1.png", 10, 10, "scenes.slide_track", part=1, vertical=True),
+            f("slidev2.png", 10, 10, "scenes.slide_track", part=2, vertical=True),
+            f("slidev3.png", 10, 10, "scenes.slide_track", part=3, vertical=True),
+            f("slidev.png", 10, 40, "scenes.slide_thumb", vertical=True)]
+    return out
+
+
+def publicback2():
+    out = [f("lotteryback.png", W, H, "scenes.lottery_back"),
+           f("prize_1.png", 80, 80, "ui.icon_back"),
+           f("prize_2.png", 88, 88, "ui.frame_square", colour=(0.98, 0.85, 0.30), width=6, glow=True),
+           f("yisheng.png", 200, 220, "figures.doctor"),
+           f("playgroundicon.png", 220, 200, "scenes.drill_yard"),
+           f("shibingshu.png", 160, 40, "ui.banner_plate"),
+           f("zt.png", 300, 110, "scenes.fortune_god"),
+           f("dh_d.png", 120, 40, "scenes.cup_base"),
+           f("duijiu0.png", 100, 100, "scenes.hand", hand=0),
+           f("duijiu1.png", 100, 100, "scenes.hand", hand=1),
+           f("duijiu2.png", 100, 100, "scenes.hand", hand=2),
+           f("k.png", 180, 200, "ui.card_back", kind=1),
+           f("k2.png", 180, 190, "ui.frame_square", colour=(0.72, 0.53, 0.25), width=6),
+           f("sl.png", 70, 70, "ui.seal", word="Won", colour=(0.86, 0.24, 0.12)),
+           f("sb.png", 70, 70, "ui.seal", word="Lost", colour=(0.35, 0.35, 0.38)),
+           f("p.png", 90, 44, "ui.tag", word="Draw"),
+           f("heroManagerBack.png", 100, 120, "ui.slot", glyph="person"),
+           f("backHeroIcon.png", 200, 220, "ui.card_back", kind=1),
+           f("playerBackGround.png", 200, 220, "scenes.lord_backdrop"),
+           f("playerLvBackGround.png", 180, 72, "ui.banner_plate"),
+           f("btnWuQi.png", 96, 96, "ui.slot", glyph="broadsword", word="Weapon"),
+           f("btnKuiJia.png", 96, 96, "ui.slot", glyph="chest-armor", word="Armour"),
+           f("btnFaBao.png", 96, 96, "ui.slot", glyph="gem-pendant", word="Treasure"),
+           f("btnShuJi.png", 96, 96, "ui.slot", glyph="book-cover", word="Book"),
+           f("goldbag.png", 44, 44, "icons_art.gold_bag"),
+           f("juanzhou.png", 620, 250, "scenes.scroll")]
+    return out
+
+
+def fight1():
+    return [f("fightherohpback.png", 100, 10, "ui.bar", colour=(0, 0, 0), back=True),
+            f("fightherompback.png", 100, 6, "ui.bar", colour=(0, 0, 0), back=True),
+            f("fightherohp.png", 100, 10, "ui.square_bar", colour=(0.85, 0.20, 0.15)),
+            f("fightheromp.png", 100, 6, "ui.square_bar", colour=(0.30, 0.60, 1.0)),
+            f("fightbackname.png", 300, 34, "ui.banner_plate"),
+            f("heroshadow.png", 90, 24, "scenes.shadow"),
+            f("soldiershadow.png", 60, 16, "scenes.shadow")]
+
+
+def battle():
+    out = [f("battlenameback.png", 150, 30, "ui.banner_plate"),
+            f("battletitleback.png", 420, 60, "ui.banner_plate"),
+            f("fightresultback.png", 560, 260, "ui.panel"),
+            f("fightwin.png", 260, 80, "scenes.result_title", won=True),
+            f("fightfail.png", 260, 80, "scenes.result_title", won=False),
+            f("dropitembackback.png", 230, 260, "ui.panel", colour=(0.12, 0.07, 0.06)),
+            f("dropitemback.png", 110, 110, "ui.slot"),
+            f("nodropicon.png", 80, 80, "ui.glyph_only", glyph="cancel", colour=(0.45, 0.42, 0.40)),
+            f("dropback.png", 300, 200, "ui.panel", colour=(0.12, 0.07, 0.06), corners=False)]
+    return out
+
+
+def diceframedot():
+    out = []
+    for n in range(1, 7):
+        out.append(f(f"diceframe_{n}.png", 440, 320, "scenes.dice_roll", frame=n))
+        out.append(f(f"dicedot_{n}.png", 440, 320, "scenes.dice_rest", face=n))
+    return out
+
+
+def mapimage():
+    out = [f(f"mapland_{c}.png", 256, 128, "buildings.land", camp=c) for c in range(0, 6)]
+    out += [f(f"maplandcamp_{n}.png", 40, 64, "buildings.flag", figure=n) for n in range(1, 8)]
+    out += [f("map_luzhang.png", 110, 90, "buildings.roadblock"),
+            f("map_zhadan.png", 80, 80, "buildings.bomb"),
+            f("monster.png", 120, 140, "figures.monster", kind=0)]
+    for name, glyph, colour in (("state_wudi.png", "shield", (0.95, 0.80, 0.25)),
+                                ("state_meng.png", "night-sleep", (0.55, 0.45, 0.85)),
+                                ("state_ming.png", "spinning-top", (0.90, 0.45, 0.85)),
+                                ("state_feng.png", "padlock", (0.60, 0.60, 0.65)),
+                                ("state_jiansu.png", "snail", (0.40, 0.75, 0.55)),
+                                ("state_zhadan.png", "unlit-bomb", (0.85, 0.30, 0.20))):
+        out.append(f(name, 34, 34, "ui.medal", glyph=glyph, colour=(0.12, 0.08, 0.08), glyph_colour=colour))
+    out += [f(f"heroIcon_{n}.png", 56, 56, "figures.head_icon", figure=n) for n in range(1, 5)]
+    return out
+
+
+def loose_files():
+    """Pictures the game loads by file name, not from an atlas: (path, w, h, painter, args)."""
+    out = [("sys_fire.png", 32, 32, "ui.fire_particle", {}),
+           ("fight/battleback.png", W, 600, "scenes.battle_list_back", {}),
+           ("systemback.png", 96, 36, "ui.switch_part", {"part": "mask"}),
+           ("systemon.png", 96, 36, "ui.switch_part", {"part": "on"}),
+           ("systemoff.png", 96, 36, "ui.switch_part", {"part": "off"}),
+           ("systembtnset.png", 36, 36, "ui.switch_part", {"part": "thumb"}),
+           ("charback.png", 48, 40, "ui.parchment", {})]
+    out += [(f"fight/fightbackground{n}.png", W, 600, "scenes.battlefield", {"kind": n}) for n in range(1, 7)]
+    return out
