@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Net/Protocol/Chat.h"
 #include "Net/Protocol/FightReport.h"
 #include "Net/Protocol/Land.h"
 #include "Net/Protocol/MapState.h"
@@ -208,8 +209,8 @@ public:
     void OnPromptUpdateResult(const protocol::World2ClientPromptUpdate& record);
 
     // --- The end of the player's move ------------------------------------------------------------------------
-    /// Sends the end of the player's action (0x4232) with what the board does first.
-    void sendMoveEnd();
+    /// Sends the end of the player's action (0x4232) with what the board does first; the sender's result.
+    int sendMoveEnd();
     /// Asks for the player's move (0x4209).
     void sendMoveStart();
 

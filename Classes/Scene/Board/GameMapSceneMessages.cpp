@@ -9,6 +9,7 @@
 #include "Net/Senders/Move.h"
 #include "Scene/Board/GameMapLayer.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/Board/MapStateActor.h"
 #include "Scene/Pawn/NpcActor.h"
 #include "Scene/Pawn/OtherActor.h"
 #include "Scene/Pawn/PlayerActor.h"
@@ -39,7 +40,6 @@ constexpr uint8_t kTavernAnswered = 1;
 constexpr int16_t kBattlePointFight = 0;
 constexpr int16_t kPvpFight = 1;
 constexpr int16_t kMonsterFight = 2;
-constexpr int kBossIcon = 4;
 constexpr float kNoBoxPause = 0.1f;
 
 } // namespace
@@ -300,7 +300,7 @@ void GameMapScene::initEnterFight() {
         BattleInfoManager::Instance()->FindBattlePointInfo(static_cast<uint16_t>(GameData::Instance()->battlePointId));
     if (!point)
         return;
-    GameMain::Instance()->playerBackGroundMusic(point->icon == kBossIcon ? "res/music/bossfight.mp3"
+    GameMain::Instance()->playerBackGroundMusic(point->kind == BattlePointInfo::kBossKind ? "res/music/bossfight.mp3"
                                                                          : "res/music/fight.mp3",
                                                 true);
     if (!ui.getLayer(UITYPE_FIGHT_BATTLE))
@@ -310,7 +310,7 @@ void GameMapScene::initEnterFight() {
 
 // --- The end of the player's move ------------------------------------------------------------------------
 
-void GameMapScene::sendMoveEnd() {
+int GameMapScene::sendMoveEnd() {
     PlayerActor* player = playerActor();
     if (player)
         player->isActing = false;
@@ -325,7 +325,7 @@ void GameMapScene::sendMoveEnd() {
                                                           pawn->showChangTeShuMapCallBack();
                                                   })));
     }
-    sendEndCurrentAct();
+    return sendEndCurrentAct();
 }
 
 void GameMapScene::sendMoveStart() {

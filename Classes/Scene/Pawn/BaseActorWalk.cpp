@@ -16,6 +16,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/tilemap/TileMap.h"
 
 #include <fmt/format.h>
 

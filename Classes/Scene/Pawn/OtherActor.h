@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scene/Board/Rules/PawnRules.h"
 #include "Scene/Pawn/BaseActor.h"
 
 /// A pawn that wanders onto the board: a thief or a mysterious general (camps above 3). The player's pawn

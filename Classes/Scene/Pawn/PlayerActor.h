@@ -2,6 +2,7 @@
 
 #include "Net/Protocol/Land.h"
 #include "Scene/Pawn/BaseActor.h"
+#include "Widget/UIType.h"
 
 /// The local player's pawn. Its walk ends in the landing: the square it stops on opens a dialog, a page,
 /// a reward message or a battle, or nothing, and the end of the move (0x4232) is sent at once, when that
