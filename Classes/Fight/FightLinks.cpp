@@ -42,9 +42,9 @@ void showHallTraining() {
         fightLinks().showHallTraining();
 }
 
-void openStrengthening() {
-    if (fightLinks().openStrengthening)
-        fightLinks().openStrengthening();
+void selectFirstStrengthenRow() {
+    if (fightLinks().selectFirstStrengthenRow)
+        fightLinks().selectFirstStrengthenRow();
 }
 
 int queueHeroId() {

@@ -25,8 +25,8 @@ struct FightLinks {
     std::function<void()> runTutorialStep;
     /// The open art-of-war hall turns to its hero training tab.
     std::function<void()> showHallTraining;
-    /// The board's menu bar opens the strengthening page, which selects its first row.
-    std::function<void()> openStrengthening;
+    /// The open strengthening page selects its first row.
+    std::function<void()> selectFirstStrengthenRow;
     /// The formation page: the hero in its tapped cell (0 for none), and putting a hero there (-1
     /// empties the cell).
     std::function<int()> queueHeroId;
@@ -49,6 +49,6 @@ int tutorialStep();
 void setTutorialStep(int step);
 void runTutorialStep();
 void showHallTraining();
-void openStrengthening();
+void selectFirstStrengthenRow();
 int queueHeroId();
 void setQueueHero(int heroId);
