@@ -161,11 +161,11 @@ TEST_F(FightEndTest, ClosingRestoresTheMusicAndEndsABoardMoveOnce) {
     fight()->touchOverAction();
     frames(2);
     ASSERT_NE(page(), nullptr);
-    EXPECT_EQ(count("move end"), 0);
+    EXPECT_EQ(moveEnds(), 0);
     page()->touchOkAction();
     frames(1);
     EXPECT_EQ(page(), nullptr);
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
     EXPECT_FALSE(data.fightFlags.endMoveOnClose);
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(data.mapId);
     ASSERT_NE(map, nullptr);
@@ -173,7 +173,7 @@ TEST_F(FightEndTest, ClosingRestoresTheMusicAndEndsABoardMoveOnce) {
 
     open();
     page()->closeing();
-    EXPECT_EQ(count("move end"), 1) << "a fight from the list ends no move";
+    EXPECT_EQ(moveEnds(), 1) << "a fight from the list ends no move";
 }
 
 TEST_F(FightEndTest, ANewlyPassedMapOpensItsBoxOnTheBoard) {
@@ -193,7 +193,7 @@ TEST_F(FightEndTest, TheDefeatShortcutsOpenTheirPagesAndClose) {
     fightLinks().selectFirstStrengthenRow = [&] { ++strengthened; };
     open()->touchUpHero();
     EXPECT_EQ(trained, 1);
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
     frames(1);
     // Without the board's menu bar the strengthening page stays shut; with it, it opens.
     ui().setLayerKinds({layerKind<SysMenuLayer>(UITYPE_SYS_MENU),
@@ -208,7 +208,7 @@ TEST_F(FightEndTest, TheDefeatShortcutsOpenTheirPagesAndClose) {
     frames(1);
     open()->touchUpQueue();
     EXPECT_EQ(page(), nullptr);
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
 }
 
 } // namespace
