@@ -19,11 +19,12 @@ namespace {
 /// Buildings of the test: a farm in three levels and a fort of the second group, a raised farm level
 /// that the fort becomes, and a kind without a next level.
 /// Texts keep their blanks as the pack writes them, as no-break spaces.
-constexpr std::string_view kBuildings = "1,Farm I,1,build_farm1,Toll\u00A0%s\u00A0%s\u00A0%s,2.9,1,60,600,0,0,2\n"
-                                        "2,Farm II,0,build_farm2,Toll\u00A0%s\u00A0%s\u00A0%s,10,2,120,1200,0,0,0\n"
-                                        "4,Market I,1,build_market1,Market\u00A0%s\u00A0%s\u00A0%s,3,0,80,800,0,0,0\n"
-                                        "900,Fort,0,build_farm1,Walls,0,0,0,0,5,6,1000\n"
-                                        "1000,Keep,0,build_farm2,Towers,0,0,0,700,8,9,0\n";
+constexpr std::string_view kBuildings =
+    "1,Farm I,1,build_farm1,Toll\u00A0%s\u00A0%s\u00A0%s,2.9,1,60,600,0,0,2\n"
+    "2,Farm II,0,build_farm2,Toll\u00A0%s\u00A0%s\u00A0%s,10,2,120,1200,0,0,0\n"
+    "4,Market I,1,build_market1,Market\u00A0%s\u00A0%s\u00A0%s,3,0,80,800,0,0,0\n"
+    "900,Fort,0,build_farm1,Walls,0,0,0,0,5,6,1000\n"
+    "1000,Keep,0,build_farm2,Towers,0,0,0,700,8,9,0\n";
 
 class LandDialogs : public HudStage {
 protected:
@@ -123,7 +124,8 @@ TEST_F(LandDialogs, UpgradesCompareTheTwoLevels) {
     ProcessBuildUpResult(protocol::encode(protocol::World2ClientBuildUpResult{protocol::ResultCode{2001}}));
     EXPECT_NE(ui().getLayer(UITYPE_BUILD_UP), nullptr);
     EXPECT_EQ(movesEnded, 0);
-    ProcessBuildUpResult(protocol::encode(protocol::World2ClientBuildUpResult{protocol::ResultCode::Success}));
+    ProcessBuildUpResult(
+        protocol::encode(protocol::World2ClientBuildUpResult{protocol::ResultCode::Success}));
     EXPECT_EQ(ui().getLayer(UITYPE_BUILD_UP), nullptr);
     EXPECT_EQ(movesEnded, 1);
 }

@@ -1,5 +1,5 @@
-#include "Game/GameMain.h"
 #include "Net/Protocol/Chat.h"
+#include "Game/GameMain.h"
 #include "Net/Receivers/Chat.h"
 #include "Scene/UILayer/HudStage.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"

@@ -26,7 +26,8 @@ protected:
     void items(std::vector<int> secondsLeft, int32_t baseId = 3001) {
         protocol::World2ClientGetTempItemListResult list{.result = protocol::ResultCode::Success};
         for (int seconds : secondsLeft)
-            list.items.push_back({baseId, 1, static_cast<uint32_t>(static_cast<int64_t>(kNow) + seconds * 1000)});
+            list.items.push_back(
+                {baseId, 1, static_cast<uint32_t>(static_cast<int64_t>(kNow) + seconds * 1000)});
         player().getPlayerItemList()->OnGetTempItemListResult(list);
     }
     TempItemLayer* build() { return open<TempItemLayer>(UITYPE_TEMP_ITEM); }
@@ -39,7 +40,10 @@ protected:
         touches.began({.id = 1, .location = from, .previousLocation = from, .startLocation = from});
         for (float x = 480; x >= 100; x -= 20) {
             const engine::Point at = pack.table()->toWorldSpace({x, 120});
-            touches.moved({.id = 1, .location = at, .previousLocation = at + engine::Point{20, 0}, .startLocation = from});
+            touches.moved({.id = 1,
+                           .location = at,
+                           .previousLocation = at + engine::Point{20, 0},
+                           .startLocation = from});
         }
         const engine::Point end = pack.table()->toWorldSpace({100, 120});
         touches.ended({.id = 1, .location = end, .previousLocation = end, .startLocation = from});
