@@ -1,5 +1,6 @@
 #include "Game/LayerKinds.h"
 
+#include "Scene/Pawn/SecretHeroBox.h"
 #include "Scene/UILayer/MapUILayer/MapBuildLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuildUpLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuyLandLayer.h"
@@ -35,5 +36,6 @@ std::vector<LayerKind> gameLayerKinds() {
         layerKind<UICardSelectPlayer>(UITYPE_CARD_SELECT_PLAYER),
         layerKind<UICardSelectDice>(UITYPE_CARD_SELECT_DICE),
         layerKind<SysRightUpInfo>(UITYPE_SYS_RIGHT_UP),
+        layerKind<SecretHeroBox>(UITYPE_SECRET_HERO),
     };
 }
