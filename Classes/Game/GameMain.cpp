@@ -6,6 +6,7 @@
 #include "Game/TestJni.h"
 #include "Net/NetManager.h"
 #include "Net/Senders/Land.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/Entry/LoadingMapScene.h"
 #include "Scene/Entry/LoginScene.h"
@@ -48,7 +49,7 @@ GameMain::~GameMain() = default;
 
 void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     startGameScene = std::make_unique<StartGameScene>();
-    // The board scene object joins here once the board exists.
+    gameMapScene = std::make_unique<GameMapScene>();
     loginScene = std::make_unique<LoginScene>();
     createScene = std::make_unique<CreateScene>();
     logoScene = std::make_unique<LogoScene>();
