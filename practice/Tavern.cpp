@@ -1,9 +1,10 @@
 // The tavern: its refresh names three opponents for the drinking game, a play of the game wins renown
 // for each bout won, and a hero of the tavern's offer joins for enough renown of its colour.
 
-#include "practice/Pushes.h"
+#include "practice/Changes.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
+#include "practice/World.h"
 
 #include "Config/HeroInfoManager.h"
 #include "Config/MapInfoManager.h"
@@ -155,7 +156,7 @@ void enlist(Context& context, const Client2WorldEnlistHero& request) {
     hero.soldiers = static_cast<uint16_t>(row->soldier);
     player.heroes.push_back(hero);
     context.save();
-    pushHero(context, hero, Change::Add);
+    pushHero(context, hero, Update::Add);
     context.send(World2ClientEnlistHeroResult{request.heroId, ResultCode::Success});
 }
 

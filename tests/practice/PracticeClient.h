@@ -20,6 +20,50 @@
 #include <string>
 #include <vector>
 
+/// Messages as they arrived, in order.
+struct Received {
+    std::vector<std::vector<uint8_t>> bodies;
+
+    std::vector<protocol::MsgId> ids() const {
+        std::vector<protocol::MsgId> list;
+        for (const auto& body : bodies) {
+            protocol::MsgId id{};
+            protocol::peekId(body, id);
+            list.push_back(id);
+        }
+        return list;
+    }
+    /// Every message of type T, decoded.
+    template <protocol::Message T>
+    std::vector<T> all() const {
+        std::vector<T> found;
+        for (const auto& body : bodies) {
+            protocol::MsgId id{};
+            protocol::peekId(body, id);
+            if (id == T::kId)
+                found.push_back(protocol::decode<T>(body));
+        }
+        return found;
+    }
+    template <protocol::Message T>
+    std::optional<T> first() const {
+        const auto found = all<T>();
+        return found.empty() ? std::nullopt : std::optional<T>(found.front());
+    }
+    template <protocol::Message T>
+    bool has() const {
+        return first<T>().has_value();
+    }
+    /// Where the first message of that id arrived; the count of messages when none did.
+    std::size_t indexOf(protocol::MsgId id, std::size_t from = 0) const {
+        const auto list = ids();
+        for (std::size_t i = from; i < list.size(); ++i)
+            if (list[i] == id)
+                return i;
+        return list.size();
+    }
+};
+
 class PracticeClient {
 public:
     /// How long a test waits for a reply that must come.
@@ -94,6 +138,51 @@ public:
     Reply ask(const Request& request) {
         send(request);
         return expect<Reply>();
+    }
+
+    /// Everything up to and including the next message of type T, which must come.
+    template <protocol::Message T>
+    Received until() {
+        Received received;
+        for (;;) {
+            auto body = next();
+            if (!body) {
+                ADD_FAILURE() << "no message 0x" << std::hex << static_cast<int>(T::kId) << " came";
+                return received;
+            }
+            protocol::MsgId id{};
+            protocol::peekId(*body, id);
+            received.bodies.push_back(std::move(*body));
+            if (id == T::kId)
+                return received;
+        }
+    }
+
+    /// Sends a request and takes its pushes and its reply, which comes last.
+    template <protocol::Message Reply, protocol::Message Request>
+    Received exchange(const Request& request) {
+        send(request);
+        return until<Reply>();
+    }
+
+    /// Everything that arrives until the server has nothing more to say.
+    Received drain() {
+        Received received;
+        for (;;) {
+            for (int round = 0; round < kQuietRounds; ++round) {
+                protocol::Bytes body;
+                if (frames.pop(body) == protocol::FrameAssembler::Next::Frame) {
+                    received.bodies.emplace_back(body.begin(), body.end());
+                    round = -1;
+                    continue;
+                }
+                pump(std::chrono::milliseconds(1));
+            }
+            protocol::Bytes body;
+            if (frames.pop(body) != protocol::FrameAssembler::Next::Frame)
+                return received;
+            received.bodies.emplace_back(body.begin(), body.end());
+        }
     }
 
     /// True when the server closes the link within the patience.

@@ -18,7 +18,8 @@ TEST_F(Round, TheRollWalksByTheWalkRuleAndTheReportClosesTheRound) {
 
     for (int face : {4, 6, 1}) {
         server->controls().fixNextRoll(face);
-        const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+        const auto move = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                               .first<World2ClientPlayerMoveResult>();
         ASSERT_EQ(move.result, ResultCode::Success);
         const auto end =
             rules::walkEnd({board->width(),
@@ -39,7 +40,8 @@ TEST_F(Round, TheRollWalksByTheWalkRuleAndTheReportClosesTheRound) {
                   2009);
         game->send(Client2WorldEndCurrentAct{});
         EXPECT_EQ(game->expect<World2ClientEndCurrentActResult>().result, ResultCode::Success);
-        EXPECT_EQ(game->expect<World2ClientObjectMoveEnd>().camp, 1);
+        EXPECT_EQ(game->expect<World2ClientObjectMoveEnd>().camp, 1)
+            << "the tutorial's map has no other pawn";
     }
     // The walk is kept: the map names the square the player reached.
     EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).square, tile);
@@ -71,8 +73,10 @@ TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
     const auto map = game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
     ASSERT_EQ(map.mapId, 1001);
     ASSERT_GT(map.roundsLeft, 0);
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
     for (int32_t left = map.roundsLeft - 1; left >= 0; --left) {
-        const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+        const auto move = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                               .first<World2ClientPlayerMoveResult>();
         EXPECT_EQ(move.roundsLeft, left);
         game->send(Client2WorldEndCurrentAct{});
         game->expect<World2ClientEndCurrentActResult>();
@@ -87,12 +91,15 @@ TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
 TEST_F(Round, TheLandingBuysTheLotOnceAndPaysForIt) {
     start("127.71.3.4");
     auto game = enterGame("ora", "fern");
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
     const auto gold = game->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.gold;
     EXPECT_EQ(static_cast<int>(game->ask<World2ClientBuyLandResult>(Client2WorldBuyLand{}).result), 2010)
         << "the start square is no lot";
 
     server->controls().fixNextRoll(1); // onto the lot beside the start
-    const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+    const auto move = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                           .first<World2ClientPlayerMoveResult>();
     game->send(Client2WorldBuyLand{});
     const auto paid = game->expect<World2ClientPlayerBaseProChange>();
     EXPECT_EQ(paid.property, static_cast<uint16_t>(BaseProperty::Gold));
