@@ -21,11 +21,18 @@ using namespace protocol;
 constexpr int kFirstMap = 2;
 constexpr uint32_t kMovePointsPerRoll = 1;
 constexpr uint32_t kMovePointsBought = 20;
+/// Heroes get over a fight's weariness round by round.
+constexpr int16_t kHealthPerRound = 10;
 
 /// The rest of the round after the player's action.
 void closeRound(Context& context, const Board& board) {
     PlayerState& player = context.player();
     Session& session = context.session();
+    for (Msg_PlayerHeroInfo& hero : player.heroes)
+        if (hero.health < Msg_PlayerHeroInfo::kFullHealth) {
+            hero.health = std::min<int16_t>(hero.health + kHealthPerRound, Msg_PlayerHeroInfo::kFullHealth);
+            pushHero(context, hero, Update::Change);
+        }
     endUsedStates(context, kPlayerCamp);
     endBatch(context, kPlayerCamp);
     for (const Msg_ObjectStateInfo& state : session.laterStates)

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -80,6 +81,9 @@ public:
         ::inet_pton(AF_INET, address.c_str(), &where.sin_addr);
         if (::connect(handle, reinterpret_cast<sockaddr*>(&where), sizeof(where)) != 0)
             throw std::runtime_error("cannot reach the practice server at " + address);
+        // A request that follows one without a reply must not wait for the server's delayed ack.
+        const int on = 1;
+        ::setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
         if (greet)
             sendBytes(protocol::encodeGreeting(kGreeting));
     }
@@ -184,6 +188,9 @@ public:
             received.bodies.emplace_back(body.begin(), body.end());
         }
     }
+
+    /// Whether the link is still open, as far as has been read.
+    bool open() const { return !ended; }
 
     /// True when the server closes the link within the patience.
     bool closedByServer() {
