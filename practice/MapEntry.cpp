@@ -18,7 +18,6 @@ namespace {
 
 using namespace protocol;
 
-constexpr int32_t kSpecialMapRounds = 10;
 constexpr std::string_view kWelcome = "Welcome to the practice server.";
 
 /// The map whose arrival brings a second hero into the reserve, and that hero.
@@ -42,15 +41,9 @@ bool owns(const PlayerState& player, int32_t heroId) {
 void moveToMap(Context& context, int mapId) {
     PlayerState& player = context.player();
     const Board* board = context.server.board(mapId);
-    if (isSpecialMap(mapId) && !isSpecialMap(player.mapId))
-        player.returnMapId = player.mapId;
-    player.mapId = static_cast<int16_t>(mapId);
-    player.tile = static_cast<int16_t>(board ? board->startTile() : 0);
-    player.facing = static_cast<uint8_t>(board ? board->startFacing() : rules::Facing::Right);
-    player.roundsLeft = isSpecialMap(mapId) ? kSpecialMapRounds : 0;
-    player.lots.clear();
-    if (board)
-        populateMap(player, *board, context.server.chance());
+    if (!board)
+        return;
+    placeOnMap(player, *board, context.server.chance());
     context.session().roundOpen = false;
     context.session().laterStates.clear();
     context.save();

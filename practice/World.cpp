@@ -25,6 +25,7 @@ constexpr int32_t kFirstTemporaryCard = 21000;
 constexpr int kCardRows = 25;
 constexpr int kMonsterMarkers = 2;
 constexpr uint8_t kLastCamp = 250;
+constexpr int32_t kSpecialMapRounds = 10;
 
 /// What a monster marker may hold.
 constexpr int32_t kMarkerItems[] = {60001, 60002, 50001, 22001};
@@ -34,7 +35,14 @@ constexpr std::string_view kGeneralText = "shenmiwujiang";
 
 } // namespace
 
-void populateMap(PlayerState& player, const Board& board, engine::Random& chance) {
+void placeOnMap(PlayerState& player, const Board& board, engine::Random& chance) {
+    if (isSpecialMap(board.mapId()) && !isSpecialMap(player.mapId))
+        player.returnMapId = player.mapId;
+    player.mapId = static_cast<int16_t>(board.mapId());
+    player.tile = static_cast<int16_t>(board.startTile());
+    player.facing = static_cast<uint8_t>(board.startFacing());
+    player.roundsLeft = isSpecialMap(board.mapId()) ? kSpecialMapRounds : 0;
+    player.lots.clear();
     player.rivals.clear();
     player.wanderers.clear();
     player.pawnStates.clear();

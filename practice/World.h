@@ -31,8 +31,8 @@ inline bool isSpecialMap(int mapId) {
 /// The kinds of marker on a square.
 enum class Marker : int16_t { Roadblock = 11, Bomb = 12, Monster = 13, Beast = 15 };
 
-/// Fills a map that the player has just entered with its rivals and markers.
-void populateMap(PlayerState& player, const Board& board, engine::Random& chance);
+/// Puts the player on a map's start square, with the map's rivals and markers and none of its lots.
+void placeOnMap(PlayerState& player, const Board& board, engine::Random& chance);
 
 /// Where a walk ends. A roadblock on the way stops it there and is used up.
 struct Walk {
