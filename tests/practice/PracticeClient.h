@@ -73,6 +73,9 @@ public:
     static constexpr protocol::Greeting kGreeting{0x1234, 1, 0};
 
     PracticeClient(practice::Server& server, const std::string& address, uint16_t port, bool greet = true)
+        : PracticeClient(&server, address, port, greet) {}
+    /// A client of a server in another process: nothing to poll while it waits.
+    PracticeClient(practice::Server* server, const std::string& address, uint16_t port, bool greet = true)
         : server(server) {
         handle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in where{};
@@ -211,7 +214,8 @@ private:
     static constexpr int kQuietRounds = 20;
 
     void pump(std::chrono::milliseconds wait = std::chrono::milliseconds(1)) {
-        server.poll();
+        if (server)
+            server->poll();
         pollfd ready{handle, POLLIN, 0};
         if (::poll(&ready, 1, static_cast<int>(wait.count())) != 1)
             return;
@@ -223,7 +227,7 @@ private:
             ended = true;
     }
 
-    practice::Server& server;
+    practice::Server* server;
     int handle = -1;
     protocol::FrameAssembler frames;
     bool ended = false;
