@@ -299,7 +299,7 @@ std::variant<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const Ho
     auto parts = std::make_unique<Parts>();
     if (drawsNowhere())
         return std::string(
-            "cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY name none)");
+            "cannot open a window: there is no display (none that DISPLAY or WAYLAND_DISPLAY names answers)");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
