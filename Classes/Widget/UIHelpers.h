@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Action;
+class Sprite;
+struct Size;
+} // namespace engine
+
+/// The crops of a full portrait picture.
+enum ICONTYPE : int32_t {
+    ICON_LARGE = 0,
+    ICON_TAVERN = 1,
+    ICON_SMALL = 2,
+};
+
+/// A board coordinate at the board's zoom.
+float scaleMapNumber(float x);
+/// True `percent` times in a hundred: never for 0 or less, always for 100 or more.
+bool randomTrad(int percent);
+/// Crops a sprite freshly made from a full portrait frame; other types leave it as it is.
+void SetSpriteRect(engine::Sprite& sprite, ICONTYPE type);
+/// The frame animation of "name_1.png" to "name_<count>.png", skipping the frames the pack lacks.
+engine::Ref<engine::Action> createFrameAction(std::string_view name, int count, float delay,
+                                              bool restoreOriginalFrame);
+/// The scale of the scenes' background pictures: always 1.
+float GetScaleForContent(const engine::Size& size);
+/// The pieces between the "|" separators; the empty text is one empty piece.
+std::vector<std::string> GetStringVector(std::string_view text);
+/// The texts are UTF-8 already: changes nothing and answers 0.
+int GBKToUTF8(std::string& text, const char* from, const char* to);
