@@ -1,0 +1,7 @@
+#include "Game/LayerKinds.h"
+
+// The toolkit builds its own kinds (the message box, the announcement bar, the waiting blanket and the
+// exit boxes); each page joins this table, as layerKind<Page>(UITYPE_...), as it is written.
+std::vector<LayerKind> gameLayerKinds() {
+    return {};
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Land, building and map-change replies and pushes.
+
+#include "Net/Receivers/Receive.h"
+
+void ProcessGetMapInfoResult(protocol::Bytes body);
+
+std::span<const ReceiverRow> landReceivers();

@@ -1,0 +1,76 @@
+#include "Net/Receivers/Player.h"
+
+#include "Game/GameMain.h"
+#include "Game/Player/Player.h"
+#include "Net/Protocol/Player.h"
+#include "Scene/Entry/CreateScene.h"
+#include "Widget/UIManager.h"
+#include "engine/base/Log.h"
+
+#include <array>
+
+using namespace protocol;
+
+void ProcessLoginGetPlayerInfoResult(Bytes body) {
+    const auto reply = decode<World2ClientGetPlayerInfoResult>(body);
+    switch (reply.result) {
+    case ResultCode::Success:
+        engine::logInfo("Load Role OK");
+        Player::Instance()->OnGetPlayerBaseInfoResult(reply);
+        GameMain::Instance()->getPlayerInfoCallFunc();
+        return;
+    case ResultCode::NoSuchAccount: engine::logInfo("---Start Create A New Role ..."); return;
+    default: showResultError(reply.result);
+    }
+}
+
+void ProcessCreatePlayerResult(Bytes body) {
+    const auto reply = decode<World2ClientCreatePlayerResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    GameMain::Instance()->getCreateScene()->gotoGame();
+}
+
+// Answers no request of this client.
+void ProcessUpdateAccountInfoResult(Bytes) {}
+
+void ProcessGetBaseInfoExResult(Bytes body) {
+    const auto reply = decode<World2ClientGetBaseInfoExInfoResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    Player::Instance()->OnGetPlayerBaseInfoExResult(reply);
+    GameMain::Instance()->getPlayerInfoExCallFunc();
+}
+
+void ProcessPlayerBaseProChange(Bytes body) {
+    const auto push = decode<World2ClientPlayerBaseProChange>(body);
+    GameMain& game = *GameMain::Instance();
+    const BaseChangeNotice notice = Player::Instance()->OnUpdatePlayerInfoResult(push, game.isBoardShown());
+    if (notice.message && game.isBoardShown())
+        UIManager::Instance()->addMsgLayer(static_cast<MessageBoxType>(notice.message->kind),
+                                           game.getGameMapScene()->getScene(), notice.message->text);
+}
+
+void ProcessChangeNameResult(Bytes body) {
+    const auto reply = decode<World2ClientChangeNameResult>(body);
+    if (succeeded(reply.result)) {
+        Player::Instance()->OnChangePlayerName(reply);
+        GameMain::Instance()->changePlayerNameResult();
+        return;
+    }
+    // Every refusal frees the name field: a taken or too long name may be typed again at once.
+    removeWaitingBlanket();
+    showResultError(reply.result, GameMain::Instance()->getCreateScene()->getScene());
+}
+
+std::span<const ReceiverRow> playerReceivers() {
+    static constexpr std::array rows{
+        ReceiverRow{MsgId::GetPlayerInfoResult, ProcessLoginGetPlayerInfoResult},
+        ReceiverRow{MsgId::CreatePlayerResult, ProcessCreatePlayerResult},
+        ReceiverRow{MsgId::UpdateAccountInfoResult, ProcessUpdateAccountInfoResult},
+        ReceiverRow{MsgId::GetBaseInfoExInfoResult, ProcessGetBaseInfoExResult},
+        ReceiverRow{MsgId::PlayerBaseProChange, ProcessPlayerBaseProChange},
+        ReceiverRow{MsgId::ChangeNameResult, ProcessChangeNameResult},
+    };
+    return rows;
+}

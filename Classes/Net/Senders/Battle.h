@@ -1,0 +1,6 @@
+#pragma once
+
+// Battle-point and fight-report requests.
+
+/// The battle points the player has won.
+int NetBattleInfo();

@@ -1,0 +1,6 @@
+#pragma once
+
+// Chat and announcement requests.
+
+/// Asks for the announcement board; it has no reply of its own.
+int NetGetAnnounce();

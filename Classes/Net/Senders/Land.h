@@ -1,0 +1,6 @@
+#pragma once
+
+// Land, building and map-change requests.
+
+/// The map of the board being entered.
+int NetGetMapInfo();
