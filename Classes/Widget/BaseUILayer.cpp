@@ -66,6 +66,13 @@ void BaseUILayer::setLayerTouchEnable(bool) {}
 
 void BaseUILayer::tick(float) {}
 
+void BaseUILayer::setTouchShield(int priority) {
+    setTouchPriority(priority);
+    setSwallowsTouches(true);
+    claimsTouches = true;
+    setTouchEnabled(true);
+}
+
 void BaseUILayer::registerForTouches() {
     if (!covered)
         engine::Director::shared().touches().add(*this, shieldPriority, swallowing);

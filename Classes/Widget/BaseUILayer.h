@@ -51,6 +51,11 @@ public:
     /// The per-frame step, for the kinds that the UI manager's frame hook ticks.
     virtual void tick(float seconds);
 
+    /// Claims every touch at `priority` and swallows it, so that nothing below the layer reacts; the
+    /// layer's own buttons and lists stand at more urgent priorities.
+    void setTouchShield(int priority);
+    bool touchBegan(const engine::Touch&) override { return claimsTouches; }
+
     void setTouchPriority(int priority) { shieldPriority = priority; }
     int touchPriority() const { return shieldPriority; }
     void setSwallowsTouches(bool swallows) { swallowing = swallows; }
@@ -69,6 +74,7 @@ private:
     engine::LayerColor* backdropLayer = nullptr;
     int shieldPriority = 0;
     bool swallowing = false;
+    bool claimsTouches = false;
     bool covered = false;
     std::vector<engine::Weak<engine::Button>> suspendedButtons;
     std::vector<engine::Weak<engine::Layer>> suspendedLayers;
