@@ -82,6 +82,10 @@ void addRoundRules(Handlers& handlers);
 void addTutorialRules(Handlers& handlers);
 void addChatRules(Handlers& handlers);
 void addLandRules(Handlers& handlers);
+void addServiceRules(Handlers& handlers);
+void addTavernRules(Handlers& handlers);
+void addEquipmentRules(Handlers& handlers);
+void addTechnologyRules(Handlers& handlers);
 
 /// Puts the player on a map's start square.
 void moveToMap(Context& context, int mapId);

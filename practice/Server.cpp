@@ -79,6 +79,10 @@ Server::Server(ServerOptions given, std::unique_ptr<Store> store)
     addTutorialRules(handlers);
     addChatRules(handlers);
     addLandRules(handlers);
+    addServiceRules(handlers);
+    addTavernRules(handlers);
+    addEquipmentRules(handlers);
+    addTechnologyRules(handlers);
 }
 
 Server::~Server() {

@@ -4,6 +4,7 @@
 
 #include "practice/PlayerState.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +18,10 @@ struct Session {
     /// The player's own move went out and its end-of-action report is awaited: that report runs the
     /// round.
     bool roundOpen = false;
+    /// The tavern's three drinking-game opponents of the last refresh; 0 before any.
+    std::array<int32_t, 3> tavernOpponents{};
+    /// The blacksmith's offers of the last visit, as sent; 0 ends them.
+    std::array<int32_t, 8> smithOffers{};
 };
 
 } // namespace practice
