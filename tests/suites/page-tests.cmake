@@ -1,0 +1,1 @@
+add_suite(page-tests FOLDERS Scene/UILayer LINKS game)
