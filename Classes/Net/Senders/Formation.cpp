@@ -12,3 +12,7 @@ int NetGetQueueInfo() {
 int NetGetTechnologyInfo() {
     return sendRequest(Client2WorldGetTechnologyInfo{});
 }
+
+int NetSaveQueueInfo(const Client2WorldSaveQueueInfo& record) {
+    return sendRequest(record);
+}

@@ -12,3 +12,11 @@ int NetGetHeroList() {
 int NetGetLadioffHeroList() {
     return sendRequest(Client2WorldGetLaidoffHeroList{});
 }
+
+int NetWordHero(int32_t hero) {
+    return sendRequest(Client2WorldWordHero{.heroId = hero});
+}
+
+int NetLaidoffHero(int32_t hero) {
+    return sendRequest(Client2WorldLaidoffHero{.heroId = hero});
+}
