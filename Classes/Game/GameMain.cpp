@@ -116,7 +116,7 @@ void GameMain::changeState(GAMESTATE state) {
         forgetKeptBoardUpdates();
         Player::Instance()->OnNewLogin();
         PlayerMissionInfo::Instance()->releaseContent();
-        GameData::Instance()->reset(engine::Director::shared().designSize());
+        GameData::Instance()->reset();
         ui->resetForLogin();
         enterScene(*logoScene, kLogoFadeSeconds);
         break;

@@ -33,7 +33,7 @@ constexpr std::size_t kLongestChosenName = 14;
 } // namespace
 
 void GameMain::readLoadInfo() {
-    GameData::Instance()->reset(engine::Director::shared().designSize());
+    GameData::Instance()->reset();
     loadGameTables();
 }
 
