@@ -12,3 +12,15 @@ int NetGetHeroList() {
 int NetGetLadioffHeroList() {
     return sendRequest(Client2WorldGetLaidoffHeroList{});
 }
+
+int NetGetRefreshHeroInfo(uint8_t event) {
+    return sendRequest(Client2WorldGetRefreshHeroInfo{event});
+}
+
+int NetEnlistHero(int32_t heroId) {
+    return sendRequest(Client2WorldEnlistHero{heroId});
+}
+
+int NetGuessToHero(int32_t first, int32_t mode) {
+    return sendBehindBlanket(Client2WorldGuessToHero{first, static_cast<int16_t>(mode)});
+}
