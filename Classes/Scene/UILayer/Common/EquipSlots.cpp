@@ -13,7 +13,8 @@ std::optional<WornItem> wornPiece(const protocol::Msg_PlayerHeroInfo& hero, Hero
     const int64_t guid = hero.equipment[static_cast<size_t>(slot)];
     if (guid <= 0)
         return std::nullopt;
-    const auto* piece = Player::Instance()->getPlayerItemList()->FindItemByGuid(ItemPacketType::Equipment, guid);
+    const auto* piece =
+        Player::Instance()->getPlayerItemList()->FindItemByGuid(ItemPacketType::Equipment, guid);
     const BaseItemInfo* row = piece ? ItemInfoManager::Instance()->FindItemInfo(piece->baseId) : nullptr;
     if (!row)
         return std::nullopt;
@@ -28,8 +29,9 @@ EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHero
         const engine::Point at = spec.at[index];
         engine::Node* place = nullptr;
         if (spec.onSlot)
-            place = addButton(container, kSlotFrames[index], at, [onSlot = spec.onSlot, slot] { onSlot(slot); },
-                              spec.priority);
+            place = addButton(
+                container, kSlotFrames[index], at, [onSlot = spec.onSlot, slot] { onSlot(slot); },
+                spec.priority);
         else
             place = addSprite(container, kSlotFrames[index], at);
         if (spec.slotTagBase != engine::kNoTag)
@@ -41,8 +43,9 @@ EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHero
         addQualityFrame(*place, worn->row->quality);
         engine::Node* icon = nullptr;
         if (spec.onIcon)
-            icon = addButton(container, itemIconFrame(*worn->row), at, [onIcon = spec.onIcon, slot] { onIcon(slot); },
-                             spec.priority, spec.iconZ);
+            icon = addButton(
+                container, itemIconFrame(*worn->row), at, [onIcon = spec.onIcon, slot] { onIcon(slot); },
+                spec.priority, spec.iconZ);
         else
             icon = addSprite(container, itemIconFrame(*worn->row), at, spec.iconZ);
         if (spec.iconTagBase != engine::kNoTag)
@@ -53,7 +56,8 @@ EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHero
     return made;
 }
 
-void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines, const PropertyLineLook& look) {
+void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines,
+                      const PropertyLineLook& look) {
     for (const PropertyLine& line : lines) {
         addSprite(parent, line.label, line.labelAt);
         const engine::Point valueAt{line.valueAt.x, line.valueAt.y - look.drop};

@@ -18,7 +18,7 @@
 
 /// The slot pictures, in slot order: weapon, armour, treasure, book.
 inline constexpr std::array<std::string_view, kEquipSlots> kSlotFrames{"btnWuQi.png", "btnKuiJia.png",
-                                                                      "btnFaBao.png", "btnShuJi.png"};
+                                                                       "btnFaBao.png", "btnShuJi.png"};
 
 /// The piece a hero wears in a slot, with its table row.
 struct WornItem {
@@ -63,7 +63,8 @@ struct PropertyLineLook {
     /// The figure stands this much lower than its point.
     float drop = 1;
 };
-void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines, const PropertyLineLook& look = {});
+void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines,
+                      const PropertyLineLook& look = {});
 
 /// A label that follows another on its line: at its right edge plus `gap`, at the same height, in the
 /// same parent. Used for a figure's next value or its change.

@@ -36,8 +36,8 @@ HeroFace addHeroFace(engine::Node& parent, const BaseHeroInfo& hero, const HeroF
     if (spec.crop)
         SetSpriteRect(*face.portrait, *spec.crop);
     if (spec.plateAt)
-        face.plate = addNamePlate(parent, hero.grade, hero.name, *spec.plateAt, spec.plateAnchor, FONT_SIZE_28,
-                                  spec.z);
+        face.plate = addNamePlate(parent, hero.grade, hero.name, *spec.plateAt, spec.plateAnchor,
+                                  FONT_SIZE_28, spec.z);
     return face;
 }
 

@@ -31,7 +31,8 @@ struct NamePlate {
 /// The name plate of `grade` with `name` centred in it, placed by the point of the plate that `anchor`
 /// names (the centre by default).
 NamePlate addNamePlate(engine::Node& parent, int32_t grade, std::string_view name, engine::Point at,
-                       engine::Point anchor = engine::anchors::kCenter, float fontSize = FONT_SIZE_28, int z = 0);
+                       engine::Point anchor = engine::anchors::kCenter, float fontSize = FONT_SIZE_28,
+                       int z = 0);
 
 struct HeroFaceSpec {
     engine::Point portraitAt;

@@ -11,8 +11,8 @@ engine::Node* boardMessageNode() {
     return engine::Director::shared().runningScene();
 }
 
-void showHover(std::string_view text) {
-    UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, boardMessageNode(), text);
+void showHover(std::string_view text, engine::Node* on) {
+    UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, on, text);
 }
 
 void showMessage(MessageBoxType type, engine::Node* parent) {

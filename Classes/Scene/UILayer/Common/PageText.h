@@ -22,7 +22,7 @@ std::string textOf(std::string_view key, const Args&... args) {
 
 /// Where the pages' floating messages go: the board's scene, or the running scene when there is no board.
 engine::Node* boardMessageNode();
-/// A floating message on the board with this text.
-void showHover(std::string_view text);
+/// A floating message with this text, on the board unless told where.
+void showHover(std::string_view text, engine::Node* on = boardMessageNode());
 /// A message of a type that brings its own text (not enough money, gold or room) on `parent`.
 void showMessage(MessageBoxType type, engine::Node* parent);
