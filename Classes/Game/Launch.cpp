@@ -3,6 +3,7 @@
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/LayerKinds.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Game/Player/Player.h"
 #include "Game/Rules/DesignSize.h"
 #include "Game/TestJni.h"
@@ -179,6 +180,7 @@ void fillInterfaceHooks() {
         return TipTexts{texts.first, texts.second, texts.firstNumber, texts.secondNumber};
     };
     hooks.playerName = [] { return Player::Instance()->getPlayerBaseInfo().name; };
+    addBuildingConfirmations(hooks);
 }
 
 } // namespace

@@ -1,1 +1,1 @@
-add_suite(page-tests FOLDERS Scene/UILayer LINKS game)
+add_suite(page-tests FOLDERS Scene/UILayer LINKS game practice)

@@ -16,3 +16,7 @@ int NetGetTechnologyInfo() {
 int NetSaveQueueInfo(const Client2WorldSaveQueueInfo& record) {
     return sendRequest(record);
 }
+
+int NetLevelUPTechnology(int, uint16_t technology) {
+    return sendRequest(Client2WorldLearnTechnology{technology});
+}

@@ -20,3 +20,15 @@ int NetWordHero(int32_t hero) {
 int NetLaidoffHero(int32_t hero) {
     return sendRequest(Client2WorldLaidoffHero{.heroId = hero});
 }
+
+int NetGetRefreshHeroInfo(uint8_t event) {
+    return sendRequest(Client2WorldGetRefreshHeroInfo{event});
+}
+
+int NetEnlistHero(int32_t heroId) {
+    return sendRequest(Client2WorldEnlistHero{heroId});
+}
+
+int NetGuessToHero(int32_t first, int32_t mode) {
+    return sendBehindBlanket(Client2WorldGuessToHero{first, static_cast<int16_t>(mode)});
+}

@@ -35,3 +35,23 @@ int NetGetItemList() {
 int NetGetTempItemList() {
     return sendRequest(Client2WorldGetTempItemList{});
 }
+
+int NetGetFreshItemInfo() {
+    return sendRequest(Client2WorldGetRefreshItemInfo{});
+}
+
+int NetBuyItem(uint8_t kind, int32_t item) {
+    return sendBehindBlanket(Client2WorldBuyItem{kind, item});
+}
+
+int NetDelItem(ItemPacketType bag, int64_t guid, uint8_t count) {
+    return sendRequest(Client2WorldDelItem{guid, static_cast<uint8_t>(bag), count});
+}
+
+int NetEquitItem(HeroEquipType slot, int32_t heroId, int64_t guid) {
+    return sendRequest(Client2WorldEquipItem{heroId, guid, static_cast<uint8_t>(slot)});
+}
+
+int NetQiangHuaItem(uint8_t mode, int64_t guid) {
+    return sendRequest(Client2WorldConsoItem{mode, guid});
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// A hero's four equipment slots as the hero pages show them, placed by the page's geometry: each slot's
+// picture (or button), the worn piece's quality frame on it and the piece's icon over it, with the
+// strengthening badge; and the property lines beside them: a label picture and a figure on its plate.
+
+#include "Config/ItemInfoManager.h"
+#include "Game/Rules/ItemFigures.h"
+#include "Net/Protocol/Hero.h"
+#include "Net/Protocol/Item.h"
+#include "Scene/UILayer/Common/ItemIcon.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+/// The slot pictures, in slot order: weapon, armour, treasure, book.
+inline constexpr std::array<std::string_view, kEquipSlots> kSlotFrames{"btnWuQi.png", "btnKuiJia.png",
+                                                                       "btnFaBao.png", "btnShuJi.png"};
+
+/// The piece a hero wears in a slot, with its table row.
+struct WornItem {
+    const protocol::Msg_PlayerItemInfo* piece = nullptr;
+    const BaseItemInfo* row = nullptr;
+};
+/// The piece in the equipment bag whose GUID the hero holds for the slot (a GUID above 0), with its row;
+/// none when the bag or the table lacks it.
+std::optional<WornItem> wornPiece(const protocol::Msg_PlayerHeroInfo& hero, HeroEquipType slot);
+
+struct EquipSlotsSpec {
+    std::array<engine::Point, kEquipSlots> at{};
+    /// Slots that are buttons get this action; pictures otherwise.
+    std::function<void(int slot)> onSlot;
+    int slotTagBase = engine::kNoTag;
+    /// Icons that are buttons get this action; pictures otherwise.
+    std::function<void(int slot)> onIcon;
+    int iconTagBase = engine::kNoTag;
+    int iconZ = 0;
+    int priority = kPageTouch.button;
+};
+struct EquipSlots {
+    std::array<engine::Node*, kEquipSlots> slots{};
+    /// Null for an empty slot.
+    std::array<engine::Node*, kEquipSlots> icons{};
+};
+/// The slots into `container`, with the pieces the hero wears; no hero: the bare slots.
+EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHeroInfo* hero,
+                         const EquipSlotsSpec& spec);
+
+/// One property line: its label picture and its figure on a plate behind it.
+struct PropertyLine {
+    std::string_view label;
+    int32_t value = 0;
+    engine::Point labelAt;
+    engine::Point valueAt;
+};
+struct PropertyLineLook {
+    std::string_view plate = "textBack.png";
+    engine::Point plateScale{0.95f, 0.9f};
+    float fontSize = FONT_SIZE_18;
+    /// The figure stands this much lower than its point.
+    float drop = 1;
+};
+void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines,
+                      const PropertyLineLook& look = {});
+
+/// A label that follows another on its line: at its right edge plus `gap`, at the same height, in the
+/// same parent. Used for a figure's next value or its change.
+VoLabelTTF* addFollowingLabel(engine::Node& parent, const VoLabelTTF& after, std::string_view text,
+                              engine::Color colour, float gap = 0, float fontSize = FONT_SIZE_22);
+
+/// The colours of figures that rise and fall.
+inline constexpr engine::Color kGainColour{0, 255, 0};
+inline constexpr engine::Color kLossColour{255, 0, 0};
+/// A change as the pages print it: "+4" in green, "-3" in red.
+std::string signedChange(int32_t change);
+engine::Color changeColour(int32_t change);

@@ -1,0 +1,34 @@
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
+
+#include "Game/GameData.h"
+#include "Net/Senders/Item.h"
+#include "Net/Senders/Service.h"
+#include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
+
+using protocol::ClientEventType;
+
+namespace {
+
+/// A paid strengthening is sent with this mode.
+constexpr uint8_t kPaidStrengthen = 1;
+/// A paid training moves this from the cache.
+constexpr int kPaidTraining = 1;
+
+} // namespace
+
+std::vector<LayerKind> buildingPageKinds() {
+    return {
+        layerKind<MapHospitalLayer>(UITYPE_HOSPITAL),
+    };
+}
+
+void addBuildingConfirmations(UIHooks& hooks) {
+    hooks.confirmations[MSGBOX_CONFIRM_CURE] = [] { NetCureHero(ClientEventType::Paid, 0); };
+    hooks.confirmations[MSGBOX_CONFIRM_STRENGTHEN] = [] {
+        NetQiangHuaItem(kPaidStrengthen, GameData::Instance()->strengthenGuid);
+    };
+    hooks.confirmations[MSGBOX_CONFIRM_EXP_CACHE] = [] {
+        NetExpCacheHero(kPaidTraining, GameData::Instance()->expCacheHeroId);
+    };
+    hooks.confirmations[MSGBOX_CONFIRM_TRAIN] = [] { NetTrainHero(ClientEventType::Paid); };
+}

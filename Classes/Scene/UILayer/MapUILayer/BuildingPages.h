@@ -1,0 +1,12 @@
+#pragma once
+
+// The pages opened from the board's buildings and the hero menus, as the UI manager builds them, and the
+// requests behind their paid confirmations.
+
+#include "Widget/UIManager.h"
+
+#include <vector>
+
+std::vector<LayerKind> buildingPageKinds();
+/// The OK of each confirmation these pages ask: the request with the argument the page left.
+void addBuildingConfirmations(UIHooks& hooks);
