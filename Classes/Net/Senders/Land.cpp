@@ -8,3 +8,7 @@ using namespace protocol;
 int NetGetMapInfo() {
     return sendRequest(Client2WorldGetMapInfo{});
 }
+
+int NetChangeMap(int map) {
+    return sendBehindBlanket(Client2WorldChangeMap{.mapId = static_cast<int16_t>(map)});
+}
