@@ -4,6 +4,7 @@
 #include "Game/GameMain.h"
 #include "Game/LayerKinds.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Game/Player/Player.h"
 #include "Game/Rules/DesignSize.h"
 #include "Game/TestJni.h"
@@ -181,6 +182,7 @@ void fillInterfaceHooks() {
     };
     hooks.playerName = [] { return Player::Instance()->getPlayerBaseInfo().name; };
     addBuildingConfirmations(hooks);
+    addSystemPageConfirmations(hooks);
 }
 
 } // namespace

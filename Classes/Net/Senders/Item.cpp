@@ -55,3 +55,7 @@ int NetEquitItem(HeroEquipType slot, int32_t heroId, int64_t guid) {
 int NetQiangHuaItem(uint8_t mode, int64_t guid) {
     return sendRequest(Client2WorldConsoItem{mode, guid});
 }
+
+int NetUseItem(const Client2WorldUseItem& record) {
+    return sendRequest(record);
+}

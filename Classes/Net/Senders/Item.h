@@ -24,3 +24,5 @@ int NetDelItem(protocol::ItemPacketType bag, int64_t guid, uint8_t count);
 int NetEquitItem(HeroEquipType slot, int32_t heroId, int64_t guid);
 /// Strengthens the piece: mode 0 for gold, 1 for money as well.
 int NetQiangHuaItem(uint8_t mode, int64_t guid);
+/// Uses an item or a card; the caller builds the record. No waiting blanket of its own.
+int NetUseItem(const protocol::Client2WorldUseItem& record);
