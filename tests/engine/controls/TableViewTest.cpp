@@ -174,3 +174,15 @@ TEST_F(Tables, InsertingAndRemovingRowsMovesTheOthers) {
     EXPECT_EQ(table->cellAtIndex(1), second);
     EXPECT_THAT(shownRows(*table, 4), ElementsAre(0, 1, 2));
 }
+
+TEST_F(Tables, AShortListStandsAtItsBeginningInEitherDirection) {
+    std::vector<std::string> journal;
+    Rows rows(2, journal);
+    auto down = list(rows);
+    down->reloadData();
+    EXPECT_EQ(down->contentOffset(), (Point{0, kView.height - 2 * kRow.height}));
+    auto across = TableView::create(&rows, Size{500, 50});
+    across->setDirection(ScrollDirection::Horizontal);
+    across->reloadData();
+    EXPECT_EQ(across->contentOffset(), (Point{0, 0}));
+}

@@ -49,5 +49,7 @@ SaleOffer itemOffered() {
 
 void addSaleHooks(UIHooks& hooks) {
     hooks.itemForSale = itemOffered;
-    hooks.sellItem = [](int32_t bag, int64_t guid) { NetDelItem(static_cast<ItemPacketType>(bag), guid, kOne); };
+    hooks.sellItem = [](int32_t bag, int64_t guid) {
+        NetDelItem(static_cast<ItemPacketType>(bag), guid, kOne);
+    };
 }

@@ -64,7 +64,8 @@ std::vector<const strMissionInfo*> missionsOfType(int type) {
 }
 
 bool anyCompleted(int type) {
-    return std::ranges::any_of(missionsOfType(type), [](const strMissionInfo* mission) { return mission->done != 0; });
+    return std::ranges::any_of(missionsOfType(type),
+                               [](const strMissionInfo* mission) { return mission->done != 0; });
 }
 
 /// A label of the size of its plate, on it.
@@ -79,11 +80,13 @@ bool MissionLayer::init() {
     if (!BaseUILayer::init())
         return false;
     addPageFrame(*this, {.closeButton = false});
-    addButton(*this, "btnclose.png", kCloseButtonAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
-              kPageTouch.button, kFrontDepth)
+    addButton(
+        *this, "btnclose.png", kCloseButtonAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
+        kPageTouch.button, kFrontDepth)
         ->setTag(kCloseButtonTag);
-    tabRow = addTabRow(*this, {{.frame = "btn_rw1.png", .at = {140, 420}}, {.frame = "btn_rc1.png", .at = {280, 420}}},
-                       [this](int chosen) { touchSelectMenuButtonAction(kFirstTabTag + chosen); });
+    tabRow = addTabRow(
+        *this, {{.frame = "btn_rw1.png", .at = {140, 420}}, {.frame = "btn_rc1.png", .at = {280, 420}}},
+        [this](int chosen) { touchSelectMenuButtonAction(kFirstTabTag + chosen); });
     for (int index = 0; index < tabRow.size(); ++index) {
         engine::Button& tabButton = *tabRow.button(index);
         tabButton.setAnchor(engine::anchors::kBottom);
@@ -121,7 +124,8 @@ void MissionLayer::buildDetails() {
     gold = addPlateLabel(*goldBack, "123");
     heroPointIconSprite = addSprite(*wood, "heroPointIcon.png", {middle + kHeroPointShift, kPrizeY});
     const float iconWidth = heroPointIconSprite->contentSize().width;
-    heroPointBack = addSprite(*wood, "textBack.png", {middle + kHeroPointShift + 2 * iconWidth - kHeroPointPull, kPrizeY});
+    heroPointBack = addSprite(*wood, "textBack.png",
+                              {middle + kHeroPointShift + 2 * iconWidth - kHeroPointPull, kPrizeY});
     heroPoints = addPlateLabel(*heroPointBack, "333");
     for (engine::Sprite*& frame : itemFrames) {
         frame = addSprite(*wood, kEmptyItemFrame, {});
@@ -147,8 +151,9 @@ void MissionLayer::selectPageType(MISSIONPAGETYPE chosen) {
     container->removeAllChildren();
     setZhuListVector();
     setRiChangListVector();
-    table = addList(*container, {.origin = kListOrigin, .view = kListSize, .cell = kRowCell, .priority = -20},
-                    [this] { return rowCount(); }, [this](engine::TableViewCell& cell, int row) { fillRow(cell, row); });
+    table = addList(
+        *container, {.origin = kListOrigin, .view = kListSize, .cell = kRowCell, .priority = -20},
+        [this] { return rowCount(); }, [this](engine::TableViewCell& cell, int row) { fillRow(cell, row); });
     table->setMarker(engine::Sprite::create("mission_select.png"), kRowCell.center());
     table->select(selected);
     setSelectSprite();
@@ -200,9 +205,10 @@ bool MissionLayer::isMissionSuccess(int type, int id) {
 }
 
 void MissionLayer::fillRow(engine::Node& cell, int row) {
-    engine::Button* button = addButton(cell, "cellback.png", kRowCell.center(),
-                                       [this, row] { touchSelectBtnIndexButtonAction(row + kRowTagBase); },
-                                       kPageTouch.button, kRowButtonDepth);
+    engine::Button* button = addButton(
+        cell, "cellback.png", kRowCell.center(),
+        [this, row] { touchSelectBtnIndexButtonAction(row + kRowTagBase); }, kPageTouch.button,
+        kRowButtonDepth);
     button->setTag(row + kRowTagBase);
     const strMissionInfo* shown = missionOfRow(row);
     if (!shown)
@@ -213,8 +219,12 @@ void MissionLayer::fillRow(engine::Node& cell, int row) {
     }
     if (shown->done != 0)
         button->setBackground("cellback_select.png");
+    // The name keeps clear of the main quests' icon on either side, shrinking when it is long.
+    const float iconRoom = engine::Sprite::create("missionZhuIcon.png")->contentSize().width + kRowIconInset;
     if (const MissionInfo* row = MissionInfoManager::Instance()->FindMissionInfo(shown->missionId))
-        addLabel(cell, row->name, kRowCell.center(), FONT_SIZE_22, engine::kWhite, kRowNameDepth);
+        addTextBox(cell, row->name, kRowCell.center(), {kRowCell.width - 2 * iconRoom, kRowCell.height},
+                   FONT_SIZE_22, engine::HAlign::Center, engine::VAlign::Center, engine::kWhite,
+                   kRowNameDepth);
 }
 
 void MissionLayer::touchSelectBtnIndexButtonAction(int tag) {
@@ -260,10 +270,10 @@ void MissionLayer::setSuccessString(const strMissionInfo& shown) {
 }
 
 void MissionLayer::setGoldHeroPointString(const strMissionInfo& shown) {
-    for (engine::Node* node : {static_cast<engine::Node*>(goldIconSprite), static_cast<engine::Node*>(goldBack),
-                               static_cast<engine::Node*>(heroPointIconSprite),
-                               static_cast<engine::Node*>(heroPointBack), static_cast<engine::Node*>(itemFrames[0]),
-                               static_cast<engine::Node*>(itemFrames[1])})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(goldIconSprite), static_cast<engine::Node*>(goldBack),
+          static_cast<engine::Node*>(heroPointIconSprite), static_cast<engine::Node*>(heroPointBack),
+          static_cast<engine::Node*>(itemFrames[0]), static_cast<engine::Node*>(itemFrames[1])})
         node->setVisible(false);
     gold->setString("");
     heroPoints->setString("");

@@ -10,12 +10,9 @@
 
 std::vector<LayerKind> otherPageKinds() {
     return {
-        layerKind<UIVipShopLayer>(UITYPE_VIP_SHOP),
-        layerKind<ShowHeroSkillProLayer>(UITYPE_HERO_SKILL_PRO),
-        layerKind<MissionLayer>(UITYPE_MISSION),
-        layerKind<ShowCardText>(UITYPE_CARD_TEXT),
-        layerKind<UIZhaoCaiLayer>(UITYPE_ZHAOCAI),
-        layerKind<UIGiftBagLayer>(UITYPE_GIFT_BAG),
+        layerKind<UIVipShopLayer>(UITYPE_VIP_SHOP), layerKind<ShowHeroSkillProLayer>(UITYPE_HERO_SKILL_PRO),
+        layerKind<MissionLayer>(UITYPE_MISSION),    layerKind<ShowCardText>(UITYPE_CARD_TEXT),
+        layerKind<UIZhaoCaiLayer>(UITYPE_ZHAOCAI),  layerKind<UIGiftBagLayer>(UITYPE_GIFT_BAG),
         layerKind<UIGongGaoLayer>(UITYPE_GONGGAO),
     };
 }

@@ -35,8 +35,9 @@ bool ShowCardText::init() {
         return false;
 
     addPageFrame(*this, {.touch = kPopupTouch, .closeButton = false});
-    back = addButton(*this, "btnback.png", kBackAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
-                     kPopupTouch.button, 1);
+    back = addButton(
+        *this, "btnback.png", kBackAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
+        kPopupTouch.button, 1);
     back->setTag(kCloseButtonTag);
     VoSpriteCompose* panel = addPanel(*this, "wood", kPanelSize, kPanelAt);
     picture->setPosition(panel->contentSize().width / 2, picture->contentSize().height / 2 + kPictureLift);
@@ -45,8 +46,8 @@ bool ShowCardText::init() {
     VoSpriteCompose* strip = addPanel(*this, "opacity", kStripSize, kStripAt);
     engine::Sprite* small = addSprite(*strip, fmt::format("card_{}.png", card), {});
     small->setPosition(small->contentSize().width / 2 + kSmallCardInset, strip->contentSize().height / 2);
-    addTextBox(*strip, row->description, {small->contentSize().width / 2 + kTextGap, small->position().y}, kTextBox,
-               FONT_SIZE_24, engine::HAlign::Left, engine::VAlign::Center)
+    addTextBox(*strip, row->description, {small->contentSize().width / 2 + kTextGap, small->position().y},
+               kTextBox, FONT_SIZE_24, engine::HAlign::Left, engine::VAlign::Center)
         ->setAnchor(engine::anchors::kLeft);
     return true;
 }

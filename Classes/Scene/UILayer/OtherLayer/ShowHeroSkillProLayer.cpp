@@ -50,8 +50,9 @@ bool ShowHeroSkillProLayer::init() {
     if (!hero)
         return false;
     addPageFrame(*this, {.touch = kPopupTouch, .closeButton = false});
-    back = addButton(*this, "btnback.png", kBackAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
-                     kPopupTouch.button, 1);
+    back = addButton(
+        *this, "btnback.png", kBackAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
+        kPopupTouch.button, 1);
     back->setTag(kCloseButtonTag);
     addPanel(*this, "wood", kRightPanelSize, kRightPanelAt);
     showHeroPropertyLeft();
@@ -76,15 +77,17 @@ void ShowHeroSkillProLayer::showHeroPropertyLeft() {
     addSprite(*iconBack, hero->image + ".png", {backSize.width / 2 + kPortraitShift, backSize.height / 2});
     engine::Sprite* plate = addSprite(*iconBack, fmt::format("nameback{}.png", hero->grade), {});
     const engine::Size plateSize = plate->contentSize();
-    plate->setPosition(plateSize.width / 2 + kPlateInset, backSize.height - plateSize.height / 2 - kPlateDrop);
+    plate->setPosition(plateSize.width / 2 + kPlateInset,
+                       backSize.height - plateSize.height / 2 - kPlateDrop);
     addTextBox(*plate, hero->name, plateSize.center(), plateSize, FONT_SIZE_28, engine::HAlign::Center);
 
     VoSpriteCompose* damage = addPanel(*this, "opacity", kDamagePanelSize, kDamagePanelAt);
     const std::string shares = formatText("%d%%%s\n%d%%%s", hero->physicalRatio, uiText("wulishanghai"),
                                           hero->magicRatio, uiText("mouyueshanghai"));
-    addTextBox(*damage, shares,
-               {kDamagePanelAt.x - kDamageBox.width / 2 + kDamageShift, kDamagePanelAt.y - kDamageBox.height / 2},
-               kDamageBox, FONT_SIZE_24);
+    addTextBox(
+        *damage, shares,
+        {kDamagePanelAt.x - kDamageBox.width / 2 + kDamageShift, kDamagePanelAt.y - kDamageBox.height / 2},
+        kDamageBox, FONT_SIZE_24);
 }
 
 void ShowHeroSkillProLayer::ShowheroPropertyRight() {

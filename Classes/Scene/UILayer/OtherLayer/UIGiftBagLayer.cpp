@@ -43,7 +43,8 @@ bool UIGiftBagLayer::init() {
     addPageFrame(*this, {.title = "jn.png", .closeButton = false});
     addPanel(*this, "opacity", kTextPanelSize, kTextPanelAt);
     addPanel(*this, "wood", kListPanelSize, kListPanelAt);
-    engine::Button* close = addButton(*this, "btnclose.png", kCloseAt, [this] { touchSelectMenuButtonAction(); });
+    engine::Button* close =
+        addButton(*this, "btnclose.png", kCloseAt, [this] { touchSelectMenuButtonAction(); });
     close->setAnchor(engine::anchors::kBottom);
     close->setTag(kCloseButtonTag);
     ShowGiftBagList();

@@ -32,8 +32,8 @@ void UIGongGaoLayer::setGongGao(std::string_view text) {
     const engine::Node* edge = panel->childByTag(kLeftEdgePiece);
     const engine::Point corner =
         edge ? engine::Point{edge->position().x,
-                             static_cast<float>(static_cast<int>(edge->position().y + edge->contentSize().height / 2 *
-                                                                                          edge->scaleY()))}
+                             static_cast<float>(static_cast<int>(
+                                 edge->position().y + edge->contentSize().height / 2 * edge->scaleY()))}
              : engine::Point{0, panel->contentSize().height};
     VoLabelTTF* label =
         addTextBox(*panel, text, corner, kTextBox, kTextSize, engine::HAlign::Left, engine::VAlign::Top);

@@ -90,8 +90,8 @@ bool UIVipShopLayer::init() {
     if (!BaseUILayer::init())
         return false;
     addPageFrame(*this, {.closeButton = false});
-    engine::Button* close = addButton(*this, "btnclose.png", kCloseAt, [this] { touchBackAction(); }, kPageTouch.button,
-                                      kTabDepth);
+    engine::Button* close = addButton(
+        *this, "btnclose.png", kCloseAt, [this] { touchBackAction(); }, kPageTouch.button, kTabDepth);
     close->setAnchor(engine::anchors::kBottom);
     close->setTag(kCloseButtonTag);
     tabRow = addTabRow(*this,
@@ -137,15 +137,17 @@ void UIVipShopLayer::buildGoodsTab(std::string_view buyFrame, std::string_view f
     addListArrows(*container, "arrowright.png", kLeftArrowAt, kRightArrowAt);
     table = addList(
         *container, {.origin = kGoodsOrigin, .view = kGoodsView, .cell = kGoodsCell, .horizontal = true},
-        [this] { return static_cast<int>(tab == VIP_SHOP ? VipShopManager::Instance()->GetShopItemVec().size()
-                                                         : VipShopManager::Instance()->GetShopYuanBaoVec().size()); },
+        [this] {
+            return static_cast<int>(tab == VIP_SHOP ? VipShopManager::Instance()->GetShopItemVec().size()
+                                                    : VipShopManager::Instance()->GetShopYuanBaoVec().size());
+        },
         [this](engine::TableViewCell& cell, int row) { fillGoods(cell, row); },
         [this](int row) { choose(row); });
     table->setMarker(engine::Sprite::create("cardiconback_1.png"), kGoodsCell.center());
     table->select(selected);
     engine::Sprite* countBack = addSprite(*container, "vipYuanBaoBack.png", kCountBackAt);
-    yuanBaoCount = addTextBox(*countBack, "", {kCountX, countBack->contentSize().height / 2 - kCountDrop}, kCountBox,
-                              FONT_SIZE_24, engine::HAlign::Center);
+    yuanBaoCount = addTextBox(*countBack, "", {kCountX, countBack->contentSize().height / 2 - kCountDrop},
+                              kCountBox, FONT_SIZE_24, engine::HAlign::Center);
     yuanBaoCount->setAnchor(engine::anchors::kLeft);
     tabText = addTextBox(*container, firstText, kTextAt, kTextBox, FONT_SIZE_24, engine::HAlign::Center);
     updateYuanBaoCount();
@@ -157,9 +159,10 @@ void UIVipShopLayer::pageType_Vip() {
     addSprite(*container, "arrowup.png", kUpArrowAt, kArrowDepth);
     addSprite(*container, "arrowup.png", kDownArrowAt, kArrowDepth)->setFlipY(true);
     addPanel(*container, "white", kWhiteSize, kWhiteAt);
-    table = addList(*container, {.origin = kVipOrigin, .view = kVipView, .cell = kVipCell},
-                    [] { return static_cast<int>(VipShopManager::Instance()->GetShopTextVec().size()); },
-                    [this](engine::TableViewCell& cell, int row) { fillVipLevel(cell, row); });
+    table = addList(
+        *container, {.origin = kVipOrigin, .view = kVipView, .cell = kVipCell},
+        [] { return static_cast<int>(VipShopManager::Instance()->GetShopTextVec().size()); },
+        [this](engine::TableViewCell& cell, int row) { fillVipLevel(cell, row); });
     engine::Sprite* subject = addSprite(*container, "whitesubject.png", kSubjectAt);
     addSprite(*subject, "labelVip.png", subject->contentSize().center());
 }
@@ -197,24 +200,26 @@ void UIVipShopLayer::fillGoods(engine::Node& cell, int row) {
                engine::VAlign::Center, engine::kWhite, kContentDepth);
     const std::string price = tab == VIP_SHOP ? formatText("%d%s", goods->price, uiText("yuanbao"))
                                               : formatText(uiText("rmbPricePattern"), goods->price);
-    addTextBox(cell, price, kPriceAt, kCaptionBox, FONT_SIZE_24, engine::HAlign::Center, engine::VAlign::Center,
-               engine::kWhite, kContentDepth);
+    addTextBox(cell, price, kPriceAt, kCaptionBox, FONT_SIZE_24, engine::HAlign::Center,
+               engine::VAlign::Center, engine::kWhite, kContentDepth);
     if (tab == VIP_SHOP && goods->vipLevel != 0)
         addSprite(cell, fmt::format("VIP_{}.png", goods->vipLevel), kVipBadgeAt, kContentDepth);
 }
 
 void UIVipShopLayer::fillVipLevel(engine::Node& cell, int row) {
     const int level = row + 1;
-    const bool reached = Player::Instance()->GetUserInfo(UserInfoType::VipLevel) > static_cast<uint32_t>(level);
+    const bool reached =
+        Player::Instance()->GetUserInfo(UserInfoType::VipLevel) > static_cast<uint32_t>(level);
     const float top = kVipCell.height;
-    engine::Sprite* ornament = addSprite(cell, "vipxiushidian.png", {kOrnamentX, top - kOrnamentDrop}, kRowDecorDepth);
+    engine::Sprite* ornament =
+        addSprite(cell, "vipxiushidian.png", {kOrnamentX, top - kOrnamentDrop}, kRowDecorDepth);
     ornament->setAnchor(engine::anchors::kBottomLeft);
-    engine::Sprite* look = addSprite(cell, reached ? "vipEnable.png" : "vipDisable.png",
-                                     {kOrnamentX + 2 * ornament->contentSize().width + kLevelGap, top - kLevelDrop},
-                                     kRowDecorDepth);
+    engine::Sprite* look = addSprite(
+        cell, reached ? "vipEnable.png" : "vipDisable.png",
+        {kOrnamentX + 2 * ornament->contentSize().width + kLevelGap, top - kLevelDrop}, kRowDecorDepth);
     look->setAnchor(engine::anchors::kBottom);
-    auto digits = engine::AtlasLabel::create(fmt::format(":{}", level),
-                                             reached ? "font/vipfont.png" : "font/vipfontdis.png", kVipDigit, '0');
+    auto digits = engine::AtlasLabel::create(
+        fmt::format(":{}", level), reached ? "font/vipfont.png" : "font/vipfontdis.png", kVipDigit, '0');
     digits->setPosition(look->position().x + look->contentSize().width - kLevelTextPull, top - kLevelDrop);
     cell.addChild(digits, kRowDecorDepth);
     addPanel(cell, "backLv", kLevelPanelSize, kVipCell.center());
@@ -280,7 +285,8 @@ void UIVipShopLayer::clickBuyButton() {
     }
     if (player.switchOffAtIdx(eSwitchIdx::Recharge)) {
         const BaseScene* board = GameMain::Instance()->getGameMapScene();
-        return ui.addMsgLayer(MSGBOX_HOVER_TEXT, board ? board->getScene() : nullptr, uiText("functionForbid"));
+        return ui.addMsgLayer(MSGBOX_HOVER_TEXT, board ? board->getScene() : nullptr,
+                              uiText("functionForbid"));
     }
     if (TestJni* bridge = GameMain::Instance()->getTestJni())
         bridge->callPayMent(selected);

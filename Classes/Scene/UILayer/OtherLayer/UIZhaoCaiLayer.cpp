@@ -58,12 +58,12 @@ bool UIZhaoCaiLayer::init() {
     tenTimes->setTag(kTenTimes);
     setButtonEnable();
 
-    const float drop =
-        std::max(once->contentSize().height, tenTimes->contentSize().height) / 2 + kMarkGap;
+    const float drop = std::max(once->contentSize().height, tenTimes->contentSize().height) / 2 + kMarkGap;
     addLabel(*this, "* 1 ", {kOnceAt.x, kOnceAt.y - drop}, FONT_SIZE_18, kMarkColour);
     oncePrice = addLabel(*this, "1 ci", {kOnceAt.x, kOnceAt.y - drop - kPriceDrop}, FONT_SIZE_24);
     addLabel(*this, "* 10 ", {kTenTimesAt.x, kOnceAt.y - drop}, FONT_SIZE_18, kMarkColour);
-    tenTimesPrice = addLabel(*this, "10 ci", {kTenTimesAt.x, kTenTimesAt.y - drop - kPriceDrop}, FONT_SIZE_24);
+    tenTimesPrice =
+        addLabel(*this, "10 ci", {kTenTimesAt.x, kTenTimesAt.y - drop - kPriceDrop}, FONT_SIZE_24);
     setLabelTime();
     return true;
 }
@@ -105,11 +105,13 @@ void UIZhaoCaiLayer::setLabelTime() {
 void UIZhaoCaiLayer::touchZhaoCaiAction(int count) {
     UIManager& ui = *UIManager::Instance();
     if (exchangesLeft() < static_cast<uint32_t>(count))
-        return ui.addMsgLayer(MSGBOX_HOVER_TEXT, engine::Director::shared().runningScene(), uiText("zhaocaiover"));
+        return ui.addMsgLayer(MSGBOX_HOVER_TEXT, engine::Director::shared().runningScene(),
+                              uiText("zhaocaiover"));
     GameData::Instance()->fortuneValue = count;
     if (Player::Instance()->getPlayerBaseInfo().money < GetMoney(count))
         return ui.addMsgLayer(MSGBOX_NO_MONEY, parent());
-    ui.addMsgLayer(MSGBOX_CONFIRM_ZHAOCAI_BUY, parent(), formatText(uiText("zhaocaimoney"), GetMoney(count), count));
+    ui.addMsgLayer(MSGBOX_CONFIRM_ZHAOCAI_BUY, parent(),
+                   formatText(uiText("zhaocaimoney"), GetMoney(count), count));
 }
 
 void UIZhaoCaiLayer::touchBackAction() {

@@ -29,7 +29,8 @@ struct Tab {
     SysPlayerLayer::SYSPAGETYPE child;
 };
 constexpr std::array kTabs{
-    Tab{"btnrenwu.png", "btnrenwu_select.png", SysPlayerLayer::PAGE_PLAYER, SysPlayerLayer::CHILD_PLAYER_PROPERTIES},
+    Tab{"btnrenwu.png", "btnrenwu_select.png", SysPlayerLayer::PAGE_PLAYER,
+        SysPlayerLayer::CHILD_PLAYER_PROPERTIES},
     Tab{"btnwujiang.png", "btnwujiang_select.png", SysPlayerLayer::PAGE_HEROES,
         SysPlayerLayer::CHILD_HERO_EQUIPMENT},
     Tab{"btnwupin.png", "btnwupin_select.png", SysPlayerLayer::PAGE_ITEMS, SysPlayerLayer::CHILD_ITEMS},
@@ -53,13 +54,15 @@ bool SysPlayerLayer::init() {
     setTouchShield(kPageTouch.page);
     addPanel(*this, "group", kGroupSize, kGroupAt);
 
-    topButtons[0] = addButton(*this, "btnclose.png", kCloseAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
-                              kPageTouch.button, kCloseDepth);
+    topButtons[0] = addButton(
+        *this, "btnclose.png", kCloseAt, [this] { touchSelectMenuButtonAction(kCloseButtonTag); },
+        kPageTouch.button, kCloseDepth);
     topButtons[0]->setTag(kCloseButtonTag);
     std::vector<TabRow::Tab> looks;
     for (const Tab& tab : kTabs)
         looks.push_back({std::string(tab.frame), std::string(tab.selected), {}});
-    tabs = addTabRow(*this, std::move(looks), [this](int index) { touchSelectMenuButtonAction(kFirstTabTag + index); });
+    tabs = addTabRow(*this, std::move(looks),
+                     [this](int index) { touchSelectMenuButtonAction(kFirstTabTag + index); });
     const float tabsY = kPageSize.height - kTabsBelowTop;
     for (int index = 0; index < tabs.size(); ++index) {
         engine::Button& tab = *tabs.button(index);
@@ -157,7 +160,7 @@ void SysPlayerLayer::OnMsgUpdateResult() {
 
 engine::Button* SysPlayerLayer::getTopBtn(int index) const {
     return index >= 0 && index < static_cast<int>(topButtons.size()) ? topButtons[static_cast<size_t>(index)]
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 engine::Node* SysPlayerLayer::getTopCBtn() const {
@@ -169,8 +172,8 @@ engine::Node* SysPlayerLayer::getBtn(int slot) const {
     return panel ? panel->childByTag(kFirstSlotTag + slot) : nullptr;
 }
 
-ListView* SysPlayerLayer::addTabList(engine::Point origin, engine::Size view, engine::Size cell, bool horizontal,
-                                     std::function<int()> rows,
+ListView* SysPlayerLayer::addTabList(engine::Point origin, engine::Size view, engine::Size cell,
+                                     bool horizontal, std::function<int()> rows,
                                      std::function<void(engine::TableViewCell&, int)> fill) {
     table = addList(*contentNode, {.origin = origin, .view = view, .cell = cell, .horizontal = horizontal},
                     std::move(rows), std::move(fill));

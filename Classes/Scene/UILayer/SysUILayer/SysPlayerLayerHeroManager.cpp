@@ -51,7 +51,7 @@ struct FigureAt {
     engine::Point at;
 };
 constexpr std::array kFigures{
-    FigureAt{"level", {105, 64}}, FigureAt{"wuli", {105, 34}},  FigureAt{"zhili", {225, 34}},
+    FigureAt{"level", {105, 64}}, FigureAt{"wuli", {105, 34}}, FigureAt{"zhili", {225, 34}},
     FigureAt{"fangyu", {105, 4}}, FigureAt{"shipo", {225, 4}}, FigureAt{"daibing", {345, 4}},
 };
 
@@ -75,12 +75,13 @@ void SysPlayerLayer::pageType_HeroManager() {
     left->setPosition(left->contentSize().width / 2 + kLeftArrowInset, kArrowsY);
     addSprite(*contentNode, "arrowright.png",
               {kListOrigin.x - kRightArrowPull + left->contentSize().width + kListSize.width, kArrowsY});
-    addTabList(kListOrigin, kListSize, kColumnCell, true, [] { return roster().columns(); },
-               [this](engine::TableViewCell& cell, int column) { fillRosterColumn(cell, column); });
+    addTabList(
+        kListOrigin, kListSize, kColumnCell, true, [] { return roster().columns(); },
+        [this](engine::TableViewCell& cell, int column) { fillRosterColumn(cell, column); });
     table->setTouchEnabled(true);
-    addButton(*contentNode, kToReserve, kServiceAt,
-              [this] { touchSelectHeroManagerMenuButtonAction(kSlotActionTag); })
-        ->setTag(kSlotActionTag);
+    addButton(*contentNode, kToReserve, kServiceAt, [this] {
+        touchSelectHeroManagerMenuButtonAction(kSlotActionTag);
+    })->setTag(kSlotActionTag);
     addPanel(*contentNode, "opacity", kFiguresPanelSize, kFiguresPanelAt);
 }
 
@@ -96,14 +97,15 @@ void SysPlayerLayer::fillRosterColumn(engine::Node& cell, int column) {
             continue;
         }
         const std::optional<HeroRoster::Member> member = heroes.at(slot);
-        const BaseHeroInfo* info = member ? HeroInfoManager::Instance()->FindHeroInfo(member->heroId) : nullptr;
+        const BaseHeroInfo* info =
+            member ? HeroInfoManager::Instance()->FindHeroInfo(member->heroId) : nullptr;
         if (!info)
             return;
         engine::LayerColor* layer = addColorLayer(cell, kInvisible, layerAt, kSlotSize);
         layer->setTag(kFirstSlotLayerTag + row);
-        engine::Button* button =
-            addButton(*layer, "heroManagerBack.png", kSlotButtonAt,
-                      [this, slot] { touchSelectHeroManagerButtonAction(kFirstSlotButtonTag + slot); });
+        engine::Button* button = addButton(*layer, "heroManagerBack.png", kSlotButtonAt, [this, slot] {
+            touchSelectHeroManagerButtonAction(kFirstSlotButtonTag + slot);
+        });
         button->setZoomOnTouchDown(false);
         button->setTag(kFirstSlotButtonTag + slot);
         const std::string portraitFrame = info->image + ".png";
@@ -114,7 +116,8 @@ void SysPlayerLayer::fillRosterColumn(engine::Node& cell, int column) {
             heroTwoPortrait = portrait->weak();
         }
         if (member->inService)
-            addSprite(*layer, "upye.png", {0, button->position().y + kServiceMarkLift})->setAnchor(engine::anchors::kTopLeft);
+            addSprite(*layer, "upye.png", {0, button->position().y + kServiceMarkLift})
+                ->setAnchor(engine::anchors::kTopLeft);
         if (slot == managerIndex)
             managerFrame.moveTo(*layer, button->position());
     }
@@ -141,8 +144,8 @@ void SysPlayerLayer::setHeroManagerIndexText(int slot) {
     const std::array values{figures->level, figures->force,   figures->wit,
                             figures->armor, figures->insight, figures->soldiers};
     for (size_t line = 0; line < kFigures.size(); ++line)
-        addLabel(*childNode, formatText("%s%d", uiText(kFigures[line].caption), values[line]), kFigures[line].at,
-                 FONT_SIZE_24)
+        addLabel(*childNode, formatText("%s%d", uiText(kFigures[line].caption), values[line]),
+                 kFigures[line].at, FONT_SIZE_24)
             ->setAnchor(engine::anchors::kBottomLeft);
     managerFrame.lift();
     engine::Node* layer = slotLayer(slot);

@@ -81,7 +81,8 @@ std::string_view troopIcon(int32_t troop) {
 
 /// The figure rows: the first column counts down from the top, the second from its second row.
 float figureRowY(int row, bool secondColumn) {
-    const float place = secondColumn ? 6.0f - static_cast<float>(row) + 0.5f : 4.0f - static_cast<float>(row) - 0.5f;
+    const float place =
+        secondColumn ? 6.0f - static_cast<float>(row) + 0.5f : 4.0f - static_cast<float>(row) - 0.5f;
     return static_cast<float>(static_cast<int>(kFigureRowHeight * (place + kFigureRowShift)));
 }
 
@@ -92,8 +93,9 @@ void SysPlayerLayer::pageType_Hero() {
     childNode->setContentSize(kHeroChildSize);
     childNode->setPosition(kHeroChildAt);
     PlayerHero& heroes = *Player::Instance()->getPlayerHeroList();
-    addTabList(kListOrigin, kListSize, kHeroCell, false, [&heroes] { return heroes.getHeroListNum(); },
-               [this](engine::TableViewCell& cell, int row) { fillHeroRow(cell, row); });
+    addTabList(
+        kListOrigin, kListSize, kHeroCell, false, [&heroes] { return heroes.getHeroListNum(); },
+        [this](engine::TableViewCell& cell, int row) { fillHeroRow(cell, row); });
     engine::Sprite* up = addSprite(*contentNode, "arrowup.png", {}, kArrowDepth);
     const float tabHeight = topButtons[1]->contentSize().height;
     up->setPosition(kListOrigin.x + kArrowShift, kPageTop - up->contentSize().height - tabHeight / 2);
@@ -134,7 +136,8 @@ void SysPlayerLayer::setHeroIndex(int hero) {
 
 void SysPlayerLayer::pageType_Hero_Equit() {
     childNode->setContentSize(kEquipmentChildSize);
-    const protocol::Msg_PlayerHeroInfo* hero = Player::Instance()->getPlayerHeroList()->FindHeroInfoForIndex(heroIndex);
+    const protocol::Msg_PlayerHeroInfo* hero =
+        Player::Instance()->getPlayerHeroList()->FindHeroInfoForIndex(heroIndex);
     const BaseHeroInfo* info = heroRow(hero);
     if (!info)
         return;
@@ -149,7 +152,8 @@ void SysPlayerLayer::pageType_Hero_Equit() {
     portrait->setPosition(portraitSize.width / 2 + kPortraitInset, kPortraitY);
     engine::Sprite* plate = addSprite(*portrait, fmt::format("nameback{}.png", info->grade), {});
     const engine::Size plateSize = plate->contentSize();
-    plate->setPosition(plateSize.width / 2 + kPlateInset, portraitSize.height - plateSize.height / 2 - kPlateDrop);
+    plate->setPosition(plateSize.width / 2 + kPlateInset,
+                       portraitSize.height - plateSize.height / 2 - kPlateDrop);
     addTextBox(*plate, info->name, plateSize.center(), plateSize, FONT_SIZE_28, engine::HAlign::Center);
     addSprite(*portrait, "publicbutton.png",
               {portraitSize.width - kPublicButtonInset, portraitSize.height - kPublicButtonInset});
@@ -175,11 +179,13 @@ engine::Ref<engine::Node> SysPlayerLayer::showHeroProperty() {
     panel->setPosition(kPropertyPanelAt);
     addPanel(*panel, "opacity", kFiguresBackSize, kFiguresBackAt);
     addPanel(*panel, "opacity", kSharesBackSize, kSharesBackAt);
-    const protocol::Msg_PlayerHeroInfo* hero = Player::Instance()->getPlayerHeroList()->FindHeroInfoForIndex(heroIndex);
+    const protocol::Msg_PlayerHeroInfo* hero =
+        Player::Instance()->getPlayerHeroList()->FindHeroInfoForIndex(heroIndex);
     if (!hero)
         return nullptr;
     GameData::Instance()->heroPageId = hero->heroId;
-    const std::optional<HeroProperty> figures = Player::Instance()->getPlayerHeroList()->GetHeroProperty(hero->heroId);
+    const std::optional<HeroProperty> figures =
+        Player::Instance()->getPlayerHeroList()->GetHeroProperty(hero->heroId);
     const BaseHeroInfo* info = heroRow(hero);
     if (!figures || !info)
         return nullptr;
@@ -189,9 +195,12 @@ engine::Ref<engine::Node> SysPlayerLayer::showHeroProperty() {
         return PropertyLine{label, value, {x, y}, {x + 75, y - 1}};
     };
     const std::array lines{
-        line("labelLev.png", figures->level, 0, false),      line("labelWuli.png", figures->force, 1, false),
-        line("labelHujia.png", figures->armor, 2, false),    line(troopIcon(info->troop), figures->soldiers, 3, false),
-        line("labelZhili.png", figures->wit, 4, true),       line("labelShipo.png", figures->insight, 5, true),
+        line("labelLev.png", figures->level, 0, false),
+        line("labelWuli.png", figures->force, 1, false),
+        line("labelHujia.png", figures->armor, 2, false),
+        line(troopIcon(info->troop), figures->soldiers, 3, false),
+        line("labelZhili.png", figures->wit, 4, true),
+        line("labelShipo.png", figures->insight, 5, true),
     };
     addPropertyLines(*panel, lines, {.plateScale = {0.9f, 0.9f}, .drop = 0});
     addLabel(*panel, formatText("%d%s", info->physicalRatio, uiText("herotext1")), kPhysicalAt, FONT_SIZE_18);
@@ -214,7 +223,8 @@ void SysPlayerLayer::touchSelectEquitButtonAction(int tag) {
 
 void SysPlayerLayer::btnHeroEquitisShow() {
     const GameData& data = *GameData::Instance();
-    const protocol::Msg_PlayerHeroInfo* hero = Player::Instance()->getPlayerHeroList()->FindHeroInfo(data.heroPageId);
+    const protocol::Msg_PlayerHeroInfo* hero =
+        Player::Instance()->getPlayerHeroList()->FindHeroInfo(data.heroPageId);
     if (!hero || data.equipSlot < 0 || data.equipSlot >= kEquipSlots)
         return;
     const auto slot = static_cast<HeroEquipType>(data.equipSlot);
@@ -223,7 +233,8 @@ void SysPlayerLayer::btnHeroEquitisShow() {
     if (items.FindItemReturnInt(ItemPacketType::Equipment, hero->equipment[static_cast<size_t>(slot)]) >= 0)
         ++candidates;
     for (int position : items.getUnEquitItem()) {
-        const protocol::Msg_PlayerItemInfo* piece = items.FindItemForIndex(ItemPacketType::Equipment, position);
+        const protocol::Msg_PlayerItemInfo* piece =
+            items.FindItemForIndex(ItemPacketType::Equipment, position);
         if (!piece || !ItemInfoManager::Instance()->FindItemInfo(piece->baseId))
             return;
         if (fitsSlot(slot, piece->baseId))

@@ -70,17 +70,21 @@ BagSlots bag() {
 
 void SysPlayerLayer::pageType_Item() {
     addPanel(*contentNode, "wood", kWoodSize, kWoodAt);
-    addTabList(kListOrigin, kListSize, kColumnCell, true, [] { return bag().columns(); },
-               [this](engine::TableViewCell& cell, int column) { fillBagColumn(cell, column); });
+    addTabList(
+        kListOrigin, kListSize, kColumnCell, true, [] { return bag().columns(); },
+        [this](engine::TableViewCell& cell, int column) { fillBagColumn(cell, column); });
     engine::Sprite* left = addSprite(*contentNode, "arrowright.png", {});
     left->setFlipX(true);
     const float arrowsY = kListOrigin.y + kListHalfHeight;
     left->setPosition(left->contentSize().width / 2 + kLeftArrowInset, arrowsY);
     addSprite(*contentNode, "arrowright.png",
               {kListOrigin.x - kRightArrowPull + left->contentSize().width + kListSize.width, arrowsY});
-    addButton(*contentNode, "benChushou.png", kSellAt, [this] { touchSelectItemMenuButtonAction(kSlotActionTag); })
-        ->setTag(kSlotActionTag);
-    addButton(*contentNode, "btnUse.png", kUseAt, [this] { touchSelectItemMenuButtonAction(kUseTag); })->setTag(kUseTag);
+    addButton(*contentNode, "benChushou.png", kSellAt, [this] {
+        touchSelectItemMenuButtonAction(kSlotActionTag);
+    })->setTag(kSlotActionTag);
+    addButton(*contentNode, "btnUse.png", kUseAt, [this] {
+        touchSelectItemMenuButtonAction(kUseTag);
+    })->setTag(kUseTag);
     addPanel(*contentNode, "opacity", kDetailPanelSize, kDetailAt);
     itemDetailLabel = addTextBox(*contentNode, "", kDetailAt, kDetailBox, FONT_SIZE_18);
     itemPriceLabel = addLabel(*contentNode, "", kPriceAt, FONT_SIZE_24);
@@ -98,10 +102,12 @@ void SysPlayerLayer::fillBagColumn(engine::Node& cell, int column) {
         const int slot = column * kSlotsPerColumn + row;
         const BagSlots::Slot shown = slots.at(slot);
         const bool filled = slot < slots.filled();
-        const BaseItemInfo* info = shown.record ? ItemInfoManager::Instance()->FindItemInfo(shown.record->baseId) : nullptr;
+        const BaseItemInfo* info =
+            shown.record ? ItemInfoManager::Instance()->FindItemInfo(shown.record->baseId) : nullptr;
         if (filled && !info)
             return;
-        engine::LayerColor* layer = addColorLayer(cell, kInvisible, {0, kSlotSize.height - kSlotSize.height * row}, kSlotSize);
+        engine::LayerColor* layer =
+            addColorLayer(cell, kInvisible, {0, kSlotSize.height - kSlotSize.height * row}, kSlotSize);
         layer->setTag(kFirstSlotLayerTag + row);
         engine::Sprite* back = addSprite(*layer, kIconPlaceFrame, {});
         const float backHeight = back->contentSize().height;
@@ -109,16 +115,18 @@ void SysPlayerLayer::fillBagColumn(engine::Node& cell, int column) {
         if (!filled)
             continue;
         addQualityFrame(*back, info->quality);
-        engine::Button* icon = addButton(*layer, itemIconFrame(*info), back->position(),
-                                         [this, slot] { touchSelectItemButtonAction(kFirstSlotButtonTag + slot); });
+        engine::Button* icon = addButton(*layer, itemIconFrame(*info), back->position(), [this, slot] {
+            touchSelectItemButtonAction(kFirstSlotButtonTag + slot);
+        });
         icon->setTag(kFirstSlotButtonTag + slot);
         const engine::Size backSize = back->contentSize();
         if (shown.isEquipment() && shown.record->level > 0) {
-            addLabel(*back, fmt::format("+{}", shown.record->level), {backSize.width - kLevelInset, kLevelLift},
-                     kBadgeSize)
+            addLabel(*back, fmt::format("+{}", shown.record->level),
+                     {backSize.width - kLevelInset, kLevelLift}, kBadgeSize)
                 ->setAnchor(engine::anchors::kBottomRight);
         } else if (!shown.isEquipment()) {
-            addLabel(*back, fmt::format("x{}", shown.record->count), {backSize.width / 2, kCountLift}, kBadgeSize)
+            addLabel(*back, fmt::format("x{}", shown.record->count), {backSize.width / 2, kCountLift},
+                     kBadgeSize)
                 ->setAnchor(engine::anchors::kTop);
         }
         if (slot == itemIndex)
@@ -148,8 +156,9 @@ void SysPlayerLayer::setItemIndexText(int slot) {
     itemBag = shown.bag;
     itemGuid = shown.record->guid;
     itemDetailLabel->setString(itemDetailText(*shown.record, shown.isEquipment()));
-    itemPriceLabel->setString(formatText("%s%d", uiText("chushou"),
-                                         Player::Instance()->getPlayerItemList()->getItemSalePrice(shown.bag, itemGuid)));
+    itemPriceLabel->setString(
+        formatText("%s%d", uiText("chushou"),
+                   Player::Instance()->getPlayerItemList()->getItemSalePrice(shown.bag, itemGuid)));
     itemFrame.lift();
     engine::Node* layer = slotLayer(slot);
     if (engine::Node* icon = layer ? layer->childByTag(kFirstSlotButtonTag + slot) : nullptr)
@@ -172,7 +181,8 @@ void SysPlayerLayer::btnClickChuShou() {
     data.sellItem = static_cast<int32_t>(equipment ? ItemPacketType::Equipment : ItemPacketType::Items);
     data.sellIndex = itemIndex;
     const BagSlots::Slot shown = slots.at(itemIndex);
-    offerForSale(equipment ? ItemPacketType::Equipment : ItemPacketType::Items, shown.record ? shown.record->guid : 0);
+    offerForSale(equipment ? ItemPacketType::Equipment : ItemPacketType::Items,
+                 shown.record ? shown.record->guid : 0);
     UIManager::Instance()->addMsgLayer(MSGBOX_SELL_ITEM, parent(), "");
 }
 

@@ -81,7 +81,8 @@ void SysPlayerLayer::pageType_Player() {
     engine::Sprite* background = addSprite(*contentNode, "playerBackGround.png", {});
     const engine::Size size = background->contentSize();
     background->setPosition(size.width / 2 + kBackgroundShift, kPageTop - size.height / 2 - kBackgroundDrop);
-    const int figure = pageHooks().playerFigure ? pageHooks().playerFigure() : player.getPlayerBaseInfo().figure;
+    const int figure =
+        pageHooks().playerFigure ? pageHooks().playerFigure() : player.getPlayerBaseInfo().figure;
     engine::SpriteFrames::shared().addAtlas(fmt::format("heroanimation/hero{}animation.plist", figure));
     addSprite(*contentNode, fmt::format("hero{}_front1.png", figure),
               {background->position().x, background->position().y + kFigureLift});
@@ -91,7 +92,8 @@ void SysPlayerLayer::pageType_Player() {
     const float numbersX = background->position().x + kNumberInset;
     addDigits(*contentNode, player.GetUserInfo(UserInfoType::VipLevel),
               {numbersX, bottom + kDigitCell.height / 2 + kVipLift});
-    addDigits(*contentNode, player.getPlayerBaseInfo().level, {numbersX, bottom + kDigitCell.height / 2 + kLevelLift});
+    addDigits(*contentNode, player.getPlayerBaseInfo().level,
+              {numbersX, bottom + kDigitCell.height / 2 + kLevelLift});
 }
 
 void SysPlayerLayer::pageType_Player_preproty() {
@@ -122,7 +124,8 @@ void SysPlayerLayer::pageType_Player_preproty() {
     engine::Rect crop = slider->textureRect();
     crop.size.width *= share;
     slider->setTextureRect(crop);
-    slider->setPosition(expBack->position().x - backSize.width / 2 + share * fullWidth / 2, expBack->position().y);
+    slider->setPosition(expBack->position().x - backSize.width / 2 + share * fullWidth / 2,
+                        expBack->position().y);
 
     struct Figure {
         std::string_view icon;
@@ -141,7 +144,8 @@ void SysPlayerLayer::pageType_Player_preproty() {
         const auto row = static_cast<float>(cell / kHeldColumns);
         const engine::Point iconAt{kHeldX + kHeldColumn * column, kHeldY - kHeldRow * row};
         addSprite(*childNode, held[cell].icon, iconAt);
-        addLabel(*childNode, fmt::format("{}", held[cell].value), {iconAt.x + kLabelGap, iconAt.y}, FONT_SIZE_28)
+        addLabel(*childNode, fmt::format("{}", held[cell].value), {iconAt.x + kLabelGap, iconAt.y},
+                 FONT_SIZE_28)
             ->setAnchor(engine::anchors::kLeft);
     }
     const protocol::PlayerBaseInfoEx& extended = player.getPlayerBaseInfoEx();

@@ -23,9 +23,12 @@ constexpr uint8_t kGoldExchange = 2;
 
 std::vector<LayerKind> systemPageKinds() {
     return {
-        layerKind<SysPlayerLayer>(UITYPE_SYS_PLAYER), layerKind<UILevyLayer>(UITYPE_LEVY),
-        layerKind<UIQueueLayer>(UITYPE_QUEUE),        layerKind<UIWorld>(UITYPE_WORLD),
-        layerKind<UISystem>(UITYPE_SYSTEM),           layerKind<UIServer>(UITYPE_SERVER),
+        layerKind<SysPlayerLayer>(UITYPE_SYS_PLAYER),
+        layerKind<UILevyLayer>(UITYPE_LEVY),
+        layerKind<UIQueueLayer>(UITYPE_QUEUE),
+        layerKind<UIWorld>(UITYPE_WORLD),
+        layerKind<UISystem>(UITYPE_SYSTEM),
+        layerKind<UIServer>(UITYPE_SERVER),
         layerKind<UIPVPLayer>(UITYPE_PVP),
     };
 }
@@ -33,7 +36,9 @@ std::vector<LayerKind> systemPageKinds() {
 void addSystemPageConfirmations(UIHooks& hooks) {
     hooks.confirmations[MSGBOX_CONFIRM_COLLECT] = [] { NetCollect(protocol::ClientEventType::Paid); };
     hooks.confirmations[MSGBOX_CONFIRM_WORD_HERO] = [] { NetWordHero(GameData::Instance()->managedHeroId); };
-    hooks.confirmations[MSGBOX_CONFIRM_SHOP_BUY] = [] { NetBuyItem(kShopItem, GameData::Instance()->vipShopIndex); };
+    hooks.confirmations[MSGBOX_CONFIRM_SHOP_BUY] = [] {
+        NetBuyItem(kShopItem, GameData::Instance()->vipShopIndex);
+    };
     hooks.confirmations[MSGBOX_CONFIRM_ZHAOCAI_BUY] = [] {
         NetBuyItem(kGoldExchange, GameData::Instance()->fortuneValue);
     };

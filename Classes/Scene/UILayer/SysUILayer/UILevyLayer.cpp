@@ -85,11 +85,12 @@ bool UILevyLayer::init() {
 }
 
 void UILevyLayer::updateLevyInfo() {
-    goldLineLabel->setString(
-        formatText("%s%d%s", uiText("levygold1"), Player::Instance()->getPlayerBaseInfoEx().collectGold,
-               uiText("levygold2")));
+    goldLineLabel->setString(formatText("%s%d%s", uiText("levygold1"),
+                                        Player::Instance()->getPlayerBaseInfoEx().collectGold,
+                                        uiText("levygold2")));
     moneyLineLabel->setString(formatText("%s%d%s", uiText("levymoney1"),
-                                         levy::paidLevyPrice(info(UserInfoType::PaidUses)), uiText("levymoney2")));
+                                         levy::paidLevyPrice(info(UserInfoType::PaidUses)),
+                                         uiText("levymoney2")));
     leviesLeft->setString(fmt::format("{}", info(UserInfoType::LeviesLeft)));
     switchLevyButton(*levy, info(UserInfoType::LeviesLeft) != 0 && !coolingDown());
 }

@@ -6,8 +6,8 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
-#include "Widget/VoSpriteCompose.h"
 #include "Widget/VoSlideView.h"
+#include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
@@ -84,8 +84,8 @@ constexpr engine::Point kChallengeAt{88, -28};
 
 constexpr int kWholePercent = 100;
 
-VoLabelTTF* addBoxed(engine::Node& parent, std::string_view text, engine::Point at, engine::Size box, float size,
-                     engine::Color colour = engine::kWhite) {
+VoLabelTTF* addBoxed(engine::Node& parent, std::string_view text, engine::Point at, engine::Size box,
+                     float size, engine::Color colour = engine::kWhite) {
     return addTextBox(parent, text, at, box, size, engine::HAlign::Center, engine::VAlign::Center, colour);
 }
 
@@ -115,7 +115,8 @@ bool UIPVPLayer::init() {
     close->setTag(kCloseButtonTag);
     challengeButton = addButton(*this, "btnpvp_up.png", kChallengeTabAt, [this] { touchPvpChangeAction(); });
     challengeButton->setAnchor(engine::anchors::kBottom);
-    rankingButton = addButton(*this, "btnrinking_down.png", kRankingTabAt, [this] { touchRinkingChangeAction(); });
+    rankingButton =
+        addButton(*this, "btnrinking_down.png", kRankingTabAt, [this] { touchRinkingChangeAction(); });
     rankingButton->setAnchor(engine::anchors::kBottom);
     buildRankingTab();
     buildChallengeTab();
@@ -144,9 +145,9 @@ void UIPVPLayer::buildRankingTab() {
     ownWinRate = addBoxed(*own, fmt::format("{}%", rate), kOwnWinAt, kWinBox, FONT_SIZE_26);
     pageNumber = addBoxed(*own, fmt::format("{}/{}", page, kPageCount), kPageAt, kWinBox, FONT_SIZE_26);
 
-    ranking = addList(*listBox, {.origin = {0, 0}, .view = kRankingView, .cell = kRankingCell},
-                      [] { return kRankingRows; },
-                      [this](engine::TableViewCell& cell, int row) { fillRankingRow(cell, row); });
+    ranking = addList(
+        *listBox, {.origin = {0, 0}, .view = kRankingView, .cell = kRankingCell}, [] { return kRankingRows; },
+        [this](engine::TableViewCell& cell, int row) { fillRankingRow(cell, row); });
     auto slide = VoSlideView::create(kListSlideSize, SLIDE_VERTICAL);
     slide->setPosition(kListSlideAt);
     listSlide = slide.get();
@@ -155,19 +156,22 @@ void UIPVPLayer::buildRankingTab() {
     pages->setPosition(kPageSlideAt);
     pageSlide = pages.get();
     rankingLayer->addChild(std::move(pages));
-    addButton(*rankingLayer, "jiaoseleft.png", kPreviousAt, [this] { touchLeftAction(); }, kPageTouch.button,
-              kArrowDepth);
-    addButton(*rankingLayer, "jiaoseright.png", kNextAt, [this] { touchRightAction(); }, kPageTouch.button,
-              kArrowDepth);
+    addButton(
+        *rankingLayer, "jiaoseleft.png", kPreviousAt, [this] { touchLeftAction(); }, kPageTouch.button,
+        kArrowDepth);
+    addButton(
+        *rankingLayer, "jiaoseright.png", kNextAt, [this] { touchRightAction(); }, kPageTouch.button,
+        kArrowDepth);
 }
 
 void UIPVPLayer::buildChallengeTab() {
     challengeLayer = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kPageSize);
     addPanel(*challengeLayer, "wood", kWoodSize, kWoodAt);
-    rivals = addList(*challengeLayer,
-                     {.origin = kRivalsOrigin, .view = kRivalsView, .cell = kRivalCell, .horizontal = true},
-                     [] { return kRivalCards; },
-                     [this](engine::TableViewCell& cell, int index) { fillRival(cell, index); });
+    rivals = addList(
+        *challengeLayer,
+        {.origin = kRivalsOrigin, .view = kRivalsView, .cell = kRivalCell, .horizontal = true},
+        [] { return kRivalCards; },
+        [this](engine::TableViewCell& cell, int index) { fillRival(cell, index); });
     addListArrows(*challengeLayer, "arrowright.png", kBackArrowAt, kOnArrowAt, kArrowDepth);
     challengesLeft = addLabel(*challengeLayer, "", kChallengesLeftAt, FONT_SIZE_22);
     challengesLeft->setAnchor(engine::anchors::kLeft);
@@ -200,7 +204,9 @@ void UIPVPLayer::fillRival(engine::Node& cell, int index) {
     addLabel(*card, number(rival->ranking), kRivalRankAt, FONT_SIZE_22);
     addSprite(*card, "pvpLv.png", kLevelIconAt);
     addLabel(*card, number(rival->level), kRivalLevelAt, FONT_SIZE_22);
-    addButton(*card, "btntiaozhan.png", kChallengeAt, [this, index] { touchYesAction(index); })->setTag(index);
+    addButton(*card, "btntiaozhan.png", kChallengeAt, [this, index] {
+        touchYesAction(index);
+    })->setTag(index);
 }
 
 void UIPVPLayer::updateRanking() {
@@ -217,7 +223,8 @@ void UIPVPLayer::updatePlayerRanking() {
 }
 
 void UIPVPLayer::setRankCountString() {
-    challengesLeft->setString(textOf("rankonedayCount", Player::Instance()->GetUserInfo(UserInfoType::PvpChallengesLeft)));
+    challengesLeft->setString(
+        textOf("rankonedayCount", Player::Instance()->GetUserInfo(UserInfoType::PvpChallengesLeft)));
 }
 
 void UIPVPLayer::tick(float) {

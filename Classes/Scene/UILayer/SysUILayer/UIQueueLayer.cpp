@@ -73,8 +73,8 @@ bool UIQueueLayer::init() {
     if (!BaseUILayer::init())
         return false;
     displayedQueue = player().getQueueSelectID();
-    const protocol::Msg_PlayerQueueHeroInfo* first = player().getQueueInfoNum() > 0 ? player().getQueueInfoWithIndex(0)
-                                                                                    : nullptr;
+    const protocol::Msg_PlayerQueueHeroInfo* first =
+        player().getQueueInfoNum() > 0 ? player().getQueueInfoWithIndex(0) : nullptr;
     if (!first) {
         showHover(uiText("noqueue"), boardMessageNode());
         return false;
@@ -93,18 +93,18 @@ bool UIQueueLayer::init() {
     title = addTextBox(*titleBack, "", kTitleAt, kTitleBox, FONT_SIZE_28, engine::HAlign::Left,
                        engine::VAlign::Center, kTitleColour);
     title->setAnchor(engine::anchors::kBottomLeft);
-    table = addList(*this, {.origin = kListOrigin, .view = kListSize, .cell = kQueueCell, .priority = kQueueTouch.list},
-                    [] { return player().getQueueInfoNum(); },
-                    [this](engine::TableViewCell& row, int index) { fillQueueRow(row, index); });
+    table = addList(
+        *this, {.origin = kListOrigin, .view = kListSize, .cell = kQueueCell, .priority = kQueueTouch.list},
+        [] { return player().getQueueInfoNum(); },
+        [this](engine::TableViewCell& row, int index) { fillQueueRow(row, index); });
     table->setOffsetForCell(selectedIndex, ExtTableView::kVertical);
     for (int index = 0; index < formation::kCells; ++index) {
         cells[static_cast<size_t>(index)] = addSprite(*wood, kOpenCell, formation::homePoint(index));
         cells[static_cast<size_t>(index)]->setTag(index);
     }
     for (int index = 0; index < formation::kSlots; ++index) {
-        slotLabels[static_cast<size_t>(index)] =
-            VoLabelTTF::create("", kSlotLabelBox, engine::HAlign::Center, engine::VAlign::Center, kLabelFont,
-                               FONT_SIZE_18);
+        slotLabels[static_cast<size_t>(index)] = VoLabelTTF::create(
+            "", kSlotLabelBox, engine::HAlign::Center, engine::VAlign::Center, kLabelFont, FONT_SIZE_18);
         slotLabels[static_cast<size_t>(index)]->setPosition(kSlotLabelAt);
         cells[static_cast<size_t>(index)]->addChild(slotLabels[static_cast<size_t>(index)]);
         figures[static_cast<size_t>(index)] = engine::Sprite::create("hero_1.png");
@@ -115,9 +115,11 @@ bool UIQueueLayer::init() {
     changeQueueIcon();
     addSprite(*this, "arrowup.png", kUpArrowAt);
     addSprite(*this, "arrowup.png", kDownArrowAt)->setFlipY(true);
-    save = addButton(*wood, GameData::Instance()->queueOpenFrom == kFromMenu ? "btnsave.png" : "btnok.png", kSaveAt,
-                     [this] { touchYesAction(); }, kQueueTouch.button);
-    close = addButton(*this, "btnclose.png", kCloseButtonAt, [this] { touchBackAction(); }, kQueueTouch.button);
+    save = addButton(
+        *wood, GameData::Instance()->queueOpenFrom == kFromMenu ? "btnsave.png" : "btnok.png", kSaveAt,
+        [this] { touchYesAction(); }, kQueueTouch.button);
+    close = addButton(
+        *this, "btnclose.png", kCloseButtonAt, [this] { touchBackAction(); }, kQueueTouch.button);
     close->setTag(kCloseButtonTag);
     return true;
 }
@@ -127,9 +129,9 @@ void UIQueueLayer::fillQueueRow(engine::Node& row, int index) {
     const QueueInfo* info = queue ? QueueInfoManager::Instance()->FindQueueInfo(queue->queueId) : nullptr;
     if (!info)
         return;
-    engine::Button* button = addButton(row, "cellback.png", kQueueCell.center(),
-                                       [this, index] { touchQueueListButtonAction(index + kRowTagBase); },
-                                       kQueueTouch.button);
+    engine::Button* button = addButton(
+        row, "cellback.png", kQueueCell.center(),
+        [this, index] { touchQueueListButtonAction(index + kRowTagBase); }, kQueueTouch.button);
     button->setTag(index + kRowTagBase);
     addTextBox(*button, info->name, kRowNameAt, kRowNameBox, FONT_SIZE_28, engine::HAlign::Center,
                engine::VAlign::Center, kRowNameColour, kRowNameDepth);

@@ -34,8 +34,9 @@ constexpr int kTextDepth = 2;
 
 const protocol::Msg_ServerListInfo* serverAt(int row) {
     const GameData& data = *GameData::Instance();
-    return row >= 0 && row < static_cast<int>(data.serverList.size()) ? &data.serverList[static_cast<size_t>(row)]
-                                                                       : nullptr;
+    return row >= 0 && row < static_cast<int>(data.serverList.size())
+               ? &data.serverList[static_cast<size_t>(row)]
+               : nullptr;
 }
 
 engine::Sprite* rowBack(ListView& list, int row) {
@@ -57,9 +58,12 @@ bool UIServer::init() {
     table = addList(
         *this, {.origin = kListOrigin, .view = kListSize, .cell = kServerCell, .priority = kServerTouch.list},
         [] { return static_cast<int>(GameData::Instance()->serverNum); },
-        [this](engine::TableViewCell& cell, int row) { fillServer(cell, row); }, [this](int row) { markRow(row); });
-    ok = addButton(*this, "btnok.png", kOkAt, [this] { touchOkAction(); }, kServerTouch.button);
-    close = addButton(*this, "btnclose.png", kCloseButtonAt, [this] { touchBackAction(); }, kServerTouch.button);
+        [this](engine::TableViewCell& cell, int row) { fillServer(cell, row); },
+        [this](int row) { markRow(row); });
+    ok = addButton(
+        *this, "btnok.png", kOkAt, [this] { touchOkAction(); }, kServerTouch.button);
+    close = addButton(
+        *this, "btnclose.png", kCloseButtonAt, [this] { touchBackAction(); }, kServerTouch.button);
     close->setTag(kCloseButtonTag);
     return true;
 }
@@ -71,9 +75,10 @@ void UIServer::fillServer(engine::Node& cell, int row) {
     engine::Sprite* back = addSprite(cell, row == marked ? kMarkedBack : kPlainBack, kServerCell.center());
     back->setTag(kRowBackTag);
     addSprite(*back, "servericon.png", kIconAt, kIconDepth)->setTag(kRowBackTag);
-    addLabel(*back, server->name, kNameAt, FONT_SIZE_26, engine::kWhite, kTextDepth)->setAnchor(engine::anchors::kLeft);
-    addLabel(*back, uiText(fmt::format("serverstate{}", server->state)), kStateAt, FONT_SIZE_26, engine::kWhite,
-             kTextDepth);
+    addLabel(*back, server->name, kNameAt, FONT_SIZE_26, engine::kWhite, kTextDepth)
+        ->setAnchor(engine::anchors::kLeft);
+    addLabel(*back, uiText(fmt::format("serverstate{}", server->state)), kStateAt, FONT_SIZE_26,
+             engine::kWhite, kTextDepth);
     if (server->serverId == GameData::Instance()->serverId)
         addLabel(*back, uiText("nowserver"), kCurrentAt, FONT_SIZE_26, engine::kWhite, kTextDepth);
 }

@@ -49,7 +49,8 @@ bool UISystem::init() {
     serverName = addLabel(*serverPlate, current.server ? current.server->name : std::string(), kServerNameAt,
                           FONT_SIZE_24);
     serverName->setAnchor(engine::anchors::kLeft);
-    changeServer = addButton(*serverPlate, "btnchangeserver.png", kPlateButtonAt, [this] { touchChangeServerAction(); });
+    changeServer =
+        addButton(*serverPlate, "btnchangeserver.png", kPlateButtonAt, [this] { touchChangeServerAction(); });
     engine::Sprite* aboutPlate = addSprite(*this, "systeminfoback.png", kAboutPlateAt);
     addSprite(*aboutPlate, "gs.png", kPlateCaptionAt)->setAnchor(engine::anchors::kLeft);
     about = addButton(*aboutPlate, "btnabout.png", kPlateButtonAt, [this] { touchAboutAction(); });

@@ -62,12 +62,14 @@ bool UIWorld::init() {
     close = addButton(*this, "btnclose.png", kCloseButtonAt, [this] { touchBackAction(); });
     close->setTag(kCloseButtonTag);
     listLayer = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kPageSize);
-    VoSpriteCompose* descriptionPanel = addPanel(*listLayer, "opacity", kDescriptionPanelSize, kDescriptionPanelAt);
+    VoSpriteCompose* descriptionPanel =
+        addPanel(*listLayer, "opacity", kDescriptionPanelSize, kDescriptionPanelAt);
     addPanel(*listLayer, "wood", kWoodSize, kWoodAt);
     table = addList(
         *listLayer, {.origin = kListOrigin, .view = kListSize, .cell = kMapCell, .horizontal = true},
         [] { return std::max(0, MapInfoManager::Instance()->getMapNum() - 1); },
-        [this](engine::TableViewCell& cell, int row) { fillMap(cell, row); }, [this](int row) { selectRow(row); });
+        [this](engine::TableViewCell& cell, int row) { fillMap(cell, row); },
+        [this](int row) { selectRow(row); });
     ok = addButton(*listLayer, "btnok.png", kOkAt, [this] { touchYesAction(); });
     addListArrows(*listLayer, "arrowright.png", kBackArrowAt, kOnArrowAt);
     description = addTextBox(*descriptionPanel, "", kDescriptionAt, kDescriptionBox, FONT_SIZE_18,

@@ -25,8 +25,8 @@ inline constexpr int32_t kPill = 60001;
 inline constexpr int32_t kServer = 3;
 inline constexpr int32_t kFirstGift = 60002;
 
-inline void mission(int32_t id, uint8_t type, std::vector<int32_t> progress, std::vector<Msg_PrizeInfo> prizes,
-                    bool done) {
+inline void mission(int32_t id, uint8_t type, std::vector<int32_t> progress,
+                    std::vector<Msg_PrizeInfo> prizes, bool done) {
     PlayerMissionInfo& book = *PlayerMissionInfo::Instance();
     World2ClientPublishMission push{id, 1, type, progress, prizes};
     book.UpdateMissionInfo(push, false);
@@ -64,7 +64,8 @@ inline void rich(uint32_t serverClock = 0) {
     base.valueC = 3; // PvP wins
     base.valueD = 1; // and losses
     player.OnGetPlayerBaseInfoResult({ResultCode::Success, base});
-    player.OnGetLaidoffHeroListResult({ResultCode::Success, {{2, 6, 0, 100}, {4, 12, 0, 100}, {5, 1, 0, 100}}});
+    player.OnGetLaidoffHeroListResult(
+        {ResultCode::Success, {{2, 6, 0, 100}, {4, 12, 0, 100}, {5, 1, 0, 100}}});
     player.OnGetItemListResult({ResultCode::Success,
                                 static_cast<uint8_t>(ItemPacketType::Items),
                                 20,
@@ -98,8 +99,11 @@ inline void rich(uint32_t serverClock = 0) {
                           static_cast<uint8_t>(place - 20), 0, 0, 0});
     player.OnGetPvpInfo({ResultCode::Success, rivals});
     GameData& data = *GameData::Instance();
-    data.serverList = {{1, "Red Cliff", 1}, {2, "Changban", 2}, {kServer, "Hulao Gate", 1},
-                       {4, "Fan Castle", 3}, {5, "Guandu", 1}};
+    data.serverList = {{1, "Red Cliff", 1},
+                       {2, "Changban", 2},
+                       {kServer, "Hulao Gate", 1},
+                       {4, "Fan Castle", 3},
+                       {5, "Guandu", 1}};
     data.serverNum = static_cast<int16_t>(data.serverList.size());
     data.serverId = kServer;
     data.cardTextId = 1203;
