@@ -3,7 +3,9 @@
 #include "Game/GameData.h"
 #include "Net/Senders/Item.h"
 #include "Net/Senders/Service.h"
+#include "Scene/UILayer/MapUILayer/GamblingLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
+#include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
 
 using protocol::ClientEventType;
 
@@ -19,6 +21,8 @@ constexpr int kPaidTraining = 1;
 std::vector<LayerKind> buildingPageKinds() {
     return {
         layerKind<MapHospitalLayer>(UITYPE_HOSPITAL),
+        layerKind<MapPlaygroundLayer>(UITYPE_PLAYGROUND),
+        layerKind<GamblingLayer>(UITYPE_GAMBLING),
     };
 }
 
