@@ -3,6 +3,7 @@
 #include "Game/GameData.h"
 #include "Net/Senders/Item.h"
 #include "Net/Senders/Service.h"
+#include "Scene/UILayer/MapUILayer/BlackSmithLayer.h"
 #include "Scene/UILayer/MapUILayer/GamblingLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
 #include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
@@ -23,6 +24,7 @@ std::vector<LayerKind> buildingPageKinds() {
         layerKind<MapHospitalLayer>(UITYPE_HOSPITAL),
         layerKind<MapPlaygroundLayer>(UITYPE_PLAYGROUND),
         layerKind<GamblingLayer>(UITYPE_GAMBLING),
+        layerKind<BlackSmithLayer>(UITYPE_BLACKSMITH),
     };
 }
 
@@ -36,3 +38,5 @@ void addBuildingConfirmations(UIHooks& hooks) {
     };
     hooks.confirmations[MSGBOX_CONFIRM_TRAIN] = [] { NetTrainHero(ClientEventType::Paid); };
 }
+
+void redrawAfterItemChange() {}

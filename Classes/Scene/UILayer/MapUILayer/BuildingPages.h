@@ -8,5 +8,8 @@
 #include <vector>
 
 std::vector<LayerKind> buildingPageKinds();
+/// The pushes that change what these pages show redraw the open ones.
+void redrawAfterItemChange();
+
 /// The OK of each confirmation these pages ask: the request with the argument the page left.
 void addBuildingConfirmations(UIHooks& hooks);
