@@ -21,6 +21,29 @@ std::optional<WornItem> wornPiece(const protocol::Msg_PlayerHeroInfo& hero, Hero
     return WornItem{piece, row};
 }
 
+EquipCandidates equipCandidates(int32_t heroId, HeroEquipType slot) {
+    EquipCandidates candidates;
+    Player& player = *Player::Instance();
+    const auto* hero = player.getPlayerHeroList()->FindHeroInfo(heroId);
+    if (!hero)
+        return candidates;
+    const PlayerItem& items = *player.getPlayerItemList();
+    const int64_t worn = hero->equipment[static_cast<size_t>(slot)];
+    if (items.FindItemReturnInt(ItemPacketType::Equipment, worn) >= 0) {
+        candidates.guids.push_back(worn);
+        candidates.wornFirst = true;
+    }
+    for (const int position : items.getUnEquitItem()) {
+        const auto* piece = items.FindItemForIndex(ItemPacketType::Equipment, position);
+        const BaseItemInfo* row = piece ? ItemInfoManager::Instance()->FindItemInfo(piece->baseId) : nullptr;
+        if (!row)
+            break;
+        if (fitsSlot(slot, row->id))
+            candidates.guids.push_back(piece->guid);
+    }
+    return candidates;
+}
+
 EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHeroInfo* hero,
                          const EquipSlotsSpec& spec) {
     EquipSlots made;

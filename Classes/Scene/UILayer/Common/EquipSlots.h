@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 /// The slot pictures, in slot order: weapon, armour, treasure, book.
 inline constexpr std::array<std::string_view, kEquipSlots> kSlotFrames{"btnWuQi.png", "btnKuiJia.png",
@@ -28,6 +29,15 @@ struct WornItem {
 /// The piece in the equipment bag whose GUID the hero holds for the slot (a GUID above 0), with its row;
 /// none when the bag or the table lacks it.
 std::optional<WornItem> wornPiece(const protocol::Msg_PlayerHeroInfo& hero, HeroEquipType slot);
+
+/// What a hero could wear in a slot: the piece it wears there (when the bag holds it), then the unworn
+/// pieces of the equipment bag that fit the slot, in bag order. A piece or table row that cannot be found
+/// ends the walk. By GUID, which a bag push does not shift.
+struct EquipCandidates {
+    std::vector<int64_t> guids;
+    bool wornFirst = false;
+};
+EquipCandidates equipCandidates(int32_t heroId, HeroEquipType slot);
 
 struct EquipSlotsSpec {
     std::array<engine::Point, kEquipSlots> at{};

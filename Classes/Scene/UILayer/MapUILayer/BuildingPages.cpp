@@ -7,6 +7,7 @@
 #include "Scene/UILayer/MapUILayer/GamblingLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
 #include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
+#include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
 
 using protocol::ClientEventType;
 
@@ -21,10 +22,9 @@ constexpr int kPaidTraining = 1;
 
 std::vector<LayerKind> buildingPageKinds() {
     return {
-        layerKind<MapHospitalLayer>(UITYPE_HOSPITAL),
-        layerKind<MapPlaygroundLayer>(UITYPE_PLAYGROUND),
-        layerKind<GamblingLayer>(UITYPE_GAMBLING),
-        layerKind<BlackSmithLayer>(UITYPE_BLACKSMITH),
+        layerKind<MapHospitalLayer>(UITYPE_HOSPITAL),     layerKind<MapPlaygroundLayer>(UITYPE_PLAYGROUND),
+        layerKind<GamblingLayer>(UITYPE_GAMBLING),        layerKind<BlackSmithLayer>(UITYPE_BLACKSMITH),
+        layerKind<SelectEquitLayer>(UITYPE_SELECT_EQUIP),
     };
 }
 
@@ -39,4 +39,8 @@ void addBuildingConfirmations(UIHooks& hooks) {
     hooks.confirmations[MSGBOX_CONFIRM_TRAIN] = [] { NetTrainHero(ClientEventType::Paid); };
 }
 
-void redrawAfterItemChange() {}
+void redrawAfterItemChange() {
+    UIManager& manager = *UIManager::Instance();
+    if (auto* chooser = manager.layer<SelectEquitLayer>(UITYPE_SELECT_EQUIP))
+        chooser->OnMsgUpdateResult();
+}
