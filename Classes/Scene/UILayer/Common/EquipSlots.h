@@ -8,6 +8,7 @@
 #include "Game/Rules/ItemFigures.h"
 #include "Net/Protocol/Hero.h"
 #include "Net/Protocol/Item.h"
+#include "Scene/UILayer/Common/FigureLabels.h"
 #include "Scene/UILayer/Common/ItemIcon.h"
 
 #include <array>
@@ -75,15 +76,3 @@ struct PropertyLineLook {
 };
 void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines,
                       const PropertyLineLook& look = {});
-
-/// A label that follows another on its line: at its right edge plus `gap`, at the same height, in the
-/// same parent. Used for a figure's next value or its change.
-VoLabelTTF* addFollowingLabel(engine::Node& parent, const VoLabelTTF& after, std::string_view text,
-                              engine::Color colour, float gap = 0, float fontSize = FONT_SIZE_22);
-
-/// The colours of figures that rise and fall.
-inline constexpr engine::Color kGainColour{0, 255, 0};
-inline constexpr engine::Color kLossColour{255, 0, 0};
-/// A change as the pages print it: "+4" in green, "-3" in red.
-std::string signedChange(int32_t change);
-engine::Color changeColour(int32_t change);

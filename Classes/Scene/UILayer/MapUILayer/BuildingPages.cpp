@@ -3,6 +3,7 @@
 #include "Game/GameData.h"
 #include "Net/Senders/Item.h"
 #include "Net/Senders/Service.h"
+#include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
 #include "Scene/UILayer/MapUILayer/BlackSmithLayer.h"
 #include "Scene/UILayer/MapUILayer/GamblingLayer.h"
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
@@ -31,6 +32,7 @@ std::vector<LayerKind> buildingPageKinds() {
         layerKind<BlackSmithLayer>(UITYPE_BLACKSMITH),
         layerKind<SelectEquitLayer>(UITYPE_SELECT_EQUIP),
         layerKind<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST),
+        layerKind<BingShuUPLayer>(UITYPE_BINGSHU_UP),
     };
 }
 
@@ -56,4 +58,12 @@ void redrawAfterItemChange() {
         chooser->OnMsgUpdateResult();
 }
 
-void redrawAfterHeroChange() {}
+void redrawAfterHeroChange() {
+    if (auto* hall = UIManager::Instance()->layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+        hall->updateHeroInfo();
+}
+
+void redrawAfterTechnology() {
+    if (auto* hall = UIManager::Instance()->layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+        hall->OnMsgUpdateResult();
+}

@@ -11,6 +11,7 @@ std::vector<LayerKind> buildingPageKinds();
 /// The pushes that change what these pages show redraw the open ones.
 void redrawAfterItemChange();
 void redrawAfterHeroChange();
+void redrawAfterTechnology();
 
 /// The OK of each confirmation these pages ask: the request with the argument the page left; and the
 /// sell box's request.
