@@ -3,6 +3,10 @@
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Hero.h"
+#include "Scene/Entry/BaseScene.h"
+#include "Scene/UILayer/Common/PageText.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -26,10 +30,52 @@ void ProcessGetLaidoffHeroListResult(Bytes body) {
     Player::Instance()->OnGetLaidoffHeroListResult(reply);
 }
 
+namespace {
+
+void showLineUpResult(Bytes body, std::string_view done) {
+    const auto reply = decode<World2ClientWordHeroResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    showHover(uiText(done), GameMain::Instance()->messageScene());
+}
+
+void showHeroChange(const HeroChangeNotice& notice) {
+    GameMain& game = *GameMain::Instance();
+    if (notice.secretHero && game.getGameMapScene())
+        UIManager::Instance()->createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
+    if (notice.refreshHeroPages)
+        redrawAfterHeroChange();
+}
+
+} // namespace
+
+void ProcessWordHeroResult(Bytes body) {
+    showLineUpResult(body, "upBattle");
+}
+
+void ProcessLaidoffHeroResult(Bytes body) {
+    showLineUpResult(body, "downBattle");
+}
+
+void ProcessUpdateHeroInfoResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateHeroInfoResult>(body);
+    showHeroChange(Player::Instance()->OnUpdateHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
+}
+
+void ProcessUpdateLaidoffHeroInfoResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateLaidoffHeroInfoResult>(body);
+    showHeroChange(
+        Player::Instance()->OnUpdateLaidoffHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
+}
+
 std::span<const ReceiverRow> heroReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetHeroListResult, ProcessGetHeroListResult},
         ReceiverRow{MsgId::GetLaidoffHeroListResult, ProcessGetLaidoffHeroListResult},
+        ReceiverRow{MsgId::WordHeroResult, ProcessWordHeroResult},
+        ReceiverRow{MsgId::LaidoffHeroResult, ProcessLaidoffHeroResult},
+        ReceiverRow{MsgId::UpdateHeroInfoResult, ProcessUpdateHeroInfoResult},
+        ReceiverRow{MsgId::UpdateLaidoffHeroInfoResult, ProcessUpdateLaidoffHeroInfoResult},
     };
     return rows;
 }

@@ -6,5 +6,9 @@
 
 void ProcessGetHeroListResult(protocol::Bytes body);
 void ProcessGetLaidoffHeroListResult(protocol::Bytes body);
+void ProcessWordHeroResult(protocol::Bytes body);
+void ProcessLaidoffHeroResult(protocol::Bytes body);
+void ProcessUpdateHeroInfoResult(protocol::Bytes body);
+void ProcessUpdateLaidoffHeroInfoResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> heroReceivers();

@@ -283,7 +283,7 @@ def publicback():
             f("queuedisable.png", 34, 34, "scenes.formation_dot", lit=False),
             f("queuetitleback.png", 220, 40, "ui.banner_plate"),
             f("queuetitleback1.png", 260, 40, "ui.banner_plate"),
-            f("qianghuaTextBack.png", 380, 140, "ui.parchment"),
+            f("qianghuaTextBack.png", 380, 140, "ui.panel", colour=(0.10, 0.06, 0.06)),
             f("battlepageback.png", 150, 60, "ui.banner_plate"),
             f("levysurplus.png", 260, 40, "ui.parchment"),
             f("whitesubject.png", 640, 64, "ui.header_bar"),

@@ -9,6 +9,7 @@
 #include "Net/Protocol/Codec.h"
 #include "Net/Protocol/Messages.h"
 #include "Scene/UILayer/Common/PageHooks.h"
+#include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Widget/BaseUILayer.h"
 #include "Widget/UIManager.h"
@@ -37,6 +38,9 @@ public:
     PageStage() {
         engine::setLogThreshold(engine::LogLevel::Error);
         engine::Director::shared().reset();
+        // Pictures of an earlier stage were made for its canvas.
+        engine::SpriteFrames::shared().clear();
+        engine::TextureCache::shared().clear();
         engine::TextureCache::shared().useCanvas(canvas.get());
         engine::TextureCache::shared().setContentScale(1);
         EXPECT_TRUE(loadInterfaceTexts());

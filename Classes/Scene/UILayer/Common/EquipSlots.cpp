@@ -21,6 +21,29 @@ std::optional<WornItem> wornPiece(const protocol::Msg_PlayerHeroInfo& hero, Hero
     return WornItem{piece, row};
 }
 
+EquipCandidates equipCandidates(int32_t heroId, HeroEquipType slot) {
+    EquipCandidates candidates;
+    Player& player = *Player::Instance();
+    const auto* hero = player.getPlayerHeroList()->FindHeroInfo(heroId);
+    if (!hero)
+        return candidates;
+    const PlayerItem& items = *player.getPlayerItemList();
+    const int64_t worn = hero->equipment[static_cast<size_t>(slot)];
+    if (items.FindItemReturnInt(ItemPacketType::Equipment, worn) >= 0) {
+        candidates.guids.push_back(worn);
+        candidates.wornFirst = true;
+    }
+    for (const int position : items.getUnEquitItem()) {
+        const auto* piece = items.FindItemForIndex(ItemPacketType::Equipment, position);
+        const BaseItemInfo* row = piece ? ItemInfoManager::Instance()->FindItemInfo(piece->baseId) : nullptr;
+        if (!row)
+            break;
+        if (fitsSlot(slot, row->id))
+            candidates.guids.push_back(piece->guid);
+    }
+    return candidates;
+}
+
 EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHeroInfo* hero,
                          const EquipSlotsSpec& spec) {
     EquipSlots made;
@@ -64,20 +87,4 @@ void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines,
         addSprite(parent, look.plate, valueAt)->setScale(look.plateScale.x, look.plateScale.y);
         addLabel(parent, fmt::format("{}", line.value), valueAt, look.fontSize, engine::kWhite, 1);
     }
-}
-
-VoLabelTTF* addFollowingLabel(engine::Node& parent, const VoLabelTTF& after, std::string_view text,
-                              engine::Color colour, float gap, float fontSize) {
-    VoLabelTTF* label = addLabel(parent, text, {}, fontSize, colour, after.zOrder());
-    label->setAnchor({0, after.anchor().y});
-    label->setPosition(after.boundingBox().right() + gap, after.position().y);
-    return label;
-}
-
-std::string signedChange(int32_t change) {
-    return change > 0 ? fmt::format("+{}", change) : fmt::format("{}", change);
-}
-
-engine::Color changeColour(int32_t change) {
-    return change > 0 ? kGainColour : kLossColour;
 }

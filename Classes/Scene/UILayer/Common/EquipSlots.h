@@ -8,6 +8,7 @@
 #include "Game/Rules/ItemFigures.h"
 #include "Net/Protocol/Hero.h"
 #include "Net/Protocol/Item.h"
+#include "Scene/UILayer/Common/FigureLabels.h"
 #include "Scene/UILayer/Common/ItemIcon.h"
 
 #include <array>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 /// The slot pictures, in slot order: weapon, armour, treasure, book.
 inline constexpr std::array<std::string_view, kEquipSlots> kSlotFrames{"btnWuQi.png", "btnKuiJia.png",
@@ -28,6 +30,15 @@ struct WornItem {
 /// The piece in the equipment bag whose GUID the hero holds for the slot (a GUID above 0), with its row;
 /// none when the bag or the table lacks it.
 std::optional<WornItem> wornPiece(const protocol::Msg_PlayerHeroInfo& hero, HeroEquipType slot);
+
+/// What a hero could wear in a slot: the piece it wears there (when the bag holds it), then the unworn
+/// pieces of the equipment bag that fit the slot, in bag order. A piece or table row that cannot be found
+/// ends the walk. By GUID, which a bag push does not shift.
+struct EquipCandidates {
+    std::vector<int64_t> guids;
+    bool wornFirst = false;
+};
+EquipCandidates equipCandidates(int32_t heroId, HeroEquipType slot);
 
 struct EquipSlotsSpec {
     std::array<engine::Point, kEquipSlots> at{};
@@ -65,15 +76,3 @@ struct PropertyLineLook {
 };
 void addPropertyLines(engine::Node& parent, std::span<const PropertyLine> lines,
                       const PropertyLineLook& look = {});
-
-/// A label that follows another on its line: at its right edge plus `gap`, at the same height, in the
-/// same parent. Used for a figure's next value or its change.
-VoLabelTTF* addFollowingLabel(engine::Node& parent, const VoLabelTTF& after, std::string_view text,
-                              engine::Color colour, float gap = 0, float fontSize = FONT_SIZE_22);
-
-/// The colours of figures that rise and fall.
-inline constexpr engine::Color kGainColour{0, 255, 0};
-inline constexpr engine::Color kLossColour{255, 0, 0};
-/// A change as the pages print it: "+4" in green, "-3" in red.
-std::string signedChange(int32_t change);
-engine::Color changeColour(int32_t change);

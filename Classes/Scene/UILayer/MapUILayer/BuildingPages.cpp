@@ -3,7 +3,13 @@
 #include "Game/GameData.h"
 #include "Net/Senders/Item.h"
 #include "Net/Senders/Service.h"
+#include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
+#include "Scene/UILayer/MapUILayer/BlackSmithLayer.h"
+#include "Scene/UILayer/MapUILayer/GamblingLayer.h"
+#include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
+#include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
+#include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
 
 using protocol::ClientEventType;
 
@@ -13,12 +19,20 @@ namespace {
 constexpr uint8_t kPaidStrengthen = 1;
 /// A paid training moves this from the cache.
 constexpr int kPaidTraining = 1;
+/// The sell box sells one at a time.
+constexpr uint8_t kSoldAtOnce = 1;
 
 } // namespace
 
 std::vector<LayerKind> buildingPageKinds() {
     return {
         layerKind<MapHospitalLayer>(UITYPE_HOSPITAL),
+        layerKind<MapPlaygroundLayer>(UITYPE_PLAYGROUND),
+        layerKind<GamblingLayer>(UITYPE_GAMBLING),
+        layerKind<BlackSmithLayer>(UITYPE_BLACKSMITH),
+        layerKind<SelectEquitLayer>(UITYPE_SELECT_EQUIP),
+        layerKind<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST),
+        layerKind<BingShuUPLayer>(UITYPE_BINGSHU_UP),
     };
 }
 
@@ -31,4 +45,25 @@ void addBuildingConfirmations(UIHooks& hooks) {
         NetExpCacheHero(kPaidTraining, GameData::Instance()->expCacheHeroId);
     };
     hooks.confirmations[MSGBOX_CONFIRM_TRAIN] = [] { NetTrainHero(ClientEventType::Paid); };
+    hooks.sellItem = [](int32_t bag, int64_t guid) {
+        NetDelItem(static_cast<protocol::ItemPacketType>(bag), guid, kSoldAtOnce);
+    };
+}
+
+void redrawAfterItemChange() {
+    UIManager& manager = *UIManager::Instance();
+    if (auto* strengthening = manager.layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST))
+        strengthening->OnMsgUpdateResult();
+    if (auto* chooser = manager.layer<SelectEquitLayer>(UITYPE_SELECT_EQUIP))
+        chooser->OnMsgUpdateResult();
+}
+
+void redrawAfterHeroChange() {
+    if (auto* hall = UIManager::Instance()->layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+        hall->updateHeroInfo();
+}
+
+void redrawAfterTechnology() {
+    if (auto* hall = UIManager::Instance()->layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+        hall->OnMsgUpdateResult();
 }

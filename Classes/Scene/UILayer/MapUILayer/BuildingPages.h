@@ -8,5 +8,11 @@
 #include <vector>
 
 std::vector<LayerKind> buildingPageKinds();
-/// The OK of each confirmation these pages ask: the request with the argument the page left.
+/// The pushes that change what these pages show redraw the open ones.
+void redrawAfterItemChange();
+void redrawAfterHeroChange();
+void redrawAfterTechnology();
+
+/// The OK of each confirmation these pages ask: the request with the argument the page left; and the
+/// sell box's request.
 void addBuildingConfirmations(UIHooks& hooks);

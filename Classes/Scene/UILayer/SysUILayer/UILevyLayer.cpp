@@ -21,9 +21,10 @@ constexpr engine::Size kTextPanelSize{320, 100};
 constexpr engine::Point kTextPanelAt{228, 102};
 constexpr engine::Point kTextBackAt{524, 245};
 constexpr engine::Point kGoldLineAt{62, 75};
-constexpr engine::Color kGoldLineColour{99, 58, 9};
+// The yield and price lines stand on the dark text back, so they are drawn light.
+constexpr engine::Color kGoldLineColour{240, 200, 120};
 constexpr engine::Point kMoneyLineAt{62, 26};
-constexpr engine::Color kMoneyLineColour{157, 34, 1};
+constexpr engine::Color kMoneyLineColour{255, 140, 110};
 constexpr engine::Point kCaptionAt{112, 123};
 constexpr engine::Point kClockBackAt{640, 352};
 constexpr engine::Size kClockBox{162, 23};
