@@ -6,5 +6,7 @@
 
 void ProcessGetQueueInfoResult(protocol::Bytes body);
 void ProcessGetTechnologyInfoResult(protocol::Bytes body);
+void ProcessSaveQueueInfoResult(protocol::Bytes body);
+void ProcessUpdateQueueInfoResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> formationReceivers();

@@ -6,6 +6,8 @@
 #include "Scene/Entry/BaseScene.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/OtherLayer/MissionLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -45,6 +47,8 @@ void showHeroChange(const HeroChangeNotice& notice) {
         UIManager::Instance()->createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
     if (notice.refreshHeroPages)
         redrawAfterHeroChange();
+    if (notice.refreshPlayerPage)
+        redrawPlayerPage();
 }
 
 } // namespace
@@ -60,6 +64,7 @@ void ProcessLaidoffHeroResult(Bytes body) {
 void ProcessUpdateHeroInfoResult(Bytes body) {
     const auto push = decode<World2ClientUpdateHeroInfoResult>(body);
     showHeroChange(Player::Instance()->OnUpdateHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
+    refreshMissionMarks();
 }
 
 void ProcessUpdateLaidoffHeroInfoResult(Bytes body) {

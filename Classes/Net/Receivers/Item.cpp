@@ -7,6 +7,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BlackSmithLayer.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
@@ -40,8 +41,10 @@ void ProcessUpdateItemInfoResult(Bytes body) {
     if (notice.message && game.isBoardShown())
         UIManager::Instance()->addMsgLayer(static_cast<MessageBoxType>(notice.message->kind),
                                            game.messageScene(), notice.message->text);
-    if (notice.refreshPages)
+    if (notice.refreshPages) {
+        redrawPlayerPage();
         redrawAfterItemChange();
+    }
 }
 
 void ProcessBuyItemResult(Bytes body) {
@@ -57,6 +60,7 @@ void ProcessDelItemResult(Bytes body) {
     const auto reply = decode<World2ClientDelItemResult>(body);
     if (!succeeded(reply.result))
         return showResultError(reply.result);
+    redrawPlayerPage();
     if (MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer())
         box->closeThis();
 }

@@ -4,6 +4,8 @@
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Player.h"
 #include "Scene/Entry/CreateScene.h"
+#include "Scene/UILayer/OtherLayer/MissionLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -49,6 +51,8 @@ void ProcessPlayerBaseProChange(Bytes body) {
     if (notice.message && game.isBoardShown())
         UIManager::Instance()->addMsgLayer(static_cast<MessageBoxType>(notice.message->kind),
                                            game.getGameMapScene()->getScene(), notice.message->text);
+    redrawPagesOfBase(notice);
+    refreshMissionMarks();
 }
 
 void ProcessChangeNameResult(Bytes body) {

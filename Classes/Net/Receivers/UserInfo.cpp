@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Game/TestJni.h"
 #include "Net/Protocol/UserInfo.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -18,6 +19,8 @@ void ProcessGetServerTimeResult(Bytes body) {
     // The loading chain runs while the server list is shown; later the clock alone is set.
     if (game.getGameState() == GameMain::GAMESTATE_MAINMENU)
         game.getServerTimeResult();
+    else if (game.getGameState() == GameMain::GAMESTATE_GAMEMAP)
+        redrawLevyClock();
 }
 
 void ProcessGetUserInfoResult(Bytes body) {
@@ -29,7 +32,9 @@ void ProcessGetUserInfoResult(Bytes body) {
 }
 
 void ProcessUpdateUserInfo(Bytes body) {
-    Player::Instance()->UpdateUserInfo(decode<World2ClientUpdateUserInfo>(body));
+    const auto push = decode<World2ClientUpdateUserInfo>(body);
+    Player::Instance()->UpdateUserInfo(push);
+    redrawPagesOfUserInfo(static_cast<UserInfoType>(push.key));
 }
 
 // Whatever its result, the order is no longer pending.

@@ -320,3 +320,8 @@ void MissionLayer::touchSelectMenuButtonAction(int tag) {
     else if (tag == kCloseButtonTag)
         UIManager::Instance()->removeUI(UITYPE_MISSION);
 }
+
+void refreshMissionMarks() {
+    if (auto* quests = UIManager::Instance()->layer<MissionLayer>(UITYPE_MISSION))
+        quests->updateShowWarning();
+}

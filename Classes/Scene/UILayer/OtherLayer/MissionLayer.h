@@ -79,3 +79,6 @@ private:
     std::array<engine::Sprite*, 2> itemFrames{};
     std::array<engine::Sprite*, 2> marks{};
 };
+
+/// The open quest page marks its tabs again: a change that may complete a mission happened.
+void refreshMissionMarks();

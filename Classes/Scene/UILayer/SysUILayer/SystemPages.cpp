@@ -5,6 +5,8 @@
 #include "Net/Senders/Item.h"
 #include "Net/Senders/Service.h"
 #include "Scene/UILayer/Common/ItemSale.h"
+#include "Scene/UILayer/OtherLayer/UIVipShopLayer.h"
+#include "Scene/UILayer/OtherLayer/UIZhaoCaiLayer.h"
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
 #include "Scene/UILayer/SysUILayer/UILevyLayer.h"
 #include "Scene/UILayer/SysUILayer/UIPVPLayer.h"
@@ -43,4 +45,45 @@ void addSystemPageConfirmations(UIHooks& hooks) {
         NetBuyItem(kGoldExchange, GameData::Instance()->fortuneValue);
     };
     addSaleHooks(hooks);
+}
+
+void redrawPlayerPage() {
+    if (auto* page = UIManager::Instance()->layer<SysPlayerLayer>(UITYPE_SYS_PLAYER))
+        page->OnMsgUpdateResult();
+}
+
+void redrawPagesOfUserInfo(UserInfoType id) {
+    UIManager& ui = *UIManager::Instance();
+    switch (id) {
+    case UserInfoType::LeviesLeft:
+    case UserInfoType::PaidUses:
+        if (auto* levy = ui.layer<UILevyLayer>(UITYPE_LEVY))
+            levy->updateLevyInfo();
+        break;
+    case UserInfoType::LevyCoolDownEnd: redrawLevyClock(); break;
+    case UserInfoType::ExchangesMade:
+    case UserInfoType::ExchangesLeft:
+        if (auto* exchange = ui.layer<UIZhaoCaiLayer>(UITYPE_ZHAOCAI))
+            exchange->OnMsgUpdateResult();
+        break;
+    default: break;
+    }
+}
+
+void redrawLevyClock() {
+    if (auto* levy = UIManager::Instance()->layer<UILevyLayer>(UITYPE_LEVY))
+        levy->updateCDTime();
+}
+
+void redrawPagesOfBase(const BaseChangeNotice& notice) {
+    UIManager& ui = *UIManager::Instance();
+    if (notice.refreshLevy)
+        if (auto* levy = ui.layer<UILevyLayer>(UITYPE_LEVY))
+            levy->updateLevyInfo();
+    if (notice.refreshPvpRanking)
+        if (auto* pvp = ui.layer<UIPVPLayer>(UITYPE_PVP))
+            pvp->updatePlayerRanking();
+    if (notice.refreshBasePages)
+        if (auto* shop = ui.layer<UIVipShopLayer>(UITYPE_VIP_SHOP))
+            shop->updateYuanBaoCount();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Player/Player.h"
 #include "Widget/UIManager.h"
 
 #include <vector>
@@ -10,3 +11,11 @@ std::vector<LayerKind> systemPageKinds();
 /// The OK of each confirmation these pages and those of the other folder ask: the request with the
 /// argument the page left, and the sell box's question and answer.
 void addSystemPageConfirmations(UIHooks& hooks);
+/// The open player page shows the player's heroes and bag again.
+void redrawPlayerPage();
+/// The open levy and exchange pages show a pushed user-info value.
+void redrawPagesOfUserInfo(UserInfoType id);
+/// The open levy's clock starts again from the server clock.
+void redrawLevyClock();
+/// The open levy, PvP and shop pages show the base values a push changed.
+void redrawPagesOfBase(const BaseChangeNotice& notice);
