@@ -27,7 +27,8 @@ protected:
     int visibleBackdrops() const {
         int shown = 0;
         for (UITYPE kind : ui().openKinds())
-            if (BaseUILayer* layer = ui().getLayer(kind); layer && layer->backdrop() && layer->backdrop()->isVisible())
+            if (BaseUILayer* layer = ui().getLayer(kind);
+                layer && layer->backdrop() && layer->backdrop()->isVisible())
                 ++shown;
         return shown;
     }
@@ -44,7 +45,8 @@ TEST_F(UIManagerTest, OneLayerPerKindAtItsDepthAndTheKindIsKnownWhileBuilding) {
     EXPECT_EQ(ui().getLayer(UITYPE_BUY_LAND), first);
     EXPECT_EQ(first->kind(), UITYPE_BUY_LAND);
     EXPECT_EQ(first->zOrder(), depth::kPage);
-    EXPECT_EQ(std::ranges::count_if(scene->children(), [&](const auto& child) { return child.get() == first; }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(scene->children(), [&](const auto& child) { return child.get() == first; }), 1);
 
     // Kinds without a class, and numbers outside the table, only record the now-layer type.
     for (int number : {9, 33, 45, 60, -1}) {

@@ -78,8 +78,16 @@ protected:
         const auto rgba = canvas->readPixels();
         const auto width = static_cast<size_t>(canvas->pixelSize().width);
         const auto height = static_cast<size_t>(canvas->pixelSize().height);
-        const size_t index = ((height - 1 - static_cast<size_t>(at.y)) * width + static_cast<size_t>(at.x)) * 4;
+        const size_t index =
+            ((height - 1 - static_cast<size_t>(at.y)) * width + static_cast<size_t>(at.x)) * 4;
         return {rgba[index], rgba[index + 1], rgba[index + 2], rgba[index + 3]};
+    }
+
+    /// The pack's texts hold their blanks as no-break spaces; the tests compare them as plain blanks.
+    static std::string plain(std::string text) {
+        for (size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;)
+            text.replace(at, 2, " ");
+        return text;
     }
 
     /// The id a request goes out with, read back from its encoded body.
@@ -118,7 +126,8 @@ public:
             failNext = false;
             return false;
         }
-        addButton(*this, "page-button.png", buttonAt, [taps] { ++*taps; }, kButton);
+        addButton(
+            *this, "page-button.png", buttonAt, [taps] { ++*taps; }, kButton);
         return true;
     }
     /// The next page built fails its set-up after putting up its backdrop.
