@@ -41,8 +41,11 @@ void ProcessPublishMission(Bytes body) {
         removeWaitingBlanket();
     for (const std::string& text : notice.boardTexts)
         ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardNode(), text);
-    if (auto* quests = ui.layer<MissionLayer>(UITYPE_MISSION))
+    if (auto* quests = ui.layer<MissionLayer>(UITYPE_MISSION)) {
         quests->OnMsgUpdateResult();
+        // A mission finished or collected changes the tab marks as well as the list.
+        quests->updateShowWarning();
+    }
 }
 
 void ProcessGetMissionPrizeResult(Bytes body) {

@@ -83,7 +83,7 @@ void redrawPagesOfBase(const BaseChangeNotice& notice) {
     if (notice.refreshPvpRanking)
         if (auto* pvp = ui.layer<UIPVPLayer>(UITYPE_PVP))
             pvp->updatePlayerRanking();
-    if (notice.refreshBasePages)
-        if (auto* shop = ui.layer<UIVipShopLayer>(UITYPE_VIP_SHOP))
-            shop->updateYuanBaoCount();
+    // The shop shows the player's money after every base push, on the board or not.
+    if (auto* shop = ui.layer<UIVipShopLayer>(UITYPE_VIP_SHOP))
+        shop->updateYuanBaoCount();
 }

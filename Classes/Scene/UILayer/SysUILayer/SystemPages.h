@@ -17,5 +17,5 @@ void redrawPlayerPage();
 void redrawPagesOfUserInfo(UserInfoType id);
 /// The open levy's clock starts again from the server clock.
 void redrawLevyClock();
-/// The open levy, PvP and shop pages show the base values a push changed.
+/// The open levy and PvP pages show the base values a push changed, and the open shop the money.
 void redrawPagesOfBase(const BaseChangeNotice& notice);
