@@ -9,6 +9,7 @@
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
 #include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
+#include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
 
 using protocol::ClientEventType;
@@ -33,6 +34,7 @@ std::vector<LayerKind> buildingPageKinds() {
         layerKind<SelectEquitLayer>(UITYPE_SELECT_EQUIP),
         layerKind<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST),
         layerKind<BingShuUPLayer>(UITYPE_BINGSHU_UP),
+        layerKind<MapTavernLayer>(UITYPE_TAVERN),
     };
 }
 
