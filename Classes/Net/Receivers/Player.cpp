@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Player.h"
 #include "Scene/Entry/CreateScene.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -49,6 +50,7 @@ void ProcessPlayerBaseProChange(Bytes body) {
     if (notice.message && game.isBoardShown())
         UIManager::Instance()->addMsgLayer(static_cast<MessageBoxType>(notice.message->kind),
                                            game.getGameMapScene()->getScene(), notice.message->text);
+    redrawAfterBaseChange(notice);
 }
 
 void ProcessChangeNameResult(Bytes body) {

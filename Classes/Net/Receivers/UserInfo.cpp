@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Game/TestJni.h"
 #include "Net/Protocol/UserInfo.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -29,7 +30,9 @@ void ProcessGetUserInfoResult(Bytes body) {
 }
 
 void ProcessUpdateUserInfo(Bytes body) {
-    Player::Instance()->UpdateUserInfo(decode<World2ClientUpdateUserInfo>(body));
+    const auto push = decode<World2ClientUpdateUserInfo>(body);
+    Player::Instance()->UpdateUserInfo(push);
+    redrawAfterUserInfo(static_cast<UserInfoType>(push.key));
 }
 
 // Whatever its result, the order is no longer pending.

@@ -52,6 +52,39 @@ void addBuildingConfirmations(UIHooks& hooks) {
     };
 }
 
+void redrawAfterUserInfo(UserInfoType id) {
+    UIManager& manager = *UIManager::Instance();
+    switch (id) {
+    case UserInfoType::ExpCache:
+        if (auto* hall = manager.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+            hall->updateExpCache();
+        break;
+    case UserInfoType::TrainingsLeft:
+    case UserInfoType::TrainingsUsed:
+        if (auto* drillGround = manager.layer<MapPlaygroundLayer>(UITYPE_PLAYGROUND))
+            drillGround->updateInfo();
+        break;
+    case UserInfoType::TavernFreeDraws:
+    case UserInfoType::TavernOther:
+    case UserInfoType::TavernMoneyPrice:
+    case UserInfoType::TavernGoldPrice:
+        if (auto* tavern = manager.layer<MapTavernLayer>(UITYPE_TAVERN))
+            tavern->OnMsgUpdateFreeTime();
+        break;
+    default: break;
+    }
+}
+
+void redrawAfterBaseChange(const BaseChangeNotice& notice) {
+    UIManager& manager = *UIManager::Instance();
+    if (notice.refreshDrillGround)
+        if (auto* drillGround = manager.layer<MapPlaygroundLayer>(UITYPE_PLAYGROUND))
+            drillGround->updateInfo();
+    if (notice.refreshBasePages)
+        if (auto* hall = manager.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+            hall->updateExpCache();
+}
+
 void redrawAfterItemChange() {
     UIManager& manager = *UIManager::Instance();
     if (auto* strengthening = manager.layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST))
