@@ -6,6 +6,7 @@
 #include "Net/Protocol/Formation.h"
 #include "Scene/Entry/BaseScene.h"
 #include "Scene/UILayer/Common/PageText.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Widget/TipKinds.h"
 #include "Widget/UIManager.h"
@@ -70,11 +71,32 @@ void ProcessUpdateQueueInfoResult(Bytes body) {
     refreshMissionMarks();
 }
 
+void ProcessLearnTechnologyResult(Bytes body) {
+    const auto reply = decode<World2ClientLearnTechnologyResult>(body);
+    if (!succeeded(reply.result))
+        showResultError(reply.result);
+    refreshMissionMarks();
+}
+
+void ProcessUpdateTechnologyInfo(Bytes body) {
+    if (body.size() != messageSize<World2ClientUpdateTechnologyInfo>()) {
+        const auto id = static_cast<uint16_t>(MsgId::UpdateTechnologyInfo);
+        constexpr unsigned kByte = 256;
+        engine::logWarning("Read Msg Error! MsgID:{} * 256 + {} ", id / kByte, id % kByte);
+        return;
+    }
+    Player::Instance()->UpdateTechnologyInfo(decode<World2ClientUpdateTechnologyInfo>(body));
+    redrawAfterTechnology();
+    refreshMissionMarks();
+}
+
 std::span<const ReceiverRow> formationReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetQueueInfoResult, ProcessGetQueueInfoResult},
         ReceiverRow{MsgId::SaveQueueInfoResult, ProcessSaveQueueInfoResult},
         ReceiverRow{MsgId::UpdateQueueInfoResult, ProcessUpdateQueueInfoResult},
+        ReceiverRow{MsgId::LearnTechnologyResult, ProcessLearnTechnologyResult},
+        ReceiverRow{MsgId::UpdateTechnologyInfo, ProcessUpdateTechnologyInfo},
         ReceiverRow{MsgId::GetTechnologyInfoResult, ProcessGetTechnologyInfoResult},
     };
     return rows;

@@ -1,11 +1,14 @@
 #include "Net/Receivers/Hero.h"
 
+#include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Hero.h"
 #include "Scene/Entry/BaseScene.h"
+#include "Scene/UILayer/Common/PageHooks.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
@@ -73,6 +76,33 @@ void ProcessUpdateLaidoffHeroInfoResult(Bytes body) {
         Player::Instance()->OnUpdateLaidoffHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
 }
 
+void ProcessGetRefreshHeroResult(Bytes body) {
+    const auto reply = decode<World2ClientGetRefreshHeroResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    GameData::Instance()->tavernResult = reply.heroIds;
+    if (pageHooks().tavernRefreshed)
+        pageHooks().tavernRefreshed(reply.outcome);
+}
+
+void ProcessEnlistHeroResult(Bytes body) {
+    const auto reply = decode<World2ClientEnlistHeroResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (auto* tavern = UIManager::Instance()->layer<MapTavernLayer>(UITYPE_TAVERN))
+        tavern->OnMsgUpdateZhaoMuResult(reply);
+}
+
+void ProcessGuessToHeroResult(Bytes body) {
+    const auto reply = decode<World2ClientGuessToHeroResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (auto* tavern = UIManager::Instance()->layer<MapTavernLayer>(UITYPE_TAVERN))
+        tavern->OnMsgUpdateResult(reply);
+}
+
 std::span<const ReceiverRow> heroReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetHeroListResult, ProcessGetHeroListResult},
@@ -81,6 +111,9 @@ std::span<const ReceiverRow> heroReceivers() {
         ReceiverRow{MsgId::LaidoffHeroResult, ProcessLaidoffHeroResult},
         ReceiverRow{MsgId::UpdateHeroInfoResult, ProcessUpdateHeroInfoResult},
         ReceiverRow{MsgId::UpdateLaidoffHeroInfoResult, ProcessUpdateLaidoffHeroInfoResult},
+        ReceiverRow{MsgId::GetRefreshHeroResult, ProcessGetRefreshHeroResult},
+        ReceiverRow{MsgId::EnlistHeroResult, ProcessEnlistHeroResult},
+        ReceiverRow{MsgId::GuessToHeroResult, ProcessGuessToHeroResult},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Player.h"
 #include "Scene/Entry/CreateScene.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
@@ -53,6 +54,7 @@ void ProcessPlayerBaseProChange(Bytes body) {
                                            game.getGameMapScene()->getScene(), notice.message->text);
     redrawPagesOfBase(notice);
     refreshMissionMarks();
+    redrawAfterBaseChange(notice);
 }
 
 void ProcessChangeNameResult(Bytes body) {

@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Game/TestJni.h"
 #include "Net/Protocol/UserInfo.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "engine/base/Log.h"
 
@@ -35,6 +36,7 @@ void ProcessUpdateUserInfo(Bytes body) {
     const auto push = decode<World2ClientUpdateUserInfo>(body);
     Player::Instance()->UpdateUserInfo(push);
     redrawPagesOfUserInfo(static_cast<UserInfoType>(push.key));
+    redrawAfterUserInfo(static_cast<UserInfoType>(push.key));
 }
 
 // Whatever its result, the order is no longer pending.

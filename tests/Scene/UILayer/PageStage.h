@@ -45,9 +45,12 @@ public:
         engine::TextureCache::shared().setContentScale(1);
         EXPECT_TRUE(loadInterfaceTexts());
         EXPECT_TRUE(loadGameTables());
-        for (const auto& entry : std::filesystem::directory_iterator(engine::packRoot() / "res"))
-            if (entry.path().extension() == ".plist")
-                engine::SpriteFrames::shared().addAtlas(entry.path().filename().string());
+        // The atlases the loading scene and the board's pawns have loaded when a page opens.
+        for (const char* folder : {"", "heroanimation"})
+            for (const auto& entry : std::filesystem::directory_iterator(engine::packRoot() / "res" / folder))
+                if (entry.path().extension() == ".plist")
+                    engine::SpriteFrames::shared().addAtlas(
+                        (std::filesystem::path(folder) / entry.path().filename()).string());
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
         UIManager& manager = ui();

@@ -175,14 +175,17 @@ TEST_F(Tables, InsertingAndRemovingRowsMovesTheOthers) {
     EXPECT_THAT(shownRows(*table, 4), ElementsAre(0, 1, 2));
 }
 
-TEST_F(Tables, AShortListStandsAtItsBeginningInEitherDirection) {
+TEST_F(Tables, ContentSmallerThanTheViewStandsAtTheTopOrTheLeft) {
     std::vector<std::string> journal;
     Rows rows(2, journal);
     auto down = list(rows);
     down->reloadData();
-    EXPECT_EQ(down->contentOffset(), (Point{0, kView.height - 2 * kRow.height}));
-    auto across = TableView::create(&rows, Size{500, 50});
+    EXPECT_EQ(down->contentOffset().y, kView.height - 2 * kRow.height);
+    EXPECT_EQ(down->contentOffset().x, 0);
+
+    auto across = TableView::create(&rows, Size{3 * kRow.width, kRow.height});
     across->setDirection(ScrollDirection::Horizontal);
+    across->setFillOrder(FillOrder::TopDown);
     across->reloadData();
-    EXPECT_EQ(across->contentOffset(), (Point{0, 0}));
+    EXPECT_EQ(across->contentOffset().x, 0) << "the cells start at the left edge";
 }

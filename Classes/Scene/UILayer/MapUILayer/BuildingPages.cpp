@@ -9,6 +9,7 @@
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
 #include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
+#include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
 
 using protocol::ClientEventType;
@@ -33,6 +34,7 @@ std::vector<LayerKind> buildingPageKinds() {
         layerKind<SelectEquitLayer>(UITYPE_SELECT_EQUIP),
         layerKind<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST),
         layerKind<BingShuUPLayer>(UITYPE_BINGSHU_UP),
+        layerKind<MapTavernLayer>(UITYPE_TAVERN),
     };
 }
 
@@ -48,6 +50,39 @@ void addBuildingConfirmations(UIHooks& hooks) {
     hooks.sellItem = [](int32_t bag, int64_t guid) {
         NetDelItem(static_cast<protocol::ItemPacketType>(bag), guid, kSoldAtOnce);
     };
+}
+
+void redrawAfterUserInfo(UserInfoType id) {
+    UIManager& manager = *UIManager::Instance();
+    switch (id) {
+    case UserInfoType::ExpCache:
+        if (auto* hall = manager.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+            hall->updateExpCache();
+        break;
+    case UserInfoType::TrainingsLeft:
+    case UserInfoType::TrainingsUsed:
+        if (auto* drillGround = manager.layer<MapPlaygroundLayer>(UITYPE_PLAYGROUND))
+            drillGround->updateInfo();
+        break;
+    case UserInfoType::TavernFreeDraws:
+    case UserInfoType::TavernOther:
+    case UserInfoType::TavernMoneyPrice:
+    case UserInfoType::TavernGoldPrice:
+        if (auto* tavern = manager.layer<MapTavernLayer>(UITYPE_TAVERN))
+            tavern->OnMsgUpdateFreeTime();
+        break;
+    default: break;
+    }
+}
+
+void redrawAfterBaseChange(const BaseChangeNotice& notice) {
+    UIManager& manager = *UIManager::Instance();
+    if (notice.refreshDrillGround)
+        if (auto* drillGround = manager.layer<MapPlaygroundLayer>(UITYPE_PLAYGROUND))
+            drillGround->updateInfo();
+    if (notice.refreshBasePages)
+        if (auto* hall = manager.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+            hall->updateExpCache();
 }
 
 void redrawAfterItemChange() {
