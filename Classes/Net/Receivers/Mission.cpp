@@ -5,7 +5,7 @@
 #include "Game/Player/PlayerMissionInfo.h"
 #include "Net/Protocol/Mission.h"
 #include "Net/Senders/Mission.h"
-#include "Scene/Entry/BaseScene.h"
+#include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/OtherLayer/UIGiftBagLayer.h"
 #include "Scene/UILayer/SysUILayer/UIPVPLayer.h"
@@ -19,11 +19,6 @@ namespace {
 
 /// The first page of the ranking, which the rivals' answer asks for.
 constexpr uint8_t kFirstRankingPage = 1;
-
-engine::Node* boardNode() {
-    const BaseScene* board = GameMain::Instance()->getGameMapScene();
-    return board ? board->getScene() : nullptr;
-}
 
 void redrawGifts() {
     if (auto* gifts = UIManager::Instance()->layer<UIGiftBagLayer>(UITYPE_GIFT_BAG))
@@ -40,7 +35,7 @@ void ProcessPublishMission(Bytes body) {
     if (notice.removeBlanket)
         removeWaitingBlanket();
     for (const std::string& text : notice.boardTexts)
-        ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardNode(), text);
+        ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardMessageNode(), text);
     if (auto* quests = ui.layer<MissionLayer>(UITYPE_MISSION)) {
         quests->OnMsgUpdateResult();
         // A mission finished or collected changes the tab marks as well as the list.
@@ -71,7 +66,7 @@ void ProcessGetRankingInfoResult(Bytes body) {
     UIManager& ui = *UIManager::Instance();
     if (auto* pvp = ui.layer<UIPVPLayer>(UITYPE_PVP))
         return pvp->updateRanking();
-    ui.createUI(UITYPE_PVP, boardNode());
+    ui.createUI(UITYPE_PVP, boardMessageNode());
     if (auto* pvp = ui.layer<UIPVPLayer>(UITYPE_PVP))
         pvp->updateRanking();
 }
