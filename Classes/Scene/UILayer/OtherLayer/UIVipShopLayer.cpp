@@ -68,8 +68,10 @@ constexpr engine::Point kSubjectAt{400, 336};
 
 // A VIP level's row.
 constexpr float kOrnamentX = 30;
-constexpr float kOrnamentDrop = 14;
-constexpr float kLevelDrop = 16;
+// The level line stands this far below a row's top: the list shows 200 of a row's 276, so the line sits
+// low enough to be seen whole above the privileges.
+constexpr float kOrnamentDrop = 44;
+constexpr float kLevelDrop = 46;
 constexpr float kLevelTextPull = 20;
 constexpr float kLevelGap = 3;
 constexpr engine::Size kVipDigit{22, 30};
