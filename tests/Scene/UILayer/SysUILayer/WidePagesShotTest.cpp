@@ -75,7 +75,9 @@ TEST_F(WideStage, EveryPageFitsAWideScreenOfTwiceThePixels) {
     EXPECT_EQ(engine::Director::shared().designSize(), (engine::Size{800, 450}));
     system_pages::rich();
     const auto tab = [](int index) {
-        return [index](BaseUILayer& page) { dynamic_cast<SysPlayerLayer&>(page).touchSelectMenuButtonAction(kFirstTabTag + index); };
+        return [index](BaseUILayer& page) {
+            dynamic_cast<SysPlayerLayer&>(page).touchSelectMenuButtonAction(kFirstTabTag + index);
+        };
     };
     shot(UITYPE_SYS_PLAYER, "player");
     shot(UITYPE_SYS_PLAYER, "player-heroes", tab(1));
@@ -94,8 +96,9 @@ TEST_F(WideStage, EveryPageFitsAWideScreenOfTwiceThePixels) {
     shot(UITYPE_CARD_TEXT, "cardtext");
     shot(UITYPE_ZHAOCAI, "exchange");
     shot(UITYPE_GIFT_BAG, "gifts");
-    shot(UITYPE_GONGGAO, "announcement",
-         [](BaseUILayer& page) { dynamic_cast<UIGongGaoLayer&>(page).setGongGao("The gates open at dawn."); });
+    shot(UITYPE_GONGGAO, "announcement", [](BaseUILayer& page) {
+        dynamic_cast<UIGongGaoLayer&>(page).setGongGao("The gates open at dawn.");
+    });
 }
 
 } // namespace
