@@ -3,12 +3,12 @@
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/LayerKinds.h"
-#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Game/Player/Player.h"
 #include "Game/Rules/DesignSize.h"
 #include "Game/TestJni.h"
 #include "Net/NetManager.h"
 #include "Scene/Entry/LogoScene.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -180,6 +180,10 @@ void fillInterfaceHooks() {
         return TipTexts{texts.first, texts.second, texts.firstNumber, texts.secondNumber};
     };
     hooks.playerName = [] { return Player::Instance()->getPlayerBaseInfo().name; };
+    hooks.changeMap = [] {
+        GameData::Instance()->ChangeMapResult();
+        GameMain::Instance()->changeState(GameMain::GAMESTATE_GETMAPINFO);
+    };
     addBuildingConfirmations(hooks);
 }
 

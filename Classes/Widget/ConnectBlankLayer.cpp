@@ -27,7 +27,8 @@ bool ConnectBlankLayer::init() {
     dotCount = 0;
     tickCount = 0;
     tickInterval = kTickInterval;
-    scheduleOnce(kShowKey, [this](float) { showText(); }, kShowDelay);
+    scheduleOnce(
+        kShowKey, [this](float) { showText(); }, kShowDelay);
     return true;
 }
 
@@ -39,7 +40,8 @@ void ConnectBlankLayer::showText() {
     label->setPosition(size.width * 0.5f - kTextLead, size.height * 0.5f);
     textLabel = label.get();
     addChild(std::move(label));
-    schedule(kTickKey, [this](float) { textTick(); }, tickInterval);
+    schedule(
+        kTickKey, [this](float) { textTick(); }, tickInterval);
 }
 
 void ConnectBlankLayer::textTick() {

@@ -112,23 +112,12 @@ engine::EmitterSettings flyingAttack() {
 engine::Ref<engine::ParticleSystem> EffectTool::CreateEffect(EeffectType type) {
     engine::EmitterSettings settings;
     switch (type) {
-    case EFFECT_CAPTION_BURST:
-        settings = captionBurst();
-        break;
-    case EFFECT_CAPTION_GLOW:
-        settings = captionGlow();
-        break;
-    case EFFECT_SPARKS:
-        settings = sparks();
-        break;
-    case EFFECT_BUTTON_TIP:
-        settings = buttonTip();
-        break;
-    case EFFECT_FLYING_ATTACK:
-        settings = flyingAttack();
-        break;
-    default:
-        return nullptr;
+    case EFFECT_CAPTION_BURST: settings = captionBurst(); break;
+    case EFFECT_CAPTION_GLOW: settings = captionGlow(); break;
+    case EFFECT_SPARKS: settings = sparks(); break;
+    case EFFECT_BUTTON_TIP: settings = buttonTip(); break;
+    case EFFECT_FLYING_ATTACK: settings = flyingAttack(); break;
+    default: return nullptr;
     }
     auto system = engine::ParticleSystem::create(settings, kParticleTexture);
     if (!system)

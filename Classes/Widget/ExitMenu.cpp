@@ -40,7 +40,8 @@ void callHook(const std::function<void()>& hook) {
         hook();
 }
 
-engine::Ref<engine::Button> boxButton(std::string_view frame, engine::Point at, std::function<void()> action) {
+engine::Ref<engine::Button> boxButton(std::string_view frame, engine::Point at,
+                                      std::function<void()> action) {
     auto button = engine::Button::create(frame);
     button->setAdjustBackgroundImage(false);
     button->setTouchPriority(ExitMenu::kButtonPriority);
@@ -84,7 +85,8 @@ bool ExitMenu::init(BoxType kind) {
     noButton = no.get();
     back->addChild(std::move(no), kPanelDepth);
     if (kind == BOX_QUIT) {
-        auto close = boxButton(kCloseFrame, {panelSize.width, panelSize.height}, [this] { touchCloseAction(); });
+        auto close =
+            boxButton(kCloseFrame, {panelSize.width, panelSize.height}, [this] { touchCloseAction(); });
         closeButtonNode = close.get();
         back->addChild(std::move(close), kPanelDepth);
     }
@@ -107,19 +109,11 @@ void ExitMenu::touchYesAction() {
     const UIHooks& hooks = UIManager::Instance()->hooks;
     UIManager::Instance()->removeUI(UITYPE_EXIT_LOST);
     switch (noted) {
-    case BOX_QUIT:
-        callHook(hooks.quitGame);
-        break;
+    case BOX_QUIT: callHook(hooks.quitGame); break;
     case BOX_CONNECTION_LOST:
-    case BOX_LOGGED_IN_ELSEWHERE:
-        callHook(hooks.restartFromLogo);
-        break;
-    case BOX_LOGIN_SERVER_DOWN:
-        callHook(hooks.reconnectLoginServer);
-        break;
-    case BOX_GAME_SERVER_DOWN:
-        callHook(hooks.reconnectGameServer);
-        break;
+    case BOX_LOGGED_IN_ELSEWHERE: callHook(hooks.restartFromLogo); break;
+    case BOX_LOGIN_SERVER_DOWN: callHook(hooks.reconnectLoginServer); break;
+    case BOX_GAME_SERVER_DOWN: callHook(hooks.reconnectGameServer); break;
     }
 }
 

@@ -26,7 +26,9 @@ void ExtTableView::setOffsetForCell(int index, int32_t direction) {
     // list read across.
     const engine::Point start = offsetOfCell(index);
     const engine::Point low = minContainerOffset(), high = maxContainerOffset();
-    const auto within = [](float value, float a, float b) { return std::clamp(value, std::min(a, b), std::max(a, b)); };
+    const auto within = [](float value, float a, float b) {
+        return std::clamp(value, std::min(a, b), std::max(a, b));
+    };
     engine::Point offset;
     if (vertical)
         offset.y = within(-start.y, low.y, high.y);

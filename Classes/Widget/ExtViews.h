@@ -14,7 +14,8 @@ public:
 
     ExtTableView();
     /// Neither sets a delegate nor loads the cells: the page does that once it has set the priority.
-    bool init(engine::TableViewDataSource* source, engine::Size viewSize, engine::Ref<engine::Node> container = {});
+    bool init(engine::TableViewDataSource* source, engine::Size viewSize,
+              engine::Ref<engine::Node> container = {});
 
     /// Scrolls, without animation, so that the cell is in view; a cell on the first screen stays put.
     void setOffsetForCell(int index, int32_t direction);

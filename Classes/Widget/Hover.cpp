@@ -55,21 +55,15 @@ bool Hover::init(std::string_view text, My_FightType fightType, My_FightEventTyp
 
     Color special{};
     switch (eventType) {
-    case My_FightEventType::Stun:
-        special = kStunColour;
-        break;
-    case My_FightEventType::Critical:
-        special = kCriticalColour;
-        break;
-    case My_FightEventType::StunAndCritical:
-        special = kStunAndCriticalColour;
-        break;
-    default:
-        return true;
+    case My_FightEventType::Stun: special = kStunColour; break;
+    case My_FightEventType::Critical: special = kCriticalColour; break;
+    case My_FightEventType::StunAndCritical: special = kStunAndCriticalColour; break;
+    default: return true;
     }
     label->setColor(special);
     label->setScale(kSpecialScale);
-    label->run(sequence(scaleTo(kGrowSeconds, kSpecialGrowth), delay(kSnapPause), scaleTo(kSnapSeconds, kSpecialScale)));
+    label->run(sequence(scaleTo(kGrowSeconds, kSpecialGrowth), delay(kSnapPause),
+                        scaleTo(kSnapSeconds, kSpecialScale)));
     return true;
 }
 
@@ -103,8 +97,9 @@ bool SkillHover::init(std::string_view text) {
 
     using namespace engine;
     label->setScale(0, kCaptionSlit);
-    label->run(sequence(scaleTo(kCaptionOpen, 1, kCaptionSlit), scaleTo(kCaptionOpen, 1, 1), delay(kCaptionHold),
-                        scaleTo(kCaptionOpen, 1, kCaptionSlit), scaleTo(kCaptionOpen, 0, 0)));
+    label->run(sequence(scaleTo(kCaptionOpen, 1, kCaptionSlit), scaleTo(kCaptionOpen, 1, 1),
+                        delay(kCaptionHold), scaleTo(kCaptionOpen, 1, kCaptionSlit),
+                        scaleTo(kCaptionOpen, 0, 0)));
     return true;
 }
 

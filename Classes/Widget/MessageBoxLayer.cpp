@@ -33,7 +33,8 @@ constexpr engine::Point kAway{-1000, -1000};
 constexpr int32_t kFirstOrdinaryMap = 2;
 constexpr int32_t kLastOrdinaryMap = 999;
 
-engine::Ref<engine::Button> boxButton(std::string_view frame, engine::Point at, std::function<void()> action) {
+engine::Ref<engine::Button> boxButton(std::string_view frame, engine::Point at,
+                                      std::function<void()> action) {
     auto button = engine::Button::create(frame);
     button->setAdjustBackgroundImage(false);
     button->setTouchPriority(MessageBoxLayer::kButtonPriority);
@@ -175,15 +176,9 @@ void MessageBoxLayer::initShowSallBox() {
     const UIHooks& hooks = UIManager::Instance()->hooks;
     offer = hooks.itemForSale ? hooks.itemForSale() : SaleOffer{};
     switch (offer.found) {
-    case SaleOffer::Found::Item:
-        setText(formatText(uiText("sell1"), offer.price, offer.name));
-        break;
-    case SaleOffer::Found::NoUnwornEquipment:
-        setText(uiText("sell2"));
-        break;
-    case SaleOffer::Found::Nothing:
-        setText("");
-        break;
+    case SaleOffer::Found::Item: setText(formatText(uiText("sell1"), offer.price, offer.name)); break;
+    case SaleOffer::Found::NoUnwornEquipment: setText(uiText("sell2")); break;
+    case SaleOffer::Found::Nothing: setText(""); break;
     }
 }
 
@@ -212,14 +207,13 @@ void MessageBoxLayer::touchOKAction() {
         return;
     const UIHooks& hooks = UIManager::Instance()->hooks;
     switch (type) {
-    case MSGBOX_SELL_ITEM:
-        btnSallBoxOk();
-        return;
+    case MSGBOX_SELL_ITEM: btnSallBoxOk(); return;
     case MSGBOX_CONFIRM_TRAIN:
     case MSGBOX_CONFIRM_REFRESH_HERO:
     case MSGBOX_CONFIRM_COLLECT:
         // These stay until their reply closes them.
-        if (const auto found = hooks.confirmations.find(type); found != hooks.confirmations.end() && found->second)
+        if (const auto found = hooks.confirmations.find(type);
+            found != hooks.confirmations.end() && found->second)
             found->second();
         return;
     case MSGBOX_CONFIRM_CURE:
@@ -237,8 +231,7 @@ void MessageBoxLayer::touchOKAction() {
         closeThis();
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

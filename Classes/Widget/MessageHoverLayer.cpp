@@ -19,38 +19,25 @@ constexpr int kTextDepth = 1;
 /// The word each gain type puts after its amount.
 std::string_view unitKey(MessageBoxType type) {
     switch (type) {
-    case MSGBOX_GET_GOLD:
-        return "jinbi";
-    case MSGBOX_GET_EXP:
-        return "jingyan";
-    case MSGBOX_GET_RENOWN:
-        return "weiwang";
-    case MSGBOX_GET_SOLDIER:
-        return "bingyuan1";
-    case MSGBOX_GET_HEROSOUL:
-        return "jianghun";
-    default:
-        return {};
+    case MSGBOX_GET_GOLD: return "jinbi";
+    case MSGBOX_GET_EXP: return "jingyan";
+    case MSGBOX_GET_RENOWN: return "weiwang";
+    case MSGBOX_GET_SOLDIER: return "bingyuan1";
+    case MSGBOX_GET_HEROSOUL: return "jianghun";
+    default: return {};
     }
 }
 
 /// The fixed text of the refusal types.
 std::string_view refusalKey(MessageBoxType type) {
     switch (type) {
-    case MSGBOX_NO_MONEY:
-        return "nomoney";
-    case MSGBOX_NO_GOLD:
-        return "nogold";
-    case MSGBOX_NO_HERO:
-        return "nohero";
-    case MSGBOX_NO_BAG:
-        return "nobag";
-    case MSGBOX_FIGHT_NO_HERO:
-        return "fightnohero";
-    case MSGBOX_NO_SOLDIER:
-        return "nosoldier";
-    default:
-        return {};
+    case MSGBOX_NO_MONEY: return "nomoney";
+    case MSGBOX_NO_GOLD: return "nogold";
+    case MSGBOX_NO_HERO: return "nohero";
+    case MSGBOX_NO_BAG: return "nobag";
+    case MSGBOX_FIGHT_NO_HERO: return "fightnohero";
+    case MSGBOX_NO_SOLDIER: return "nosoldier";
+    default: return {};
     }
 }
 
@@ -131,9 +118,7 @@ void MessageHoverLayer::tick(float delta) {
         return;
     elapsed += delta;
     switch (hoverState) {
-    case HOVER_SHOW:
-        changeState(HOVER_HOLD);
-        break;
+    case HOVER_SHOW: changeState(HOVER_HOLD); break;
     case HOVER_HOLD:
         if (elapsed > holdTime) {
             changeState(HOVER_SHRINK);
@@ -147,8 +132,7 @@ void MessageHoverLayer::tick(float delta) {
             elapsed = 0;
         }
         break;
-    case HOVER_WAIT:
-        break;
+    case HOVER_WAIT: break;
     }
 }
 
@@ -174,11 +158,8 @@ void MessageHoverLayer::changeState(MSGHOVERSTATE state) {
         paused = false;
         setVisible(true);
         break;
-    case HOVER_HOLD:
-        UIManager::Instance()->setIsCanNewMsgHover(true);
-        break;
-    case HOVER_SHRINK:
-        break;
+    case HOVER_HOLD: UIManager::Instance()->setIsCanNewMsgHover(true); break;
+    case HOVER_SHRINK: break;
     }
 }
 

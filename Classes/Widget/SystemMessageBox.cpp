@@ -70,7 +70,7 @@ struct Speaker {
     int hero;
 };
 
-constexpr std::array kDirectSteps{84, 88, 92, 95, 98, 101, 104, 108, 109, 113, 117,
+constexpr std::array kDirectSteps{84,  88,  92,  95,  98,  101, 104, 108, 109, 113, 117,
                                   122, 127, 130, 134, 136, 138, 139, 141, 145, 150};
 constexpr std::array kGuideSteps{16, 17, 24, 28, 33, 46, 53, 56, 59, 62, 66, 74, 76, 78};
 constexpr std::array kGeneralSteps{21, 22, 34, 41, 42, 51, 70};
@@ -133,8 +133,8 @@ bool SystemMessageBox::init() {
     face->setPosition(kPortraitAt);
     speaker = face.get();
     back->addChild(std::move(face));
-    auto label = VoLabelTTF::create("", kTextBox, engine::HAlign::Left, engine::VAlign::Center, kLabelFont,
-                                    kTextSize);
+    auto label =
+        VoLabelTTF::create("", kTextBox, engine::HAlign::Left, engine::VAlign::Center, kLabelFont, kTextSize);
     label->setColor(kTextColour);
     label->setPosition(kTextAt);
     textLabel = label.get();
@@ -143,26 +143,23 @@ bool SystemMessageBox::init() {
     return true;
 }
 
-// --- Texts --------------------------------------------------------------------------------------------------
+// --- Texts
+// --------------------------------------------------------------------------------------------------
 
 std::string SystemMessageBox::getStringValue(int sentenceId) {
-    const GameTextInfo* sentence = AirTalkManager::Instance()->FindGameTextInfo(static_cast<uint16_t>(sentenceId));
+    const GameTextInfo* sentence =
+        AirTalkManager::Instance()->FindGameTextInfo(static_cast<uint16_t>(sentenceId));
     if (!sentence)
         return {};
     const UIHooks& hooks = UIManager::Instance()->hooks;
     const TipTexts texts = hooks.tipTexts ? hooks.tipTexts() : TipTexts{};
     using Filling = GameTextInfo::Filling;
     switch (static_cast<Filling>(sentence->formatKind)) {
-    case Filling::None:
-        return formatText("%s", sentence->text);
-    case Filling::NameAndNumber:
-        return formatText(sentence->text, texts.first, texts.firstNumber);
-    case Filling::Name:
-        return formatText(sentence->text, texts.first);
-    case Filling::Number:
-        return formatText(sentence->text, texts.firstNumber);
-    case Filling::TwoNames:
-        return formatText(sentence->text, texts.first, texts.second);
+    case Filling::None: return formatText("%s", sentence->text);
+    case Filling::NameAndNumber: return formatText(sentence->text, texts.first, texts.firstNumber);
+    case Filling::Name: return formatText(sentence->text, texts.first);
+    case Filling::Number: return formatText(sentence->text, texts.firstNumber);
+    case Filling::TwoNames: return formatText(sentence->text, texts.first, texts.second);
     }
     return {};
 }
@@ -171,7 +168,9 @@ std::string SystemMessageBox::GetString(eSystemTip tip, int value) {
     const auto kind = static_cast<int>(tip);
     int trigger = 0;
     if (tip == eSystemTip::LandBought || tip == eSystemTip::Built)
-        trigger = value > kTipAboveNine ? kTipBaseAboveNine + value % 10 : value == 0 ? kTipForZero : kTipBase + value;
+        trigger = value > kTipAboveNine ? kTipBaseAboveNine + value % 10
+                  : value == 0          ? kTipForZero
+                                        : kTipBase + value;
     else if (kind >= 2 && kind <= 4)
         trigger = kTipSecondRow + kind;
     else if (kind == 5)
@@ -222,8 +221,9 @@ std::string SystemMessageBox::GetString(eNewPlayerHelpType help, int value) {
         plate->setScale(kPlateScale);
         plate->setPosition(kPlateAt);
         const BaseHeroInfo* hero = HeroInfoManager::Instance()->FindHeroInfo(speaking->hero);
-        auto name = VoLabelTTF::create(hero ? std::string_view(hero->name) : std::string_view(), kPlateText,
-                                       engine::HAlign::Center, engine::VAlign::Center, kLabelFont, FONT_SIZE_18);
+        auto name =
+            VoLabelTTF::create(hero ? std::string_view(hero->name) : std::string_view(), kPlateText,
+                               engine::HAlign::Center, engine::VAlign::Center, kLabelFont, FONT_SIZE_18);
         name->setPosition(plate->contentSize().center());
         plate->addChild(std::move(name));
         speaker->addChild(std::move(plate));
@@ -247,10 +247,11 @@ const std::string& SystemMessageBox::text() const {
     return textLabel->getString();
 }
 
-// --- Presentations ------------------------------------------------------------------------------------------
+// --- Presentations
+// ------------------------------------------------------------------------------------------
 
 engine::Ref<engine::Action> SystemMessageBox::asStep(engine::Ref<engine::Node> target,
-                                                      engine::Ref<engine::Action> timeline) {
+                                                     engine::Ref<engine::Action> timeline) {
     auto token = std::make_shared<const bool>(true);
     stepToken = token;
     const engine::Weak<SystemMessageBox> self = handle<SystemMessageBox>();

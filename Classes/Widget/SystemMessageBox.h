@@ -61,7 +61,8 @@ public:
 
 private:
     /// The caller's step: touches from its start, and the watch that removes a box whose step was dropped.
-    engine::Ref<engine::Action> asStep(engine::Ref<engine::Node> target, engine::Ref<engine::Action> timeline);
+    engine::Ref<engine::Action> asStep(engine::Ref<engine::Node> target,
+                                       engine::Ref<engine::Action> timeline);
     void watchStep();
 
     engine::Sprite* panel = nullptr;

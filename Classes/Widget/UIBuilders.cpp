@@ -45,7 +45,8 @@ engine::Point fraction(const engine::Node& node, float x, float y) {
     return node.contentSize().at({x, y});
 }
 
-VoSpriteCompose* addPanel(engine::Node& parent, std::string_view set, engine::Size size, engine::Point at, int z) {
+VoSpriteCompose* addPanel(engine::Node& parent, std::string_view set, engine::Size size, engine::Point at,
+                          int z) {
     auto panel = VoSpriteCompose::create(set, size);
     panel->setPosition(at);
     return added(parent, std::move(panel), z);
@@ -77,15 +78,16 @@ VoLabelTTF* addLabel(engine::Node& parent, std::string_view text, engine::Point 
 }
 
 VoLabelTTF* addTextBox(engine::Node& parent, std::string_view text, engine::Point at, engine::Size box,
-                       float fontSize, engine::HAlign hAlign, engine::VAlign vAlign, engine::Color colour, int z) {
+                       float fontSize, engine::HAlign hAlign, engine::VAlign vAlign, engine::Color colour,
+                       int z) {
     auto label = VoLabelTTF::create(text, box, hAlign, vAlign, kLabelFont, fontSize);
     label->setColor(colour);
     label->setPosition(at);
     return added(parent, std::move(label), z);
 }
 
-engine::LayerColor* addColorLayer(engine::Node& parent, engine::Color colour, engine::Point origin, engine::Size size,
-                                  int z) {
+engine::LayerColor* addColorLayer(engine::Node& parent, engine::Color colour, engine::Point origin,
+                                  engine::Size size, int z) {
     auto layer = engine::LayerColor::create(colour, size);
     layer->setPosition(origin);
     return added(parent, std::move(layer), z);
@@ -107,7 +109,8 @@ PageFrame addPageFrame(BaseUILayer& page, const PageFrameSpec& spec) {
 
 engine::Button* addCloseButton(BaseUILayer& page, engine::Point at, int priority, std::string_view frame) {
     const UITYPE kind = page.kind();
-    engine::Button* close = addButton(page, frame, at, [kind] { UIManager::Instance()->removeUI(kind); }, priority);
+    engine::Button* close = addButton(
+        page, frame, at, [kind] { UIManager::Instance()->removeUI(kind); }, priority);
     close->setTag(kCloseButtonTag);
     return close;
 }
@@ -118,7 +121,8 @@ void addTitle(engine::Node& parent, std::string_view title) {
     addSprite(parent, title, kTitleAt);
 }
 
-// --- Tabs ---------------------------------------------------------------------------------------------------
+// --- Tabs
+// ---------------------------------------------------------------------------------------------------
 
 TabRow::TabRow(engine::Node& parent, std::vector<Tab> tabs, std::function<void(int)> onChoose, int priority)
     : looks(std::move(tabs)) {
@@ -159,7 +163,8 @@ TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs, std::funct
     return TabRow(parent, std::move(tabs), std::move(onChoose), priority);
 }
 
-// --- Lists --------------------------------------------------------------------------------------------------
+// --- Lists
+// --------------------------------------------------------------------------------------------------
 
 bool ListView::init(const Spec& spec) {
     if (!ExtTableView::init(this, spec.view))
@@ -248,12 +253,14 @@ ListView* addList(engine::Node& parent, const ListView::Spec& spec, std::functio
     return added(parent, std::move(list), 0);
 }
 
-void addListArrows(engine::Node& parent, std::string_view frame, engine::Point back, engine::Point on, int z) {
+void addListArrows(engine::Node& parent, std::string_view frame, engine::Point back, engine::Point on,
+                   int z) {
     addSprite(parent, frame, back, z)->setFlipX(true);
     addSprite(parent, frame, on, z);
 }
 
-// --- Paying -------------------------------------------------------------------------------------------------
+// --- Paying
+// -------------------------------------------------------------------------------------------------
 
 bool askToPay(engine::Node& parent, const Payment& payment) {
     UIManager& manager = *UIManager::Instance();

@@ -50,15 +50,15 @@ engine::Sprite* addSprite(engine::Node& parent, std::string_view frame, engine::
 engine::Button* addButton(engine::Node& parent, std::string_view frame, engine::Point at,
                           std::function<void()> action, int priority = kPageTouch.button, int z = 0);
 /// One line of text in the label font.
-VoLabelTTF* addLabel(engine::Node& parent, std::string_view text, engine::Point at, float fontSize = FONT_SIZE_22,
-                     engine::Color colour = engine::kWhite, int z = 0);
+VoLabelTTF* addLabel(engine::Node& parent, std::string_view text, engine::Point at,
+                     float fontSize = FONT_SIZE_22, engine::Color colour = engine::kWhite, int z = 0);
 /// Text that wraps inside `box`.
 VoLabelTTF* addTextBox(engine::Node& parent, std::string_view text, engine::Point at, engine::Size box,
                        float fontSize = FONT_SIZE_22, engine::HAlign hAlign = engine::HAlign::Left,
                        engine::VAlign vAlign = engine::VAlign::Center, engine::Color colour = engine::kWhite,
                        int z = 0);
-engine::LayerColor* addColorLayer(engine::Node& parent, engine::Color colour, engine::Point origin, engine::Size size,
-                                  int z = 0);
+engine::LayerColor* addColorLayer(engine::Node& parent, engine::Color colour, engine::Point origin,
+                                  engine::Size size, int z = 0);
 
 /// The frame every standard page starts with.
 struct PageFrameSpec {
@@ -150,9 +150,11 @@ private:
     int chosenRow = 0;
 };
 ListView* addList(engine::Node& parent, const ListView::Spec& spec, std::function<int()> rows,
-                  std::function<void(engine::TableViewCell&, int)> fill, std::function<void(int)> onSelect = {});
+                  std::function<void(engine::TableViewCell&, int)> fill,
+                  std::function<void(int)> onSelect = {});
 /// The two arrows at the ends of a list: the first mirrored, pointing back.
-void addListArrows(engine::Node& parent, std::string_view frame, engine::Point back, engine::Point on, int z = 1);
+void addListArrows(engine::Node& parent, std::string_view frame, engine::Point back, engine::Point on,
+                   int z = 1);
 
 /// A paid action: without enough `have` for `price` the shortfall message; otherwise the confirmation,
 /// whose OK sends the request the launch gave for `confirmType`. True when it was confirmed or asked.

@@ -34,17 +34,10 @@ bool randomTrad(int percent) {
 void SetSpriteRect(engine::Sprite& sprite, ICONTYPE type) {
     Crop crop{};
     switch (type) {
-    case ICON_LARGE:
-        crop = kLargeCrop;
-        break;
-    case ICON_TAVERN:
-        crop = kTavernCrop;
-        break;
-    case ICON_SMALL:
-        crop = kSmallCrop;
-        break;
-    default:
-        return;
+    case ICON_LARGE: crop = kLargeCrop; break;
+    case ICON_TAVERN: crop = kTavernCrop; break;
+    case ICON_SMALL: crop = kSmallCrop; break;
+    default: return;
     }
     const engine::Point origin = sprite.textureRect().origin;
     sprite.setTextureRect({{origin.x + crop.x, origin.y + crop.y}, {crop.width, crop.height}});

@@ -13,8 +13,8 @@
 namespace {
 
 /// The heads-up parts, in the order their touch handling is switched.
-constexpr std::array kHeadsUpKinds{UITYPE_SYS_GO, UITYPE_SYS_MENU, UITYPE_SYS_INFO, UITYPE_SYS_ACTIVITY,
-                                   UITYPE_SYS_CARD, UITYPE_SYS_RIGHT_UP};
+constexpr std::array kHeadsUpKinds{UITYPE_SYS_GO,       UITYPE_SYS_MENU, UITYPE_SYS_INFO,
+                                   UITYPE_SYS_ACTIVITY, UITYPE_SYS_CARD, UITYPE_SYS_RIGHT_UP};
 
 bool hasNoClass(UITYPE type) {
     return type == 9 || type == 10 || type == 33 || type == 34 || type == UITYPE_SYSTEM_MESSAGE_BOX;

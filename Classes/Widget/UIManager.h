@@ -58,6 +58,10 @@ public:
         return dynamic_cast<T*>(getLayer(type));
     }
     MessageBoxLayer* getMessageBoxLayer() const;
+    BaseUILayer* getCharLayer() const { return getLayer(UITYPE_CHAR); }
+    BaseUILayer* getCharSmallLayer() const { return getLayer(UITYPE_CHAR_SMALL); }
+    BaseUILayer* getLevyLayer() const { return getLayer(UITYPE_LEVY); }
+    BaseUILayer* getFightLayer() const { return getLayer(UITYPE_FIGHT); }
     void removeUI(UITYPE type);
     /// Forgets every slot without removing anything: the scene that owns the layers is going away.
     void clearAll();
@@ -72,7 +76,8 @@ public:
     void setEMoveEndType(UITYPE type) { moveEndType = type; }
     UITYPE getEMoveEndType() const { return moveEndType; }
 
-    // --- Backdrops and touch --------------------------------------------------------------------------------
+    // --- Backdrops and touch
+    // --------------------------------------------------------------------------------
     void setBlackBackType(UITYPE type);
     void setBlackBackVisible(bool visible, UITYPE type);
     const std::vector<UITYPE>& backdropStack() const { return backdrops; }
@@ -84,7 +89,8 @@ public:
     void setCardTouchUIHide(bool hide);
     void setRunUIHide(bool hide);
 
-    // --- Messages -------------------------------------------------------------------------------------------
+    // --- Messages
+    // -------------------------------------------------------------------------------------------
     void addMsgLayer(MessageBoxType type, engine::Node* parent, std::string_view text = {});
     /// The type and text of the last routed message, which the box and the floating message read.
     MessageBoxType msgBoxType() const { return storedType; }
@@ -101,7 +107,8 @@ public:
     /// The per-frame hook of the scenes that show the interface.
     void updateUIlayer(float delta);
 
-    // --- Tip boxes: the action for the caller to run, or null -----------------------------------------------
+    // --- Tip boxes: the action for the caller to run, or null
+    // -----------------------------------------------
     engine::Ref<engine::Action> reliveSystemMsg(MSGTYPE type, int value);
     engine::Ref<engine::Action> reliveSystemMsg(RandEventType type, int value);
     engine::Ref<engine::Action> reliveSystemMsgBox(std::string_view text);

@@ -11,8 +11,8 @@ namespace {
 
 /// The kinds with a clock of their own, in the order the frame hook ticks them; each open one keeps the
 /// announcement bar back. The heads-up status panel is ticked after them and keeps nothing back.
-constexpr std::array kTimedKinds{UITYPE_FIGHT, UITYPE_LEVY,   UITYPE_MESSAGE_BOX,
-                                 UITYPE_TEMP_ITEM, UITYPE_PVP, UITYPE_BLACK_CAPTION};
+constexpr std::array kTimedKinds{UITYPE_FIGHT,     UITYPE_LEVY, UITYPE_MESSAGE_BOX,
+                                 UITYPE_TEMP_ITEM, UITYPE_PVP,  UITYPE_BLACK_CAPTION};
 /// The announcement bar waits for a busy screen only on the maps above this one.
 constexpr int32_t kLastQuietMap = 1;
 
@@ -36,9 +36,7 @@ void UIManager::addMsgLayer(MessageBoxType type, engine::Node* parent, std::stri
     storedType = type;
     storedText = formatTextWithin(kStoredTextLimit, "%s", text);
     switch (routeOf(type)) {
-    case MessageRoute::Box:
-        createUI(UITYPE_MESSAGE_BOX, parent);
-        return;
+    case MessageRoute::Box: createUI(UITYPE_MESSAGE_BOX, parent); return;
     case MessageRoute::Floating: {
         auto message = MessageHoverLayer::create();
         if (!message)
@@ -48,8 +46,7 @@ void UIManager::addMsgLayer(MessageBoxType type, engine::Node* parent, std::stri
         (msgHoverPaused ? msgHoverHeld : msgHoverWaiting).push_back(message);
         return;
     }
-    case MessageRoute::None:
-        return;
+    case MessageRoute::None: return;
     }
 }
 
@@ -76,7 +73,8 @@ void UIManager::setMsgHoverResume() {
 }
 
 int UIManager::getWaitMsgNum() const {
-    return static_cast<int>(msgHoverShown.size() - static_cast<size_t>(std::ranges::count_if(msgHoverShown, isGone)));
+    return static_cast<int>(msgHoverShown.size() -
+                            static_cast<size_t>(std::ranges::count_if(msgHoverShown, isGone)));
 }
 
 void UIManager::removeAllMsgHover(engine::Node* parent) {

@@ -23,18 +23,10 @@ engine::Point offsetOf(const engine::Size& size, const SlideStep& step, bool fla
     const float along = size.height + step.margin;
     engine::Point offset;
     switch (step.way) {
-    case Way::Up:
-        offset = {0, along};
-        break;
-    case Way::Down:
-        offset = {0, -along};
-        break;
-    case Way::Left:
-        offset = {-across, 0};
-        break;
-    case Way::Right:
-        offset = {across, 0};
-        break;
+    case Way::Up: offset = {0, along}; break;
+    case Way::Down: offset = {0, -along}; break;
+    case Way::Left: offset = {-across, 0}; break;
+    case Way::Right: offset = {across, 0}; break;
     }
     return flag ? offset : -offset;
 }

@@ -25,22 +25,14 @@ constexpr int kBossAnswerTrigger = 3730;
 int triggerOf(TALKTYPE type, int value) {
     const int digits = value % kValueDigits; // keeps the sign of the value
     switch (type) {
-    case TALKTYPE_CARD_USE:
-        return 3900 + digits;
-    case TALKTYPE_CARD_SUCCESS:
-        return 3800 + digits;
-    case TALKTYPE_CARD_FAIL:
-        return 3700 + digits;
-    case TALKTYPE_CARD_SELF_SUCCESS:
-        return 3500 + digits;
-    case TALKTYPE_CARD_SELF_FAIL:
-        return 3400 + digits;
-    case TALKTYPE_TUTORIAL:
-        return value;
-    case TALKTYPE_BOSS_ANSWER:
-        return kBossAnswerTrigger;
-    default:
-        return kPlainTriggerBase + type;
+    case TALKTYPE_CARD_USE: return 3900 + digits;
+    case TALKTYPE_CARD_SUCCESS: return 3800 + digits;
+    case TALKTYPE_CARD_FAIL: return 3700 + digits;
+    case TALKTYPE_CARD_SELF_SUCCESS: return 3500 + digits;
+    case TALKTYPE_CARD_SELF_FAIL: return 3400 + digits;
+    case TALKTYPE_TUTORIAL: return value;
+    case TALKTYPE_BOSS_ANSWER: return kBossAnswerTrigger;
+    default: return kPlainTriggerBase + type;
     }
 }
 

@@ -11,8 +11,8 @@ class VoColorLabelTTF : public engine::Factory<VoColorLabelTTF, engine::Node> {
 public:
     bool init(std::string_view text, engine::Size dimensions, engine::HAlign hAlign, engine::VAlign vAlign,
               std::string_view fontName, float fontSize);
-    bool init(std::string_view text, engine::Size dimensions, engine::HAlign hAlign, std::string_view fontName,
-              float fontSize);
+    bool init(std::string_view text, engine::Size dimensions, engine::HAlign hAlign,
+              std::string_view fontName, float fontSize);
     bool init(std::string_view text, std::string_view fontName, float fontSize);
 
     void setString(std::string_view) {}

@@ -50,17 +50,18 @@ engine::Ref<engine::Sprite> whiteBar() {
 
 } // namespace
 
-engine::Ref<VoCursorTextField> VoCursorTextField::createWithPlaceholder(std::string_view placeholder,
-                                                                        engine::Size dimensions,
-                                                                        engine::HAlign hAlign,
-                                                                        engine::VAlign vAlign,
-                                                                        std::string_view fontName, float fontSize) {
+engine::Ref<VoCursorTextField>
+VoCursorTextField::createWithPlaceholder(std::string_view placeholder, engine::Size dimensions,
+                                         engine::HAlign hAlign, engine::VAlign vAlign,
+                                         std::string_view fontName, float fontSize) {
     return create(placeholder, dimensions, hAlign, vAlign, fontName, fontSize);
 }
 
 engine::Ref<VoCursorTextField> VoCursorTextField::createWithPlaceholder(std::string_view placeholder,
-                                                                        std::string_view fontName, float fontSize) {
-    return create(placeholder, engine::Size{}, engine::HAlign::Center, engine::VAlign::Top, fontName, fontSize);
+                                                                        std::string_view fontName,
+                                                                        float fontSize) {
+    return create(placeholder, engine::Size{}, engine::HAlign::Center, engine::VAlign::Top, fontName,
+                  fontSize);
 }
 
 bool VoCursorTextField::init(std::string_view placeholder, engine::Size dimensions, engine::HAlign hAlign,
@@ -77,7 +78,8 @@ void VoCursorTextField::initCursorSprite(float fontSize) {
     cursorSprite = bar.get();
     addChild(bar);
     autoSetPox();
-    bar->run(engine::repeatForever(engine::sequence(engine::fadeOut(kBlinkSeconds), engine::fadeIn(kBlinkSeconds))));
+    bar->run(engine::repeatForever(
+        engine::sequence(engine::fadeOut(kBlinkSeconds), engine::fadeIn(kBlinkSeconds))));
     entered.clear();
     closeIME();
 }
@@ -173,8 +175,8 @@ void VoCursorTextField::keyboardWillShow(engine::Rect keyboard, float seconds) {
     const engine::Rect field = nodeToWorld().apply(engine::Rect{area.origin + anchorInPoints(), area.size});
     const float keyboardTop = keyboard.top();
     if (field.bottom() < keyboardTop)
-        holder->run(engine::moveTo(seconds, holder->position() +
-                                                engine::Point{0, keyboardTop - field.bottom() + kKeyboardGap}));
+        holder->run(engine::moveTo(
+            seconds, holder->position() + engine::Point{0, keyboardTop - field.bottom() + kKeyboardGap}));
 }
 
 void VoCursorTextField::keyboardWillHide(float seconds) {

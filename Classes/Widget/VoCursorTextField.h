@@ -22,13 +22,13 @@ public:
     static constexpr int kTapSlop = 20;
 
     static engine::Ref<VoCursorTextField> createWithPlaceholder(std::string_view placeholder,
-                                                                engine::Size dimensions, engine::HAlign hAlign,
-                                                                engine::VAlign vAlign, std::string_view fontName,
-                                                                float fontSize);
+                                                                engine::Size dimensions,
+                                                                engine::HAlign hAlign, engine::VAlign vAlign,
+                                                                std::string_view fontName, float fontSize);
     static engine::Ref<VoCursorTextField> createWithPlaceholder(std::string_view placeholder,
                                                                 std::string_view fontName, float fontSize);
-    bool init(std::string_view placeholder, engine::Size dimensions, engine::HAlign hAlign, engine::VAlign vAlign,
-              std::string_view fontName, float fontSize);
+    bool init(std::string_view placeholder, engine::Size dimensions, engine::HAlign hAlign,
+              engine::VAlign vAlign, std::string_view fontName, float fontSize);
 
     void setString(std::string_view text);
     /// Shows `shown` while the field holds `text`.

@@ -15,8 +15,8 @@ public:
     VoLabelTTF();
     bool init(std::string_view text, engine::Size dimensions, engine::HAlign hAlign, engine::VAlign vAlign,
               std::string_view fontName, float fontSize);
-    bool init(std::string_view text, engine::Size dimensions, engine::HAlign hAlign, std::string_view fontName,
-              float fontSize);
+    bool init(std::string_view text, engine::Size dimensions, engine::HAlign hAlign,
+              std::string_view fontName, float fontSize);
     /// One line, centred.
     bool init(std::string_view text, std::string_view fontName, float fontSize);
 

@@ -53,7 +53,8 @@ bool VoSpriteCompose::init(std::string_view setName, engine::Size size) {
     // A missing first picture measures 0: its pieces are invisible and stay unscaled.
     const float scaleX = cw > 0 ? (w - 2 * cw) / cw : 1;
     const float scaleY = ch > 0 ? (h - 2 * ch) / ch : 1;
-    const auto halfCornerW = static_cast<float>(corner.width / 2), halfCornerH = static_cast<float>(corner.height / 2);
+    const auto halfCornerW = static_cast<float>(corner.width / 2),
+               halfCornerH = static_cast<float>(corner.height / 2);
     const auto halfW = static_cast<float>(whole.width / 2), halfH = static_cast<float>(whole.height / 2);
     const std::array<engine::Point, kPieces + 1> places{{
         {},

@@ -11,6 +11,7 @@ namespace {
 
 constexpr engine::Point kLowerButton{200, 100};
 constexpr engine::Point kUpperButton{600, 100};
+constexpr int kLowerButtonTag = TestPage::kButtonTag;
 
 class UIManagerTest : public WidgetStage {
 protected:
@@ -27,7 +28,8 @@ protected:
     int visibleBackdrops() const {
         int shown = 0;
         for (UITYPE kind : ui().openKinds())
-            if (BaseUILayer* layer = ui().getLayer(kind); layer && layer->backdrop() && layer->backdrop()->isVisible())
+            if (BaseUILayer* layer = ui().getLayer(kind);
+                layer && layer->backdrop() && layer->backdrop()->isVisible())
                 ++shown;
         return shown;
     }
@@ -44,7 +46,8 @@ TEST_F(UIManagerTest, OneLayerPerKindAtItsDepthAndTheKindIsKnownWhileBuilding) {
     EXPECT_EQ(ui().getLayer(UITYPE_BUY_LAND), first);
     EXPECT_EQ(first->kind(), UITYPE_BUY_LAND);
     EXPECT_EQ(first->zOrder(), depth::kPage);
-    EXPECT_EQ(std::ranges::count_if(scene->children(), [&](const auto& child) { return child.get() == first; }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(scene->children(), [&](const auto& child) { return child.get() == first; }), 1);
 
     // Kinds without a class, and numbers outside the table, only record the now-layer type.
     for (int number : {9, 33, 45, 60, -1}) {
@@ -127,6 +130,17 @@ TEST_F(UIManagerTest, ACoveredPageTakesNoTouchesUntilThePageOverItCloses) {
     ui().removeUI(UITYPE_FIGHT_PVP_TRIGGER);
     tap(kLowerButton);
     EXPECT_EQ(lowerTaps, 1);
+
+    // What the covered page does with its buttons meanwhile stays as it did it.
+    auto* button = ui().getLayer(UITYPE_PVP)->childByTag<engine::Button>(kLowerButtonTag);
+    ui().createUI(UITYPE_FIGHT_PVP_TRIGGER, scene.get());
+    button->setEnabled(false);
+    ui().removeUI(UITYPE_FIGHT_PVP_TRIGGER);
+    tap(kLowerButton);
+    EXPECT_EQ(lowerTaps, 1);
+    button->setEnabled(true);
+    tap(kLowerButton);
+    EXPECT_EQ(lowerTaps, 2);
 
     // The heads-up display is never covered: it switches its own buttons.
     ui().removeUI(UITYPE_PVP);

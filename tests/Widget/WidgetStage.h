@@ -6,6 +6,7 @@
 #include "Widget/BaseUILayer.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
+#include "engine/controls/Button.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -78,8 +79,16 @@ protected:
         const auto rgba = canvas->readPixels();
         const auto width = static_cast<size_t>(canvas->pixelSize().width);
         const auto height = static_cast<size_t>(canvas->pixelSize().height);
-        const size_t index = ((height - 1 - static_cast<size_t>(at.y)) * width + static_cast<size_t>(at.x)) * 4;
+        const size_t index =
+            ((height - 1 - static_cast<size_t>(at.y)) * width + static_cast<size_t>(at.x)) * 4;
         return {rgba[index], rgba[index + 1], rgba[index + 2], rgba[index + 3]};
+    }
+
+    /// The pack's texts hold their blanks as no-break spaces; the tests compare them as plain blanks.
+    static std::string plain(std::string text) {
+        for (size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;)
+            text.replace(at, 2, " ");
+        return text;
     }
 
     /// The id a request goes out with, read back from its encoded body.
@@ -106,6 +115,7 @@ class TestPage : public engine::Factory<TestPage, BaseUILayer> {
 public:
     static constexpr int kShield = -15;
     static constexpr int kButton = -16;
+    static constexpr int kButtonTag = 7;
 
     bool init(bool backdrop, engine::Point buttonAt, int* taps) {
         if (!BaseUILayer::init())
@@ -118,7 +128,9 @@ public:
             failNext = false;
             return false;
         }
-        addButton(*this, "page-button.png", buttonAt, [taps] { ++*taps; }, kButton);
+        addButton(
+            *this, "page-button.png", buttonAt, [taps] { ++*taps; }, kButton)
+            ->setTag(kButtonTag);
         return true;
     }
     /// The next page built fails its set-up after putting up its backdrop.

@@ -13,10 +13,6 @@ int NetGetLadioffHeroList() {
     return sendRequest(Client2WorldGetLaidoffHeroList{});
 }
 
-int NetGetRefreshHeroInfo(uint8_t event) {
-    return sendRequest(Client2WorldGetRefreshHeroInfo{event});
-}
-
 int NetEnlistHero(int32_t heroId) {
     return sendRequest(Client2WorldEnlistHero{heroId});
 }

@@ -6,8 +6,6 @@
 
 int NetGetHeroList();
 int NetGetLadioffHeroList();
-/// The tavern's refresh: 0 on landing, 1 the paid refresh confirmed in its box.
-int NetGetRefreshHeroInfo(uint8_t event);
 int NetEnlistHero(int32_t heroId);
 /// The drinking game, behind the waiting blanket: `first` is 0, `mode` 0 free, 1 money, 2 gold (its low
 /// 16 bits are sent).
