@@ -6,12 +6,15 @@
 #include "Game/TestJni.h"
 #include "Net/NetManager.h"
 #include "Net/Senders/Land.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/Entry/LoadingMapScene.h"
 #include "Scene/Entry/LoginScene.h"
 #include "Scene/Entry/LogoScene.h"
 #include "Scene/Entry/MainMenuScene.h"
 #include "Scene/Entry/StartGameScene.h"
+#include "Scene/UILayer/SysUILayer/HudHooks.h"
+#include "Widget/ExitMenu.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
@@ -28,8 +31,6 @@ constexpr float kLogoFadeSeconds = 0.2f;
 constexpr float kServerListFadeSeconds = 0.5f;
 constexpr float kSceneFadeSeconds = 0.1f;
 
-constexpr uint32_t kMicrosecondsPerMillisecond = 1000;
-constexpr float kMicrosecondsPerSecond = 1e6f;
 constexpr float kMillisecondsPerSecond = 1000;
 
 } // namespace
@@ -49,7 +50,9 @@ GameMain::~GameMain() = default;
 
 void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     startGameScene = std::make_unique<StartGameScene>();
-    // The board scene object joins here once the board exists.
+    auto board = std::make_unique<GameMapScene>();
+    connectHeadsUpDisplay(board->hooks);
+    gameMapScene = std::move(board);
     loginScene = std::make_unique<LoginScene>();
     createScene = std::make_unique<CreateScene>();
     logoScene = std::make_unique<LogoScene>();
@@ -58,6 +61,7 @@ void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     forgetKeptBoardUpdates();
     testJni = std::make_unique<TestJni>(std::move(platform));
 
+    engine::Director::shared().keypad().add(std::make_shared<KeyBack>());
     ticker = Ticker::create();
     engine::Director::shared().scheduler().scheduleUpdate(ticker, kUpdatePriority, false);
 
@@ -152,7 +156,7 @@ void GameMain::update(float seconds) {
         connection.Update(static_cast<int>(seconds * kMillisecondsPerSecond));
     }
     tickScene(seconds);
-    advanceServerClock(seconds);
+    serverTime.advance(seconds);
 }
 
 void GameMain::tickScene(float seconds) {
@@ -170,11 +174,4 @@ void GameMain::tickScene(float seconds) {
     // The logo, the account login and the map request show the errors of their replies too.
     if (gameState == GAMESTATE_LOGO || gameState == GAMESTATE_LOGIN || gameState == GAMESTATE_GETMAPINFO)
         UIManager::Instance()->updateUIlayer(seconds);
-}
-
-// In whole milliseconds with the rest carried: a float sum would run fast and then stop as it grows.
-void GameMain::advanceServerClock(float seconds) {
-    serverTimeCarry += static_cast<uint32_t>(std::max(0.0f, seconds) * kMicrosecondsPerSecond);
-    serverTime += serverTimeCarry / kMicrosecondsPerMillisecond;
-    serverTimeCarry %= kMicrosecondsPerMillisecond;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Config/Singleton.h"
+#include "Game/Rules/ServerClock.h"
 #include "Net/Protocol/Login.h"
 #include "Net/Protocol/MapState.h"
 #include "Net/Protocol/UserInfo.h"
@@ -132,7 +133,7 @@ public:
     void getQueueInfoResult();
     void changePlayerNameResult();
     void getServerTavernResult(const int32_t* heroIds);
-    uint32_t getServerTime() const { return serverTime; }
+    uint32_t getServerTime() const { return serverTime.milliseconds(); }
 
     /// The login server in place of IP.ini's, or nothing to use IP.ini's at the login port.
     void setLoginServer(std::optional<LoginServerAddress> address) {
@@ -156,7 +157,6 @@ private:
 
     void enterScene(BaseScene& scene, float fadeSeconds);
     void tickScene(float seconds);
-    void advanceServerClock(float seconds);
     void forgetKeptBoardUpdates();
 
     bool mbRelogo = false;
@@ -168,9 +168,7 @@ private:
     std::unique_ptr<LoginScene> loginScene;
     std::unique_ptr<CreateScene> createScene;
     std::unique_ptr<LoadingMapScene> loadingMapScene;
-    uint32_t serverTime = 0;
-    /// The microseconds of frame time not yet added to the clock as a whole millisecond.
-    uint32_t serverTimeCarry = 0;
+    ServerClock serverTime;
     bool backMusic = true;
     bool effect = true;
     bool moneyTip = true;

@@ -4,8 +4,9 @@
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Hero.h"
+#include "Net/Senders/Move.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Scene/Entry/BaseScene.h"
-#include "Scene/UILayer/Common/PageHooks.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
@@ -54,6 +55,15 @@ void showHeroChange(const HeroChangeNotice& notice) {
         redrawPlayerPage();
 }
 
+/// A landing's page that the server refused to fill never opens, so it cannot end the move: end it here.
+void endMoveOfRefusedPage(UITYPE page) {
+    UIManager& ui = *UIManager::Instance();
+    if (ui.getEMoveEndType() != page)
+        return;
+    ui.setEMoveEndType(UITYPE_NONE);
+    NetSendPlayerMoveEnd();
+}
+
 } // namespace
 
 void ProcessWordHeroResult(Bytes body) {
@@ -76,15 +86,6 @@ void ProcessUpdateLaidoffHeroInfoResult(Bytes body) {
         Player::Instance()->OnUpdateLaidoffHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
 }
 
-void ProcessGetRefreshHeroResult(Bytes body) {
-    const auto reply = decode<World2ClientGetRefreshHeroResult>(body);
-    if (!succeeded(reply.result))
-        return showResultError(reply.result);
-    GameData::Instance()->tavernResult = reply.heroIds;
-    if (pageHooks().tavernRefreshed)
-        pageHooks().tavernRefreshed(reply.outcome);
-}
-
 void ProcessEnlistHeroResult(Bytes body) {
     const auto reply = decode<World2ClientEnlistHeroResult>(body);
     removeWaitingBlanket();
@@ -103,6 +104,17 @@ void ProcessGuessToHeroResult(Bytes body) {
         tavern->OnMsgUpdateResult(reply);
 }
 
+void ProcessGetRefreshHeroInfoResult(Bytes body) {
+    const auto reply = decode<World2ClientGetRefreshHeroResult>(body);
+    if (!succeeded(reply.result)) {
+        endMoveOfRefusedPage(UITYPE_TAVERN);
+        return showResultError(reply.result);
+    }
+    GameMain::Instance()->getServerTavernResult(reply.heroIds.data());
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->initTavernResult(reply.outcome);
+}
+
 std::span<const ReceiverRow> heroReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetHeroListResult, ProcessGetHeroListResult},
@@ -111,7 +123,7 @@ std::span<const ReceiverRow> heroReceivers() {
         ReceiverRow{MsgId::LaidoffHeroResult, ProcessLaidoffHeroResult},
         ReceiverRow{MsgId::UpdateHeroInfoResult, ProcessUpdateHeroInfoResult},
         ReceiverRow{MsgId::UpdateLaidoffHeroInfoResult, ProcessUpdateLaidoffHeroInfoResult},
-        ReceiverRow{MsgId::GetRefreshHeroResult, ProcessGetRefreshHeroResult},
+        ReceiverRow{MsgId::GetRefreshHeroResult, ProcessGetRefreshHeroInfoResult},
         ReceiverRow{MsgId::EnlistHeroResult, ProcessEnlistHeroResult},
         ReceiverRow{MsgId::GuessToHeroResult, ProcessGuessToHeroResult},
     };

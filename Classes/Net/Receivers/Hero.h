@@ -10,8 +10,9 @@ void ProcessWordHeroResult(protocol::Bytes body);
 void ProcessLaidoffHeroResult(protocol::Bytes body);
 void ProcessUpdateHeroInfoResult(protocol::Bytes body);
 void ProcessUpdateLaidoffHeroInfoResult(protocol::Bytes body);
-void ProcessGetRefreshHeroResult(protocol::Bytes body);
 void ProcessEnlistHeroResult(protocol::Bytes body);
 void ProcessGuessToHeroResult(protocol::Bytes body);
+
+void ProcessGetRefreshHeroInfoResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> heroReceivers();

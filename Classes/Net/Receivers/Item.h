@@ -11,6 +11,10 @@ void ProcessBuyItemResult(protocol::Bytes body);
 void ProcessDelItemResult(protocol::Bytes body);
 void ProcessEquipItemResult(protocol::Bytes body);
 void ProcessConsoItemResult(protocol::Bytes body);
-void ProcessGetRefreshItemResult(protocol::Bytes body);
+void ProcessUpdateTempItemInfoResult(protocol::Bytes body);
+void ProcessDrawItemResult(protocol::Bytes body);
+
+void ProcessGetRefreshItemInfoResult(protocol::Bytes body);
+void ProcessUseItemResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> itemReceivers();

@@ -21,10 +21,6 @@ int NetLaidoffHero(int32_t hero) {
     return sendRequest(Client2WorldLaidoffHero{.heroId = hero});
 }
 
-int NetGetRefreshHeroInfo(uint8_t event) {
-    return sendRequest(Client2WorldGetRefreshHeroInfo{event});
-}
-
 int NetEnlistHero(int32_t heroId) {
     return sendRequest(Client2WorldEnlistHero{heroId});
 }

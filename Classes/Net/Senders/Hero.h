@@ -10,8 +10,6 @@ int NetGetLadioffHeroList();
 int NetWordHero(int32_t hero);
 /// Takes a hero out of the battle line-up, into the reserve.
 int NetLaidoffHero(int32_t hero);
-/// The tavern's refresh: 0 on landing, 1 the paid refresh confirmed in its box.
-int NetGetRefreshHeroInfo(uint8_t event);
 int NetEnlistHero(int32_t heroId);
 /// The drinking game, behind the waiting blanket: `first` is 0, `mode` 0 free, 1 money, 2 gold (its low
 /// 16 bits are sent).

@@ -36,10 +36,6 @@ int NetGetTempItemList() {
     return sendRequest(Client2WorldGetTempItemList{});
 }
 
-int NetGetFreshItemInfo() {
-    return sendRequest(Client2WorldGetRefreshItemInfo{});
-}
-
 int NetBuyItem(uint8_t kind, int32_t item) {
     return sendBehindBlanket(Client2WorldBuyItem{kind, item});
 }
@@ -54,6 +50,10 @@ int NetEquitItem(HeroEquipType slot, int32_t heroId, int64_t guid) {
 
 int NetQiangHuaItem(uint8_t mode, int64_t guid) {
     return sendRequest(Client2WorldConsoItem{mode, guid});
+}
+
+int NetTakeTempItem(int index) {
+    return sendRequest(Client2WorldDrawTempItem{.position = static_cast<int16_t>(index)});
 }
 
 int NetUseItem(const Client2WorldUseItem& record) {

@@ -14,8 +14,6 @@ int NetGetItemList_Misce();
 /// moves the chain on. -1 when any send failed.
 int NetGetItemList();
 int NetGetTempItemList();
-/// The blacksmith's offers of this visit.
-int NetGetFreshItemInfo();
 /// Buys behind the waiting blanket: kind 1 an offer of the blacksmith (by item id).
 int NetBuyItem(uint8_t kind, int32_t item);
 /// Sells `count` of the item with that GUID from its bag.
@@ -24,5 +22,9 @@ int NetDelItem(protocol::ItemPacketType bag, int64_t guid, uint8_t count);
 int NetEquitItem(HeroEquipType slot, int32_t heroId, int64_t guid);
 /// Strengthens the piece: mode 0 for gold, 1 for money as well.
 int NetQiangHuaItem(uint8_t mode, int64_t guid);
-/// Uses an item or a card; the caller builds the record. No waiting blanket of its own.
+
+/// Takes the temporary item at a position of the pack into its bag.
+int NetTakeTempItem(int index);
+/// Uses an item or a card; the caller builds the record, which is sent as it stands. No waiting blanket of
+/// its own.
 int NetUseItem(const protocol::Client2WorldUseItem& record);

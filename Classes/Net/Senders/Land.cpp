@@ -12,3 +12,15 @@ int NetGetMapInfo() {
 int NetChangeMap(int map) {
     return sendBehindBlanket(Client2WorldChangeMap{.mapId = static_cast<int16_t>(map)});
 }
+
+int NetBuyLand() {
+    return sendBehindBlanket(Client2WorldBuyLand{});
+}
+
+int NetBuildCreate(uint8_t kind) {
+    return sendRequest(Client2WorldBuildCreate{.kind = kind});
+}
+
+int NetBuildUp() {
+    return sendRequest(Client2WorldBuildUp{});
+}

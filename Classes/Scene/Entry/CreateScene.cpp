@@ -51,6 +51,16 @@ std::string namePart(int id) {
     return row ? row->name : std::string();
 }
 
+/// A whole picture file as a frame: the name field's back is a file of its own, apart from the frame of
+/// that name in the board's atlases.
+engine::Ref<engine::SpriteFrame> fileFrame(std::string_view file) {
+    auto texture = engine::TextureCache::shared().load(file);
+    if (!texture)
+        return nullptr;
+    return std::make_shared<engine::SpriteFrame>(
+        engine::SpriteFrame{std::string(file), texture, {{0, 0}, texture->pixelSize()}, texture->size()});
+}
+
 /// A draw among `count`, where 0 counts as 1.
 int nameDraw(int count) {
     const int drawn = static_cast<int>(engine::chance().unit() * static_cast<float>(count));
@@ -64,6 +74,8 @@ int nameDraw(int count) {
 bool CreateLayer::init() {
     if (!Layer::init())
         return false;
+    // The entry spin is a release before the layer has a size, so any drag is a fast flick.
+    setContentSize({});
     dragging = true;
     dragDistance = kEntryDrag;
     setRotateAnimation();
@@ -212,7 +224,7 @@ engine::Ref<engine::Scene> CreateScene::setUp() {
     nameBack = nameField.get();
     background->addChild(nameField);
 
-    auto edit = engine::EditBox::create(kNameBoxSize, "charback.png");
+    auto edit = engine::EditBox::create(kNameBoxSize, fileFrame("charback.png"));
     edit->setFontColor(kNameColor);
     edit->setPlaceholder("");
     edit->setMaxLength(kNameCharacters);

@@ -32,11 +32,11 @@ constexpr int kTitleDepth = -1;
 constexpr int kButtonDepth = 1;
 constexpr int kRowTextDepth = 2;
 
-constexpr std::string_view kOpenRow = "serverback1.png";
-constexpr std::string_view kClosedRow = "serverback2.png";
-constexpr std::string_view kSelectedRow = "serverback3.png";
-/// A server in this state shows the closed row.
-constexpr uint8_t kServerDown = 0;
+constexpr std::string_view kRowBack = "serverback1.png";
+/// The back of a row whose server is in state 0.
+constexpr std::string_view kStateZeroRowBack = "serverback2.png";
+constexpr std::string_view kSelectedRowBack = "serverback3.png";
+constexpr uint8_t kStateZero = 0;
 
 const protocol::Msg_ServerListInfo* serverAt(int index) {
     const auto& list = GameData::Instance()->serverList;
@@ -44,7 +44,7 @@ const protocol::Msg_ServerListInfo* serverAt(int index) {
 }
 
 std::string_view rowBackground(const protocol::Msg_ServerListInfo& server) {
-    return server.state == kServerDown ? kClosedRow : kOpenRow;
+    return server.state == kStateZero ? kStateZeroRowBack : kRowBack;
 }
 
 engine::Ref<engine::Button> pushButton(std::string_view normal, std::string_view highlighted) {
@@ -152,7 +152,7 @@ engine::Ref<engine::TableViewCell> MainMenuScene::cellAt(engine::TableView& tabl
     button->setAdjustBackgroundImage(false);
     button->setZoomOnTouchDown(false);
     if (index == selectedIndex)
-        button->setBackground(kSelectedRow);
+        button->setBackground(kSelectedRowBack);
     button->setPosition(kRowSize.center());
     button->onTouchUpInside([this](engine::Button& sender) { touchSelectServerAction(sender); });
 
@@ -188,7 +188,7 @@ void MainMenuScene::touchSelectServerAction(engine::Button& sender) {
                 button->setBackground(rowBackground(*server));
     }
     selectedIndex = sender.tag() - kRowTagBase;
-    sender.setBackground(kSelectedRow);
+    sender.setBackground(kSelectedRowBack);
 }
 
 void MainMenuScene::touchOkAction() {

@@ -6,6 +6,7 @@
 #include "Config/ItemInfoManager.h"
 #include "Game/Rules/ItemFigures.h"
 #include "Net/Senders/Item.h"
+#include "Net/Senders/Move.h"
 #include "Scene/UILayer/MapUILayer/BlackSmithLayer.h"
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
@@ -19,13 +20,14 @@ class Equipment : public PagePractice {
 protected:
     void SetUp() override {
         PagePractice::SetUp();
-        // What the board does with the stock reply.
+        // The board keeps the offers; the stock reply opens the page through the board, which these
+        // tests have not, so they open it as the board does.
         pageHooks().smithGoods = [this] { return goods; };
-        pageHooks().smithStock = [this](const std::array<int32_t, 8>& offers) {
-            goods = offers;
+        standIns.emplace_back(MsgId::GetRefreshItemResult, [this](protocol::Bytes body) {
+            goods = protocol::decode<protocol::World2ClientGetRefreshItemResult>(body).offers;
             stage.ui().setEMoveEndType(UITYPE_BLACKSMITH);
             stage.ui().createUI(UITYPE_BLACKSMITH, stage.scene.get());
-        };
+        });
     }
 
     /// Scrolls a list so that the row shows, and taps it.

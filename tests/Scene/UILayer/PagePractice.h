@@ -60,6 +60,9 @@ protected:
 
     PageStage stage;
     std::string name;
+    /// Receivers of the test's own, in the place of those that hand to the board, which these tests
+    /// have not: registered before the game's.
+    std::vector<std::pair<protocol::MsgId, MessageHandler>> standIns;
 
 private:
     template <class Reply>
@@ -120,6 +123,8 @@ private:
         net.SendMsg(Client2WorldGetMapInfo{});
         constexpr int kAnswers = 11;
         ASSERT_TRUE(stage.until([] { return answered >= kAnswers; }));
+        for (auto& [id, handler] : standIns)
+            net.Register_Msg(id, std::move(handler));
         MsgHandle::Instance()->Init();
         stage.ui().hooks.sendMoveEnd = [] { NetManager::instance().SendMsg(Client2WorldEndCurrentAct{}); };
     }

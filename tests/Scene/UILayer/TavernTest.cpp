@@ -5,6 +5,7 @@
 
 #include "Config/HeroInfoManager.h"
 #include "Net/Senders/Hero.h"
+#include "Net/Senders/Move.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Widget/UIBuilders.h"
 
@@ -14,18 +15,20 @@ class Tavern : public PagePractice {
 protected:
     void SetUp() override {
         PagePractice::SetUp();
-        // What the board does with the refresh reply.
-        pageHooks().tavernRefreshed = [this](uint8_t outcome) {
-            if (outcome != 0)
+        // What the game and the board do with the refresh reply.
+        standIns.emplace_back(MsgId::GetRefreshHeroResult, [this](protocol::Bytes body) {
+            const auto reply = protocol::decode<protocol::World2ClientGetRefreshHeroResult>(body);
+            GameData::Instance()->tavernResult = reply.heroIds;
+            if (reply.outcome != 0)
                 return;
             stage.ui().setEMoveEndType(UITYPE_TAVERN);
             stage.ui().createUI(UITYPE_TAVERN, stage.scene.get());
-        };
+        });
     }
 
     MapTavernLayer* land() {
         standOn(practice::Square::Tavern);
-        NetGetRefreshHeroInfo(0);
+        NetGetRefreshHeroInfo(protocol::ClientEventType::Ordinary);
         EXPECT_TRUE(stage.until([this] { return stage.ui().getLayer(UITYPE_TAVERN) != nullptr; }));
         stage.frames(1);
         return stage.ui().layer<MapTavernLayer>(UITYPE_TAVERN);
@@ -126,8 +129,10 @@ TEST_F(Tavern, APaidDrinkingGameWinsEveryBoutsRenownAndTheRenownRecruitsAHero) {
     EXPECT_EQ(tavern->selectedRecruit(), able);
     ASSERT_TRUE(stage.tap(stage.button(*tavern, "btnenlist.png")));
     ASSERT_TRUE(untilSent(MsgId::EnlistHero, 1));
-    ASSERT_TRUE(stage.until(
-        [hero] { return Player::Instance()->getPlayerHeroList()->FindHeroInfo(hero) != nullptr; }));
+    ASSERT_TRUE(stage.until([hero] {
+        const PlayerHero& heroes = *Player::Instance()->getPlayerHeroList();
+        return heroes.FindHeroInfo(hero) != nullptr || heroes.FindLaidoffHeroInfo(hero) != nullptr;
+    }));
     stage.frames(2);
     EXPECT_TRUE(tavern->recruited()[static_cast<size_t>(able)]);
     EXPECT_NE(stage.sprite(*tavern, "yzm.png"), nullptr) << "the card is stamped";
