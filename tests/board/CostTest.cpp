@@ -77,8 +77,9 @@ protected:
 
 TEST_F(Cost, ALargeMapCostsAboutWhatASmallOneDoes) {
     frameSeconds(16, 9016); // the first draws make the scaled pictures
-    const double small = frameSeconds(16, 9016);
-    const double large = frameSeconds(64, 9064);
+    // The quicker of two runs each, so that a busy machine does not decide it.
+    const double small = std::min(frameSeconds(16, 9016), frameSeconds(16, 9016));
+    const double large = std::min(frameSeconds(64, 9064), frameSeconds(64, 9064));
     RecordProperty("small", std::to_string(small));
     RecordProperty("large", std::to_string(large));
     std::printf("frame: 16x16 %.2f ms, 64x64 %.2f ms\n", small * 1000, large * 1000);
