@@ -11,7 +11,8 @@ bool GameMapLayer::init(GameMapScene& scene) {
         return false;
     board = &scene;
     touchMovedFlag = false;
-    scheduleOnce("passedMapTip", [this](float) { runPassedMapTip(); }, kPassedMapTipDelay);
+    scheduleOnce(
+        "passedMapTip", [this](float) { runPassedMapTip(); }, kPassedMapTipDelay);
     return true;
 }
 

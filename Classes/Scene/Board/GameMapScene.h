@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Game/Player/UpdateType.h"
 #include "Net/Protocol/Chat.h"
 #include "Net/Protocol/FightReport.h"
 #include "Net/Protocol/Land.h"
 #include "Net/Protocol/MapState.h"
 #include "Net/Protocol/Move.h"
 #include "Net/Protocol/Service.h"
-#include "Game/Player/UpdateType.h"
 #include "Scene/Board/BoardHooks.h"
 #include "Scene/Board/Rules/BoardCells.h"
 #include "Scene/Board/Rules/TurnQueue.h"
@@ -53,9 +53,9 @@ enum ENewPlayHelp : int32_t {
 /// object lives for the whole run and builds a new engine scene each time the board is entered.
 ///
 /// Its duties keep a source file each: the map and its geometry (GameMapSceneMap.cpp), what is drawn on it
-/// (GameMapSceneView.cpp), tips and the boss talk (GameMapSceneTips.cpp), the scene's life (GameMapSceneLife.cpp),
-/// the server messages (GameMapSceneMessages.cpp) and the order of turns (GameMapSceneTurns.cpp). Its calls into
-/// the pages built on top of it go through `hooks`.
+/// (GameMapSceneView.cpp), tips and the boss talk (GameMapSceneTips.cpp), the scene's life
+/// (GameMapSceneLife.cpp), the server messages (GameMapSceneMessages.cpp) and the order of turns
+/// (GameMapSceneTurns.cpp). Its calls into the pages built on top of it go through `hooks`.
 class GameMapScene : public BaseScene {
 public:
     enum GAMEMAPSTATE : int32_t { GAMEMAPSTATE_MAP = 0, GAMEMAPSTATE_FIGHT = 11 };
@@ -139,7 +139,8 @@ public:
     void updateJianYuVec(UpdateType kind, const protocol::Msg_ObjectStateInfo& record, int camp);
     void SetOutString(const char* text) const;
 
-    // --- Tips and the boss talk --------------------------------------------------------------------------------
+    // --- Tips and the boss talk
+    // --------------------------------------------------------------------------------
     void showPassedMapTip();
     engine::Ref<engine::Action> showLevelUpAnimation();
     void showLevelUpTip();
@@ -147,7 +148,8 @@ public:
     void initShowBossTalkStart();
     void initShowBossTalkOverCallBack();
 
-    // --- Pawns -------------------------------------------------------------------------------------------------
+    // --- Pawns
+    // -------------------------------------------------------------------------------------------------
     int GetIndexForCamp(int camp) const;
     BaseActor* GetActorForCamp(int camp) const;
     PlayerActor* playerActor() const;
@@ -165,7 +167,8 @@ public:
     /// A wanderer that arrives joins the end of the list.
     void addPawn(engine::Ref<OtherActor> pawn);
 
-    // --- Turns -------------------------------------------------------------------------------------------------
+    // --- Turns
+    // -------------------------------------------------------------------------------------------------
     void OnObjectMoveEnd(const protocol::World2ClientObjectMoveEnd& record);
     void acceptOverWasSequence(int camp);
     /// Starts the queue of the pawn at `index`, or hands the board back after the last.
@@ -183,7 +186,8 @@ public:
     /// of the player's has started it by then.
     void playPlayerQueueSoon();
 
-    // --- Server messages ----------------------------------------------------------------------------------------
+    // --- Server messages
+    // ----------------------------------------------------------------------------------------
     void moveSprite(const protocol::World2ClientPlayerMoveResult& record);
     /// The roll was refused: the display comes back so the player may roll again.
     void moveRefused();
@@ -208,12 +212,12 @@ public:
     void OnUpdateUseCardInfo(const protocol::World2ClientUpdateUseCardInfo& record);
     void OnPromptUpdateResult(const protocol::World2ClientPromptUpdate& record);
 
-    // --- The end of the player's move ------------------------------------------------------------------------
+    // --- The end of the player's move
+    // ------------------------------------------------------------------------
     /// Sends the end of the player's action (0x4232) with what the board does first; the sender's result.
     int sendMoveEnd();
     /// Asks for the player's move (0x4209).
     void sendMoveStart();
-
 
     // --- Fields the pawns, the dialogs and the pages read ----------------------------------------------
     engine::Scene* scene() const { return getScene(); }
@@ -307,7 +311,8 @@ private:
     unsigned tickIndex = 0;
     int tagBase = kTagBase;
     ENewPlayHelp helpMode = HELP_NONE;
-    std::array<std::unordered_map<int, engine::Weak<engine::Sprite>>, static_cast<size_t>(Drawn::Count)> drawn;
+    std::array<std::unordered_map<int, engine::Weak<engine::Sprite>>, static_cast<size_t>(Drawn::Count)>
+        drawn;
     bool roundRunning = false;
     bool movePending = false;
     /// From the player's move reply to the end of the move.

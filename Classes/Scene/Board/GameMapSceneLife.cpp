@@ -24,9 +24,9 @@ namespace {
 GameMapScene* theBoard = nullptr;
 
 constexpr engine::Color kBackground{104, 180, 228, 255};
-constexpr UITYPE kHeadsUp[] = {UITYPE_SYS_CARD, UITYPE_SYS_ACTIVITY, UITYPE_SYS_GO,   UITYPE_SYS_MENU,
-                               UITYPE_CHAR,     UITYPE_CHAR_SMALL,   UITYPE_PROMP,    UITYPE_SYS_RIGHT_UP,
-                               UITYPE_SYS_INFO};
+constexpr UITYPE kHeadsUp[] = {UITYPE_SYS_CARD, UITYPE_SYS_ACTIVITY, UITYPE_SYS_GO,
+                               UITYPE_SYS_MENU, UITYPE_CHAR,         UITYPE_CHAR_SMALL,
+                               UITYPE_PROMP,    UITYPE_SYS_RIGHT_UP, UITYPE_SYS_INFO};
 constexpr int kFirstSpecialMap = 1001;
 constexpr int kSpecialMapsFrom = 1000;
 constexpr int kNoPreviousMap = 0;
@@ -252,17 +252,17 @@ void GameMapScene::initAndUpdateMapState(const protocol::World2ClientUpdateMapSt
     if (kind != MapStateActor::kMonster && kind != MapStateActor::kMarchingMonster)
         return;
     const bool marching = kind == MapStateActor::kMarchingMonster;
-    picture.run(engine::repeatForever(
-        engine::sequence(engine::delay(kMonsterPause), createFrameAction(marching ? "other26" : "other25",
-                                                                         marching ? kMarchingFrames : kMonsterFrames,
-                                                                         kMonsterFrameSeconds, false))));
+    picture.run(engine::repeatForever(engine::sequence(
+        engine::delay(kMonsterPause),
+        createFrameAction(marching ? "other26" : "other25", marching ? kMarchingFrames : kMonsterFrames,
+                          kMonsterFrameSeconds, false))));
     if (!announce)
         return;
     BaseActor* player = playerActor();
     if (!player)
         return;
-    picture.run(engine::sequence(player->showSystemBox("", "", 0, 0, kMarkerAnnounced, 0), marker->GetShowAction(),
-                                 player->showMoveViewToSprite(kLocalCamp)));
+    picture.run(engine::sequence(player->showSystemBox("", "", 0, 0, kMarkerAnnounced, 0),
+                                 marker->GetShowAction(), player->showMoveViewToSprite(kLocalCamp)));
 }
 
 void GameMapScene::DeleteMapState(int tile) {
@@ -277,7 +277,8 @@ void GameMapScene::DeleteMapState(int tile) {
     mapStateActors.erase(tile);
 }
 
-// --- Pushes kept while the board was away -------------------------------------------------------------------
+// --- Pushes kept while the board was away
+// -------------------------------------------------------------------
 
 void GameMapScene::updateMapInfo() {
     GameMain& game = *GameMain::Instance();

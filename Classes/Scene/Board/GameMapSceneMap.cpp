@@ -138,7 +138,7 @@ void GameMapScene::placeFixedBuilding(const rules::FixedBuilding& building) {
     sprite->setPosition(tileToPosition(at.x, at.y));
     sprite->setVertexZ(static_cast<float>(at.x + at.y));
     sprite->setFlipX(building.buildType == kWallBuildingType ? building.direction == kMirroredDirection
-                                                            : isBuildLeftOrRight(at.x, at.y));
+                                                             : isBuildLeftOrRight(at.x, at.y));
     const int tile = boardShape.indexOf(at);
     putDrawn(Drawn::Building, tile, sprite, rules::standingOrder(at));
     if (building.buildType != kPageBuildingType)
@@ -258,7 +258,8 @@ void GameMapScene::positionSetTileXY(engine::Point screenPoint) {
     setMapRange(centre.x, centre.y);
 }
 
-// --- Geometry and camera ------------------------------------------------------------------------------------
+// --- Geometry and camera
+// ------------------------------------------------------------------------------------
 
 float GameMapScene::zoom() const {
     const float scale = GameData::Instance()->mapScale;
@@ -327,11 +328,13 @@ void GameMapScene::MoveViewToPosition(engine::Point mapPoint) {
 }
 
 outdata* GameMapScene::cellAt(int index) {
-    return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[static_cast<size_t>(index)]
+                                                                : nullptr;
 }
 
 const outdata* GameMapScene::cellAt(int index) const {
-    return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[static_cast<size_t>(index)]
+                                                                : nullptr;
 }
 
 int GameMapScene::getMapNowInfo() const {
@@ -347,7 +350,8 @@ int GameMapScene::GetIndexForBuilderInfoMsg(int key) const {
     return found ? static_cast<int>(*found) : -1;
 }
 
-// --- The tutorial ---------------------------------------------------------------------------------------------
+// --- The tutorial
+// ---------------------------------------------------------------------------------------------
 
 void GameMapScene::runPlayerHelp() {
     GameData& data = *GameData::Instance();
@@ -356,7 +360,8 @@ void GameMapScene::runPlayerHelp() {
     auto open = [&data](eMenuTag tag) { data.setMenuStateByTag(tag, true); };
     open(eMenuTag::Unused);
     if (stage != 0)
-        for (eMenuTag tag : {eMenuTag::Player, eMenuTag::Formation, eMenuTag::ArtOfWar, eMenuTag::Levy, eMenuTag::Bag})
+        for (eMenuTag tag :
+             {eMenuTag::Player, eMenuTag::Formation, eMenuTag::ArtOfWar, eMenuTag::Levy, eMenuTag::Bag})
             open(tag);
     if (stage > 1)
         open(eMenuTag::Missions);

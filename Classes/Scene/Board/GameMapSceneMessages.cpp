@@ -44,7 +44,8 @@ constexpr float kNoBoxPause = 0.1f;
 
 } // namespace
 
-// --- Moves --------------------------------------------------------------------------------------------------
+// --- Moves
+// --------------------------------------------------------------------------------------------------
 
 void GameMapScene::moveSprite(const protocol::World2ClientPlayerMoveResult& record) {
     lastMove = record;
@@ -71,7 +72,8 @@ void GameMapScene::UpdateMapMoveInfoResult(const protocol::World2ClientUpdateMap
         pawn->UpdateMapMoveInfoResult(record);
 }
 
-// --- Lands and buildings ------------------------------------------------------------------------------------
+// --- Lands and buildings
+// ------------------------------------------------------------------------------------
 
 void GameMapScene::initBuildCreateResult() {
     UIManager::Instance()->removeUI(UITYPE_BUILD);
@@ -90,7 +92,8 @@ void GameMapScene::OnUpdateBuildInfoResult(const protocol::World2ClientUpdateBui
     // The steps read the push when they play: the cell changes hands with the effect's last step.
     GameMapLayer* layer = mapLayer;
     const engine::Weak<engine::Node> alive = layer->weak();
-    auto later = [alive, layer, record](void (GameMapLayer::*then)(const protocol::World2ClientUpdateBuildInfo&)) {
+    auto later = [alive, layer,
+                  record](void (GameMapLayer::*then)(const protocol::World2ClientUpdateBuildInfo&)) {
         return engine::call([alive, layer, record, then] {
             if (alive.lock())
                 (layer->*then)(record);
@@ -189,7 +192,8 @@ void GameMapScene::OnUpdateUseCardInfo(const protocol::World2ClientUpdateUseCard
         pawn->SetUseCard(record);
 }
 
-// --- Markers, opponents and wanderers -----------------------------------------------------------------------
+// --- Markers, opponents and wanderers
+// -----------------------------------------------------------------------
 
 void GameMapScene::OnUpdateMapStateInfo(const protocol::World2ClientUpdateMapStateInfo& record) {
     if (record.op == kRemoved) {
@@ -274,7 +278,8 @@ void GameMapScene::OnPromptUpdateResult(const protocol::World2ClientPromptUpdate
         hooks.showAnnouncement(record.text);
 }
 
-// --- Fights -------------------------------------------------------------------------------------------------
+// --- Fights
+// -------------------------------------------------------------------------------------------------
 
 void GameMapScene::initFightResult() {
     fightReportReady = true;
@@ -296,13 +301,12 @@ void GameMapScene::initEnterFight() {
     changeGameState(GAMEMAPSTATE_FIGHT);
     UIManager& ui = *UIManager::Instance();
     ui.createUI(UITYPE_FIGHT, scene());
-    const BattlePointInfo* point =
-        BattleInfoManager::Instance()->FindBattlePointInfo(static_cast<uint16_t>(GameData::Instance()->battlePointId));
+    const BattlePointInfo* point = BattleInfoManager::Instance()->FindBattlePointInfo(
+        static_cast<uint16_t>(GameData::Instance()->battlePointId));
     if (!point)
         return;
-    GameMain::Instance()->playerBackGroundMusic(point->kind == BattlePointInfo::kBossKind ? "res/music/bossfight.mp3"
-                                                                         : "res/music/fight.mp3",
-                                                true);
+    GameMain::Instance()->playerBackGroundMusic(
+        point->kind == BattlePointInfo::kBossKind ? "res/music/bossfight.mp3" : "res/music/fight.mp3", true);
     if (!ui.getLayer(UITYPE_FIGHT_BATTLE))
         GameData::Instance()->fightFlags.fromBoard = false;
     fightReportReady = false;

@@ -65,7 +65,8 @@ void GameMapScene::showPassedMapTip() {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(previous);
     if (!map)
         return;
-    UIManager::Instance()->addMsgLayer(MSGBOX_PASSED_MAP_TIP, scene(), formatText(uiText("passMapTip"), map->name));
+    UIManager::Instance()->addMsgLayer(MSGBOX_PASSED_MAP_TIP, scene(),
+                                       formatText(uiText("passMapTip"), map->name));
 }
 
 engine::Ref<engine::Action> GameMapScene::showLevelUpAnimation() {
@@ -79,9 +80,11 @@ engine::Ref<engine::Action> GameMapScene::showLevelUpAnimation() {
     sprite->setPosition(figure.contentSize().center());
     figure.addChild(sprite);
     auto show = engine::sequence(
-        createFrameAction(effect->animation, effect->frameCount, effect->secondsPerFrame, false), engine::hide(),
-        engine::delay(kLevelUpPause), engine::call([this] { showLevelUpTip(); }),
-        engine::call([weak = engine::Weak<engine::Sprite>(sprite)] { GameMapLayer::releaseThisSprite(weak.lock().get()); }));
+        createFrameAction(effect->animation, effect->frameCount, effect->secondsPerFrame, false),
+        engine::hide(), engine::delay(kLevelUpPause), engine::call([this] { showLevelUpTip(); }),
+        engine::call([weak = engine::Weak<engine::Sprite>(sprite)] {
+            GameMapLayer::releaseThisSprite(weak.lock().get());
+        }));
     sprite->run(show);
     return show;
 }
@@ -116,7 +119,8 @@ void GameMapScene::showGetItemAnimation(int kind, int value) {
     case kCard:
         if (value < kFirstCardItem || value > kLastCardItem)
             return;
-        if (const CardInfo* card = CardInfoManager::Instance()->FindCardInfo(value % CardInfo::kItemIdsPerCard))
+        if (const CardInfo* card =
+                CardInfoManager::Instance()->FindCardInfo(value % CardInfo::kItemIdsPerCard))
             icon = engine::Sprite::create(card->icon + ".png");
         break;
     case kMark: icon = engine::Sprite::create("biaoji.png"); break;
@@ -134,13 +138,15 @@ void GameMapScene::showGetItemAnimation(int kind, int value) {
                              engine::scaleTo(kFlySeconds, 0));
         break;
     case kCard:
-        away = engine::spawn(engine::moveTo(kFlySeconds, {window.width, window.height * 0.5f - kCardTargetBelowMiddle}),
-                             engine::scaleTo(kFlySeconds, 0));
+        away = engine::spawn(
+            engine::moveTo(kFlySeconds, {window.width, window.height * 0.5f - kCardTargetBelowMiddle}),
+            engine::scaleTo(kFlySeconds, 0));
         if (engine::Node* button = hooks.cardButton ? hooks.cardButton() : nullptr)
-            button->run(engine::spawn(engine::blink(kButtonBlinkSeconds, kButtonBlinks),
-                                      engine::sequence(engine::delay(kButtonGrowDelay),
-                                                       engine::scaleBy(kButtonGrowSeconds, kButtonGrowth),
-                                                       engine::scaleBy(kButtonGrowSeconds, 1 / kButtonGrowth))));
+            button->run(
+                engine::spawn(engine::blink(kButtonBlinkSeconds, kButtonBlinks),
+                              engine::sequence(engine::delay(kButtonGrowDelay),
+                                               engine::scaleBy(kButtonGrowSeconds, kButtonGrowth),
+                                               engine::scaleBy(kButtonGrowSeconds, 1 / kButtonGrowth))));
         break;
     case kMark: away = engine::fadeOut(kMarkFadeSeconds); break;
     default: away = engine::fadeOut(kFlySeconds); break;
@@ -151,12 +157,13 @@ void GameMapScene::showGetItemAnimation(int kind, int value) {
                                })));
 }
 
-// --- The boss talk ------------------------------------------------------------------------------------------
+// --- The boss talk
+// ------------------------------------------------------------------------------------------
 
 void GameMapScene::initShowBossTalkStart() {
     const outdata* cell = cellAt(bossTile);
-    const MonTeamInfo* team = cell ? MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(cell->dataA))
-                                   : nullptr;
+    const MonTeamInfo* team =
+        cell ? MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(cell->dataA)) : nullptr;
     engine::Sprite* monster = drawnAt(Drawn::Monster, bossTile);
     BaseActor* player = playerActor();
     if (!team || !HeroInfoManager::Instance()->FindHeroInfo(team->heroes[0]) || !monster || !player ||
@@ -171,7 +178,8 @@ void GameMapScene::initShowBossTalkStart() {
     const float scale = zoom();
     const engine::Point at = monster->position();
     const engine::Size size = monster->contentSize();
-    const engine::Point target{window.width / 2 - scale * at.x, window.height / 2 - scale * at.y - scale * size.height / 2};
+    const engine::Point target{window.width / 2 - scale * at.x,
+                               window.height / 2 - scale * at.y - scale * size.height / 2};
     const engine::Point kept = objectLayer->position();
 
     auto bubbleAction = [](const engine::Ref<VoAirTalk>& bubble) {
@@ -202,7 +210,8 @@ void GameMapScene::initShowBossTalkOverCallBack() {
     pawnWalking = false;
     int32_t& mission = GameData::Instance()->missionShow[GameData::kBossTalkMissionSlot];
     if (const MissionInfo* row = MissionInfoManager::Instance()->FindMissionInfo(mission)) {
-        UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, scene(), formatText(uiText("newMission"), row->name));
+        UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, scene(),
+                                           formatText(uiText("newMission"), row->name));
         mission = 0;
     }
     runPlayerHelp();

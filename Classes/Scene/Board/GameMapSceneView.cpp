@@ -42,9 +42,9 @@ constexpr float kIconsLeft = 30;
 constexpr int kLocalCamp = 1;
 
 const char* pageBuildingFrame(int index) {
-    static constexpr const char* frames[] = {"BUIBingShu.png", "BUIDu.png",       "BUIJiu.png",      "BUITieJiang.png",
-                                             "BUIXiaoChang.png", "BUIYiGong.png", "BUIJianYu.png",   "BUICity0.png",
-                                             "BUICity1.png",     "BUICity2.png"};
+    static constexpr const char* frames[] = {
+        "BUIBingShu.png", "BUIDu.png",     "BUIJiu.png",   "BUITieJiang.png", "BUIXiaoChang.png",
+        "BUIYiGong.png",  "BUIJianYu.png", "BUICity0.png", "BUICity1.png",    "BUICity2.png"};
     return index >= 0 && index < static_cast<int>(std::size(frames)) ? frames[index] : nullptr;
 }
 
@@ -105,7 +105,8 @@ engine::Ref<engine::Sprite> GameMapScene::CreateFunBuildSprite(int buildType, in
         return nullptr;
     case 1:
         if (index == 0 || (index >= kCityBuilding && index <= kLastCityBuilding))
-            return buildingIcon(buildId >= kCityBuilding && buildId <= kLastCityBuilding ? buildId : kCityBuilding);
+            return buildingIcon(buildId >= kCityBuilding && buildId <= kLastCityBuilding ? buildId
+                                                                                         : kCityBuilding);
         if (index >= 1 && index <= 4)
             return buildingIcon(buildId);
         return nullptr;
@@ -252,13 +253,15 @@ void GameMapScene::releasePlayerActor() {
     }
 }
 
-engine::Ref<engine::Action> GameMapScene::ShowBuyLandEffect(const protocol::World2ClientUpdateBuildInfo& record) {
+engine::Ref<engine::Action>
+GameMapScene::ShowBuyLandEffect(const protocol::World2ClientUpdateBuildInfo& record) {
     BaseActor* player = playerActor();
     return player ? player->showSystemTip(eSystemTip::LandBought, record.lot.buildingId)
                   : engine::delay(kUnchangedPause);
 }
 
-engine::Ref<engine::Action> GameMapScene::ShowBuildInfoEffect(const protocol::World2ClientUpdateBuildInfo& record) {
+engine::Ref<engine::Action>
+GameMapScene::ShowBuildInfoEffect(const protocol::World2ClientUpdateBuildInfo& record) {
     const outdata* cell = cellAt(GetIndexForBuilderInfoMsg(record.lot.landNumber));
     BaseActor* player = playerActor();
     const auto at = cell ? drawingTile(*cell) : std::nullopt;
@@ -273,13 +276,14 @@ engine::Ref<engine::Action> GameMapScene::ShowBuildInfoEffect(const protocol::Wo
     effect->setVisible(false);
     objectLayer->addChild(effect, kEffectOrder);
     return engine::sequence(
-        engine::targeted(effect,
-                         engine::sequence(engine::show(), engine::call([] {
-                                              GameMapLayer::playerSoundEffectCallBack(kChangeSound);
-                                          }),
-                                          engine::repeat(createFrameAction(name, kChangeFrames, kChangeFrameSeconds, false),
-                                                         kChangeRepeats))),
-        engine::call([weak = engine::Weak<engine::Sprite>(effect)] { BaseActor::removeSprite(weak.lock().get()); }),
+        engine::targeted(
+            effect,
+            engine::sequence(
+                engine::show(), engine::call([] { GameMapLayer::playerSoundEffectCallBack(kChangeSound); }),
+                engine::repeat(createFrameAction(name, kChangeFrames, kChangeFrameSeconds, false),
+                               kChangeRepeats))),
+        engine::call(
+            [weak = engine::Weak<engine::Sprite>(effect)] { BaseActor::removeSprite(weak.lock().get()); }),
         player->showSystemTip(higher ? eSystemTip::LandBought : kLowerBuildingTip, record.lot.buildingId));
 }
 
@@ -308,8 +312,8 @@ void GameMapScene::initMapMonsterSprite() {
 
 void GameMapScene::showMapMonsterSprite(int tile) {
     const outdata* cell = cellAt(tile);
-    const MonTeamInfo* team = cell ? MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(cell->dataA))
-                                   : nullptr;
+    const MonTeamInfo* team =
+        cell ? MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(cell->dataA)) : nullptr;
     if (!team)
         return;
     const BaseHeroInfo* leader = HeroInfoManager::Instance()->FindHeroInfo(team->figureHeroId());
@@ -318,7 +322,8 @@ void GameMapScene::showMapMonsterSprite(int tile) {
     const rules::TilePoint at = boardShape.tileOf(tile);
     auto monster = engine::Sprite::create(leader->image + ".png");
     monster->setAnchor(engine::anchors::kBottom);
-    monster->setPosition(tileToPosition(tile) + engine::Point{boardShape.tileWidth * 0.5f, boardShape.tileHeight * 0.5f});
+    monster->setPosition(tileToPosition(tile) +
+                         engine::Point{boardShape.tileWidth * 0.5f, boardShape.tileHeight * 0.5f});
     monster->setFlipX(isMonsterDirection(at.x, at.y));
     auto shadow = engine::Sprite::create("soldiershadow.png");
     shadow->setAnchor(engine::anchors::kBottom);
@@ -367,7 +372,8 @@ void GameMapScene::updateJianYuVec(UpdateType kind, const protocol::Msg_ObjectSt
         }
     }
     // Both rows are laid out again, each icon tagged by its place in its row.
-    for (auto [camps, sprite] : {std::pair{&yiGongCamps, yiGongSprite.lock()}, std::pair{&jianYuCamps, jianYuSprite.lock()}}) {
+    for (auto [camps, sprite] :
+         {std::pair{&yiGongCamps, yiGongSprite.lock()}, std::pair{&jianYuCamps, jianYuSprite.lock()}}) {
         if (!sprite)
             continue;
         for (size_t index = 0; index < camps->size(); ++index) {
@@ -376,7 +382,8 @@ void GameMapScene::updateJianYuVec(UpdateType kind, const protocol::Msg_ObjectSt
             if (!heldIcon || heldIcon->parent() != sprite.get())
                 continue;
             heldIcon->setTag(kIconTag + static_cast<int>(index));
-            heldIcon->setPosition(static_cast<float>(index) * (heldIcon->contentSize().width + kIconGap) + kIconsLeft,
+            heldIcon->setPosition(static_cast<float>(index) * (heldIcon->contentSize().width + kIconGap) +
+                                      kIconsLeft,
                                   sprite->contentSize().height);
         }
     }

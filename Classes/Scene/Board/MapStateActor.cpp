@@ -46,8 +46,9 @@ bool MapStateActor::init(GameMapScene& scene, const protocol::World2ClientUpdate
     tileY = at.y;
     picture->setAnchor(engine::anchors::kBottom);
     picture->setVertexZ(static_cast<float>(tileX + tileY));
-    picture->setPosition(board->tileToPosition(tileX, tileY) +
-                         engine::Point{shape.tileWidth * 0.5f, shape.tileHeight * 0.5f - kPictureBelowCentre});
+    picture->setPosition(
+        board->tileToPosition(tileX, tileY) +
+        engine::Point{shape.tileWidth * 0.5f, shape.tileHeight * 0.5f - kPictureBelowCentre});
     picture->setFlipX(board->isMonsterDirection(tileX, tileY));
     return true;
 }
@@ -67,11 +68,12 @@ engine::Ref<engine::Action> MapStateActor::MoveMapViewToThis() {
 }
 
 engine::Ref<engine::Action> MapStateActor::GetShowAction() {
-    return engine::targeted(picture, engine::sequence(MoveMapViewToThis(), engine::blink(kBlinkSeconds, kBlinks),
-                                                      engine::call([self = weak<MapStateActor>()] {
-                                                          if (auto marker = self.lock())
-                                                              marker->setVisibleShow();
-                                                      })));
+    return engine::targeted(picture,
+                            engine::sequence(MoveMapViewToThis(), engine::blink(kBlinkSeconds, kBlinks),
+                                             engine::call([self = weak<MapStateActor>()] {
+                                                 if (auto marker = self.lock())
+                                                     marker->setVisibleShow();
+                                             })));
 }
 
 void MapStateActor::runShowAction() {
@@ -81,10 +83,9 @@ void MapStateActor::runShowAction() {
 
 engine::Ref<engine::Action> MapStateActor::GetHideAction() {
     // The step holds the marker until it has faded.
-    return engine::targeted(picture, engine::sequence(engine::fadeOut(kFadeSeconds),
-                                                      engine::call([self = handle<MapStateActor>()] {
-                                                          self->releaseThis();
-                                                      })));
+    return engine::targeted(
+        picture, engine::sequence(engine::fadeOut(kFadeSeconds),
+                                  engine::call([self = handle<MapStateActor>()] { self->releaseThis(); })));
 }
 
 void MapStateActor::runHideAction() {

@@ -253,7 +253,8 @@ void BaseActor::resetStateViewList() {
     }
 }
 
-// --- The frame ----------------------------------------------------------------------------------------------
+// --- The frame
+// ----------------------------------------------------------------------------------------------
 
 void BaseActor::update(float) {
     if (!board || !objectLayer())
@@ -267,7 +268,8 @@ void BaseActor::update(float) {
     }
 }
 
-// --- Release -------------------------------------------------------------------------------------------------
+// --- Release
+// -------------------------------------------------------------------------------------------------
 
 void BaseActor::releaseStartAction() {
     if (camp > kLastFadingCamp || !sprite) {
@@ -276,8 +278,9 @@ void BaseActor::releaseStartAction() {
     }
     sprite->stopAllActions();
     // The step holds the pawn, so that it lives through its fade though the board has let it go.
-    sprite->run(engine::sequence(showMoveViewToSprite(camp), engine::fadeOut(kReleaseFadeSeconds),
-                                 engine::call([self = handle<BaseActor>()] { self->releaseThisCallBack(); })));
+    sprite->run(
+        engine::sequence(showMoveViewToSprite(camp), engine::fadeOut(kReleaseFadeSeconds),
+                         engine::call([self = handle<BaseActor>()] { self->releaseThisCallBack(); })));
 }
 
 void BaseActor::releaseThisCallBack() {
@@ -320,7 +323,8 @@ void BaseActor::releaseRound() {
     moveEndReceived = false;
 }
 
-// --- Helpers ---------------------------------------------------------------------------------------------------
+// --- Helpers
+// ---------------------------------------------------------------------------------------------------
 
 engine::Ref<engine::Action> BaseActor::callback(std::function<void(BaseActor&)> then) {
     return engine::call([self = weak<BaseActor>(), then = std::move(then)] {

@@ -84,7 +84,8 @@ engine::Ref<engine::Action> effectPass(const EffectInfo& effect) {
 }
 
 engine::Ref<engine::Action> removal(const engine::Ref<engine::Node>& node) {
-    return engine::call([weak = engine::Weak<engine::Node>(node)] { BaseActor::removeSprite(weak.lock().get()); });
+    return engine::call(
+        [weak = engine::Weak<engine::Node>(node)] { BaseActor::removeSprite(weak.lock().get()); });
 }
 
 } // namespace
@@ -115,14 +116,15 @@ engine::Ref<engine::Action> BaseActor::showSystemBox(std::string_view text) {
     return orPause(UIManager::Instance()->reliveSystemMsgBox(text));
 }
 
-engine::Ref<engine::Action> BaseActor::showSystemBox(std::string_view text1, std::string_view text2, int number1,
-                                                     int number2, MSGTYPE type, int value) {
+engine::Ref<engine::Action> BaseActor::showSystemBox(std::string_view text1, std::string_view text2,
+                                                     int number1, int number2, MSGTYPE type, int value) {
     leaveTexts(text1, text2, number1, number2);
     return orPause(UIManager::Instance()->reliveSystemMsg(type, value));
 }
 
-engine::Ref<engine::Action> BaseActor::showSystemBox(std::string_view text1, std::string_view text2, int number1,
-                                                     int number2, RandEventType type, int value) {
+engine::Ref<engine::Action> BaseActor::showSystemBox(std::string_view text1, std::string_view text2,
+                                                     int number1, int number2, RandEventType type,
+                                                     int value) {
     leaveTexts(text1, text2, number1, number2);
     return orPause(UIManager::Instance()->reliveSystemMsg(type, value));
 }
@@ -163,7 +165,8 @@ engine::Ref<engine::Action> BaseActor::ShowIconAirTalk(TALKTYPE type) {
     return engine::targeted(heroIcon, orPause(bubble->relive()));
 }
 
-// --- A card in use -------------------------------------------------------------------------------------------
+// --- A card in use
+// -------------------------------------------------------------------------------------------
 
 engine::Ref<engine::Action> BaseActor::showUseCardEffect(int cardId) {
     const CardInfo* card = CardInfoManager::Instance()->FindCardInfo(cardId % kCardKeys);
@@ -173,11 +176,11 @@ engine::Ref<engine::Action> BaseActor::showUseCardEffect(int cardId) {
     icon->setPosition(sprite->position() + engine::Point{0, sprite->contentSize().height * 0.5f});
     icon->setVisible(false);
     objectLayer()->addChild(icon, GameMapScene::kEffectOrder);
-    return engine::targeted(
-        icon, engine::sequence(engine::show(),
-                               engine::spawn(engine::scaleTo(kBurstSeconds, kBurstScale),
-                                             engine::rotateTo(kBurstSeconds, kFiveTurns), engine::fadeOut(kBurstSeconds)),
-                               removal(icon)));
+    return engine::targeted(icon, engine::sequence(engine::show(),
+                                                   engine::spawn(engine::scaleTo(kBurstSeconds, kBurstScale),
+                                                                 engine::rotateTo(kBurstSeconds, kFiveTurns),
+                                                                 engine::fadeOut(kBurstSeconds)),
+                                                   removal(icon)));
 }
 
 namespace {
@@ -239,8 +242,9 @@ engine::Ref<engine::Action> BaseActor::ShowUseCardAnimationFaile(int cardId, int
     const CardEffect blocker = cardEffect(blockerId);
     const int card = cardId % kCardKeys;
     const int blockedBy = blockerId % kCardKeys;
-    const bool needsBlocker = (card == kFallingCard && blockedBy == kShieldBlocker) ||
-                              (card == kReflectedCard && (blockedBy == kShieldBlocker || blockedBy == kMirrorBlocker));
+    const bool needsBlocker =
+        (card == kFallingCard && blockedBy == kShieldBlocker) ||
+        (card == kReflectedCard && (blockedBy == kShieldBlocker || blockedBy == kMirrorBlocker));
     if (needsBlocker && !blocker)
         return engine::delay(kNoEffectPause);
     auto effect = effectSpriteOn(*found.card, *target->sprite);
@@ -293,8 +297,8 @@ engine::Ref<engine::Action> BaseActor::ShowUseCardAnimationForLand(int cardId, i
         objectLayer()->addChild(effect, GameMapScene::kEffectOrder);
         effect->run(engine::repeatForever(effectPass(*runner)));
         StepList steps{engine::show()};
-        const rules::TilePoint ahead = rules::candidates({tileX, tileY}, static_cast<rules::Facing>(actorDirection & 3))
-                                           .front();
+        const rules::TilePoint ahead =
+            rules::candidates({tileX, tileY}, static_cast<rules::Facing>(actorDirection & 3)).front();
         const rules::TilePoint stride{ahead.x - tileX, ahead.y - tileY};
         for (rules::TilePoint at = ahead; rules::hasRoad(board->getCells(), shape, at);
              at = {at.x + stride.x, at.y + stride.y}) {
@@ -312,15 +316,16 @@ engine::Ref<engine::Action> BaseActor::ShowUseCardAnimationForLand(int cardId, i
         const outdata* cell = board->cellAt(GetSpriteIndexForTile());
         if (!cell || !shape.containsIndex(cell->dataB))
             return engine::delay(kNoEffectPause);
-        const engine::Point point = board->tileToPosition(cell->dataB) + engine::Point{shape.tileWidth * 0.5f, 0};
+        const engine::Point point =
+            board->tileToPosition(cell->dataB) + engine::Point{shape.tileWidth * 0.5f, 0};
         auto effect = engine::Sprite::create(fmt::format("{}_1.png", found.effect->animation));
         effect->setPosition(point + engine::Point{0, windowSize().height * 0.5f});
         effect->setAnchor(engine::anchors::kBottom);
         effect->setVisible(false);
         objectLayer()->addChild(effect, GameMapScene::kEffectOrder);
-        return engine::targeted(effect,
-                                engine::sequence(engine::show(), engine::elasticIn(engine::moveTo(kDropSeconds, point)),
-                                                 effectPass(*found.effect), engine::delay(kDropAfter), removal(effect)));
+        return engine::targeted(
+            effect, engine::sequence(engine::show(), engine::elasticIn(engine::moveTo(kDropSeconds, point)),
+                                     effectPass(*found.effect), engine::delay(kDropAfter), removal(effect)));
     }
     const int index = board->GetIndexForBuilderInfoMsg(landKey);
     const outdata* cell = board->cellAt(index);
@@ -331,7 +336,8 @@ engine::Ref<engine::Action> BaseActor::ShowUseCardAnimationForLand(int cardId, i
     effect->setAnchor(engine::anchors::kBottomLeft);
     effect->setVisible(false);
     objectLayer()->addChild(effect, GameMapScene::kEffectOrder);
-    return engine::targeted(effect, engine::sequence(engine::show(), effectPass(*found.effect), removal(effect)));
+    return engine::targeted(effect,
+                            engine::sequence(engine::show(), effectPass(*found.effect), removal(effect)));
 }
 
 // --- Card states -------------------------------------------------------------------------------------------
@@ -360,7 +366,7 @@ constexpr float kLabourScale = 2;
 } // namespace
 
 engine::Ref<engine::Action> BaseActor::showCampStateAnimation(int ofCamp, CardStateType state,
-                                                             eSpriteFreeState freeState) {
+                                                              eSpriteFreeState freeState) {
     if (effectSprite) {
         effectSprite->stopAllActions();
         effectSprite->removeFromParent();
@@ -389,20 +395,22 @@ engine::Ref<engine::Action> BaseActor::showCampStateAnimation(int ofCamp, CardSt
         node->setScale(kLabourScale);
         objectLayer()->addChild(node, GameMapScene::kEffectOrder);
         return engine::targeted(
-            node, engine::sequence(engine::show(), engine::moveTo(kStateSlide, figureAt), engine::delay(kStateHold),
-                                   callback([ofCamp](BaseActor& pawn) { pawn.setVisibleFalseCampCallBack(ofCamp); }),
-                                   engine::moveTo(kStateSlide, figureAt + engine::Point{halfWindow, 0}),
-                                   engine::delay(kStateAfter), removal(node), forget));
+            node, engine::sequence(
+                      engine::show(), engine::moveTo(kStateSlide, figureAt), engine::delay(kStateHold),
+                      callback([ofCamp](BaseActor& pawn) { pawn.setVisibleFalseCampCallBack(ofCamp); }),
+                      engine::moveTo(kStateSlide, figureAt + engine::Point{halfWindow, 0}),
+                      engine::delay(kStateAfter), removal(node), forget));
     }
     if (state == CARDSTATE_PRISON) {
         node->setPosition(figureAt + engine::Point{halfWindow, 0});
         objectLayer()->addChild(node, GameMapScene::kEffectOrder);
         return engine::targeted(
-            node, engine::sequence(engine::show(), engine::moveTo(kStateSlide, figureAt), engine::delay(kStateHold),
-                                   callback([ofCamp](BaseActor& pawn) { pawn.setVisibleFalseCampCallBack(ofCamp); }),
-                                   engine::moveTo(kStateSlide,
-                                                  figureAt - engine::Point{halfWindow + node->contentSize().width, 0}),
-                                   removal(node), forget, engine::delay(kStateAfter)));
+            node, engine::sequence(
+                      engine::show(), engine::moveTo(kStateSlide, figureAt), engine::delay(kStateHold),
+                      callback([ofCamp](BaseActor& pawn) { pawn.setVisibleFalseCampCallBack(ofCamp); }),
+                      engine::moveTo(kStateSlide,
+                                     figureAt - engine::Point{halfWindow + node->contentSize().width, 0}),
+                      removal(node), forget, engine::delay(kStateAfter)));
     }
     node->setAnchor(engine::anchors::kBottomLeft);
     node->setPosition(kind->offset);

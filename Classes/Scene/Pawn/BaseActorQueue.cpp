@@ -111,7 +111,8 @@ void BaseActor::OnUpdateRandomEventResult(const protocol::World2ClientUpdateRand
         const bool duel = kind == RandEventType::Duel;
         BaseActor* rival = push.firstValue != 0 ? pawnOfCamp(push.firstValue) : nullptr;
         if (rival) {
-            randomEventSteps.push_back(showSystemBox(rival->name(), "", push.secondValue, 0, kind, kWithRival));
+            randomEventSteps.push_back(
+                showSystemBox(rival->name(), "", push.secondValue, 0, kind, kWithRival));
             randomEventSteps.push_back(ShowSpriteAirTalk(camp, 0, duel ? kDuelTalk : kDebateTalk));
         } else {
             randomEventSteps.push_back(

@@ -88,7 +88,8 @@ void BaseActor::addStateIcon(int index, const protocol::Msg_ObjectStateInfo& rec
     auto icon = engine::Sprite::create(frame);
     icon->setAnchor(engine::anchors::kBottomLeft);
     const float nameHeight = nameLabel ? nameLabel->contentSize().height : 0;
-    icon->setPosition(static_cast<float>(index) * (icon->contentSize().width + kFirstIconGap) + kFirstIconsLeft,
+    icon->setPosition(static_cast<float>(index) * (icon->contentSize().width + kFirstIconGap) +
+                          kFirstIconsLeft,
                       sprite->contentSize().height + nameHeight);
     icon->addChild(roundsLabel(*icon, record.roundsLeft), 0, kRoundsLabelTag);
     sprite->addChild(icon, 0, kStateIconTag + index);
@@ -135,7 +136,8 @@ void BaseActor::initObjectStateAction(CardStateType state, int ofCamp, eSpriteFr
     case CARDSTATE_DAZED:
     case CARDSTATE_ASTRAY:
         steps.push_back(showCampStateAnimation(ofCamp, state, freeState));
-        steps.push_back(ShowSpriteAirTalk(ofCamp, state == CARDSTATE_DAZED ? kDazedTalk : kAstrayTalk, kStateTalk));
+        steps.push_back(
+            ShowSpriteAirTalk(ofCamp, state == CARDSTATE_DAZED ? kDazedTalk : kAstrayTalk, kStateTalk));
         break;
     case CARDSTATE_INVINCIBLE:
     case CARDSTATE_SEALED:
@@ -184,8 +186,8 @@ void BaseActor::cancelObjectStateAction(CardStateType state) {
     case CARDSTATE_ASTRAY:
     case CARDSTATE_SEALED:
     case CARDSTATE_INVINCIBLE:
-        objStateSteps.push_back(
-            showSystemBox(pawnName, "", 0, 0, state == CARDSTATE_INVINCIBLE ? kInvincibleEndBox : kGuardedBox, 0));
+        objStateSteps.push_back(showSystemBox(
+            pawnName, "", 0, 0, state == CARDSTATE_INVINCIBLE ? kInvincibleEndBox : kGuardedBox, 0));
         objStateSteps.push_back(removeEffect);
         objStateSteps.push_back(ShowSpriteAirTalk(camp, 0, kGuardedTalk));
         break;
@@ -301,7 +303,8 @@ void BaseActor::UpdateObjectStateInfoResult(const protocol::World2ClientUpdateOb
     case UpdateType::Update:
         deleteObjectStateInfo(push.state);
         objectStates.push_back(push.state);
-        initObjectStateInfo(static_cast<int>(objectStates.size()) - 1, camp, push.state, SPRITE_STATE_AT_ONCE);
+        initObjectStateInfo(static_cast<int>(objectStates.size()) - 1, camp, push.state,
+                            SPRITE_STATE_AT_ONCE);
         break;
     default: break;
     }

@@ -90,9 +90,8 @@ engine::Ref<engine::Action> BaseActor::diceStep(int face, bool serverWalk) {
     for (const auto& frame : frames)
         diceSprite->setFrame(frame);
     diceSprite->setPosition(sprite->position() - engine::Point{windowSize().width * 0.5f, kDiceBelowFigure});
-    StepList roll{engine::delay(kDiceBefore), engine::show(), engine::call([] {
-                      GameMain::Instance()->playerEffact(SoundEffectType::DiceRoll);
-                  }),
+    StepList roll{engine::delay(kDiceBefore), engine::show(),
+                  engine::call([] { GameMain::Instance()->playerEffact(SoundEffectType::DiceRoll); }),
                   engine::animate(engine::Animation::create(std::move(frames), kDiceFrameSeconds, 1, true)),
                   engine::delay(kDiceAfter)};
     if (serverWalk)
@@ -188,9 +187,9 @@ void BaseActor::UpdateMapMoveInfoResult(const protocol::World2ClientUpdateMapMov
 }
 
 engine::Ref<engine::Action> BaseActor::showUpdateMapMoveAction() {
-    return engine::sequence(HideSpriteAction(), callback([](BaseActor& pawn) { pawn.middleFunctionAction(); }),
-                            ShowSpriteAction(),
-                            callback([](BaseActor& pawn) { pawn.StartHideToShowActionOver(); }));
+    return engine::sequence(
+        HideSpriteAction(), callback([](BaseActor& pawn) { pawn.middleFunctionAction(); }),
+        ShowSpriteAction(), callback([](BaseActor& pawn) { pawn.StartHideToShowActionOver(); }));
 }
 
 engine::Ref<engine::Action> BaseActor::HideSpriteAction() const {
@@ -229,9 +228,11 @@ engine::Ref<engine::Action> BaseActor::CheckMoveEndMapState() {
     if (!marker)
         return engine::delay(kShortPause);
     switch (marker->kind()) {
-    case kBomb: return engine::sequence(marker->GetHideAction(), ShowSpriteAirTalk(camp, kBombTalk, kMarkerTalkType));
+    case kBomb:
+        return engine::sequence(marker->GetHideAction(), ShowSpriteAirTalk(camp, kBombTalk, kMarkerTalkType));
     case kRoadblock:
-        return engine::sequence(marker->GetHideAction(), ShowSpriteAirTalk(camp, kRoadblockTalk, kMarkerTalkType));
+        return engine::sequence(marker->GetHideAction(),
+                                ShowSpriteAirTalk(camp, kRoadblockTalk, kMarkerTalkType));
     case kMonsterMarker: {
         GameData& data = *GameData::Instance();
         const BaseItemInfo* item = ItemInfoManager::Instance()->FindItemInfo(data.pendingMapStateItem);
@@ -254,7 +255,8 @@ engine::Ref<engine::Action> BaseActor::showPlayerNpcGold() {
     if (value >= 0)
         return engine::delay(kNoticePause);
     data.SetPlayerNpcGold(camp, 0);
-    auto tip = showSystemTip(formatText(camp == kLocalCamp ? "Player%s=%d==%d" : "Npc%s=%d==%d", "Camp=", camp, value));
+    auto tip = showSystemTip(
+        formatText(camp == kLocalCamp ? "Player%s=%d==%d" : "Npc%s=%d==%d", "Camp=", camp, value));
     return tip ? tip : engine::delay(kNoticePause);
 }
 
@@ -264,8 +266,8 @@ engine::Ref<engine::Action> BaseActor::showPlayerNpcCard() {
     if (value == 0)
         return engine::delay(kNoticePause);
     data.SetPlayerNpcCard(camp, 0);
-    auto tip = showSystemTip(
-        formatText(camp == kLocalCamp ? "Card======%s=%d==%d" : "NPcCard======%s=%d==%d", "Camp=", camp, value));
+    auto tip = showSystemTip(formatText(camp == kLocalCamp ? "Card======%s=%d==%d" : "NPcCard======%s=%d==%d",
+                                        "Camp=", camp, value));
     return tip ? tip : engine::delay(kNoticePause);
 }
 

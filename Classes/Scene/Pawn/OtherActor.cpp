@@ -115,8 +115,9 @@ engine::Ref<engine::Action> OtherActor::StrikeActorAction() {
 
 void OtherActor::FailoutMapAction() {
     sprite->run(engine::sequence(
-        showMoveViewToSprite(camp), isThief() ? ShowSpriteAirTalk(camp, 0, kLeavingThiefTalk) : showSystemBox(),
-        DisappearanceAction(), showMoveViewToSprite(kLocalCamp),
+        showMoveViewToSprite(camp),
+        isThief() ? ShowSpriteAirTalk(camp, 0, kLeavingThiefTalk) : showSystemBox(), DisappearanceAction(),
+        showMoveViewToSprite(kLocalCamp),
         callback([](BaseActor& pawn) { static_cast<OtherActor&>(pawn).CallBackFunctionOver(); })));
 }
 

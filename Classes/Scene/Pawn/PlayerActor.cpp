@@ -56,8 +56,9 @@ void PlayerActor::initWithMapInfo(GameMapScene& scene, const protocol::World2Cli
     nameLabel = VoLabelTTF::create(player.name, kLabelFont, FONT_SIZE_28);
     nameLabel->setPosition(size.width / 2, size.height);
     sprite->addChild(nameLabel);
-    valueLabel = VoLabelTTF::create(reply.roundsLeft != 0 ? fmt::format("{}", reply.roundsLeft) : std::string(),
-                                    kLabelFont, FONT_SIZE_28);
+    valueLabel =
+        VoLabelTTF::create(reply.roundsLeft != 0 ? fmt::format("{}", reply.roundsLeft) : std::string(),
+                           kLabelFont, FONT_SIZE_28);
     valueLabel->setColor(kRoundsColour);
     valueLabel->setPosition(size.width / 2, size.height + nameLabel->contentSize().height);
     sprite->addChild(valueLabel);
@@ -106,8 +107,8 @@ void PlayerActor::openMoveEndPage(UITYPE kind) {
 
 void PlayerActor::hasSpriteMoveEndTriggerEvent() {
     const rules::BoardShape& shape = board->shape();
-    const int index =
-        static_cast<int>(static_cast<float>(tileY) * static_cast<float>(shape.columns) + static_cast<float>(tileX));
+    const int index = static_cast<int>(static_cast<float>(tileY) * static_cast<float>(shape.columns) +
+                                       static_cast<float>(tileX));
     const outdata* found = board->cellAt(index);
     GameData& data = *GameData::Instance();
     UIManager& ui = *UIManager::Instance();
@@ -173,7 +174,8 @@ void PlayerActor::hasSpriteMoveEndTriggerEvent() {
             break;
         case MapBlockType::Gold:
             if (data.landingGold != 0) {
-                ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardScene, formatText(uiText("getgold"), data.landingGold));
+                ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardScene,
+                               formatText(uiText("getgold"), data.landingGold));
                 board->showGetItemAnimation(kGoldReward, 0);
                 data.landingGold = 0;
                 if (board->hooks.statusPopUp)
@@ -192,12 +194,14 @@ void PlayerActor::hasSpriteMoveEndTriggerEvent() {
             if (cell.dataA == 0)
                 break;
             if (data.goldEvent.kind == 0) {
-                const MonTeamInfo* team = MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(cell.dataA));
+                const MonTeamInfo* team =
+                    MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(cell.dataA));
                 if (!team)
                     break;
-                sprite->run(engine::sequence(
-                    showSystemTip(formatText(uiText("enterbattle"), team->name)),
-                    callback([](BaseActor& pawn) { static_cast<PlayerActor&>(pawn).battleStartCallBack(); })));
+                sprite->run(engine::sequence(showSystemTip(formatText(uiText("enterbattle"), team->name)),
+                                             callback([](BaseActor& pawn) {
+                                                 static_cast<PlayerActor&>(pawn).battleStartCallBack();
+                                             })));
                 data.fightFlags.fromBoard = false;
                 data.fightFlags.endMoveOnClose = true;
                 endsNow = false;
@@ -218,9 +222,10 @@ void PlayerActor::hasSpriteMoveEndTriggerEvent() {
                 ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardScene, text);
             refusal = {};
             if (BaseActor* first = board->getActors().empty() ? nullptr : board->getActors().front().get())
-                first->getSprite()->run(engine::sequence(engine::delay(kRefusalDelay), callback([](BaseActor& pawn) {
-                    static_cast<PlayerActor&>(pawn).sendServerPlayerMovetEndCallBack();
-                })));
+                first->getSprite()->run(
+                    engine::sequence(engine::delay(kRefusalDelay), callback([](BaseActor& pawn) {
+                                         static_cast<PlayerActor&>(pawn).sendServerPlayerMovetEndCallBack();
+                                     })));
             endsNow = false;
             break;
         }

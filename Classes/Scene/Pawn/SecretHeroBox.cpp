@@ -52,8 +52,8 @@ bool SecretHeroBox::init() {
     ok->onTouchUpInside([](engine::Button&) { UIManager::Instance()->removeUI(UITYPE_SECRET_HERO); });
     background->addChild(ok);
 
-    auto comment = VoLabelTTF::create("", kCommentBox, engine::HAlign::Center, engine::VAlign::Center, kLabelFont,
-                                      FONT_SIZE_24);
+    auto comment = VoLabelTTF::create("", kCommentBox, engine::HAlign::Center, engine::VAlign::Center,
+                                      kLabelFont, FONT_SIZE_24);
     comment->setPosition(size.at(kCommentAt));
     commentLabel = comment.get();
     background->addChild(comment);
@@ -111,8 +111,8 @@ void SecretHeroBox::updataHeroFace() {
     if (!faceSprite || !hero)
         return;
     auto plate = engine::Sprite::create(fmt::format("nameback{}.png", heroId == 0 ? 0 : hero->grade));
-    auto name = VoLabelTTF::create(hero->name, kNameBox, engine::HAlign::Center, engine::VAlign::Center, kLabelFont,
-                                   FONT_SIZE_26);
+    auto name = VoLabelTTF::create(hero->name, kNameBox, engine::HAlign::Center, engine::VAlign::Center,
+                                   kLabelFont, FONT_SIZE_26);
     name->setPosition(plate->contentSize().center());
     plate->addChild(name);
     plate->setPosition(background->contentSize().at(kNamePlateAt));
