@@ -72,12 +72,19 @@ TEST_F(FightLayerTest, AFighterBelowHalfLosesItsFirstSoldiersAfterAMoment) {
 }
 
 TEST_F(FightLayerTest, PlaysToTheEndThenOpensTheResultPageAndReleasesTheMessages) {
-    openFight(fight_test::fiveAgainstFive());
+    // The page that sent the attack holds the floating messages back; one comes during the fight.
     ui().setMsgHoverPause();
+    openFight(fight_test::fiveAgainstFive());
     ASSERT_FALSE(fight()->events().empty());
+    seconds(3);
+    ui().addMsgLayer(MSGBOX_HOVER_TEXT, scene.get(), "pushed during the fight");
+    seconds(3);
+    EXPECT_EQ(ui().getWaitMsgNum(), 0);
     ASSERT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 600));
     EXPECT_EQ(fight(), nullptr);
     EXPECT_FALSE(ui().isMsgHoverPaused());
+    frames(2);
+    EXPECT_EQ(ui().getWaitMsgNum(), 1);
     const GameData& data = *GameData::Instance();
     EXPECT_GT(data.deadCountA + data.deadCountB, 0);
 }
