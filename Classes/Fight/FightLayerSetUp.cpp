@@ -99,9 +99,7 @@ bool FightLayer::init() {
     play(*marker,
          engine::repeatForever(createFrameAction(kMarkerFrameName, kMarkerFrames, kMarkerFrameDelay, true)));
 
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    setTouchShield(kShieldPriority);
     setContentSize(window);
     setLayerLocation(LOCATION_CENTER);
 
