@@ -32,9 +32,7 @@ constexpr float kStarsY = -70;
 bool FightBattle::init() {
     GameData& data = *GameData::Instance();
     const engine::Size window = data.winSize;
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    setTouchShield(kShieldPriority);
     setContentSize(window);
     setLayerLocation(LOCATION_CENTER);
     // Opaque over the whole window, whatever its shape, so that nothing of the board shows around the
