@@ -108,6 +108,8 @@ public:
     void positionSetTileXY(engine::Point screenPoint);
     void setMapRange(int column, int row);
     void clearMapRange();
+    /// Dims every ground and road tile to `level` but the lit ones; full light restores them all.
+    void shadeTiles(uint8_t level, const std::vector<int32_t>& litTiles);
     void moveMap(engine::Point delta);
     void checkMapRange();
     void MoveViewToPosition(engine::Point mapPoint);
@@ -301,6 +303,7 @@ private:
     std::optional<rules::TileWindow> shownWindow;
     std::vector<WindowedLayer> windowedLayers;
     std::vector<engine::Ref<engine::Sprite>> masks; // by tile, null where none
+    std::vector<uint8_t> tileLight;                 // by tile; empty while nothing is dimmed
     std::vector<int> shownMasks;
     std::map<int, engine::Ref<MapStateActor>> mapStateActors;
     std::vector<outdata> cells;

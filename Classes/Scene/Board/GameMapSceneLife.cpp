@@ -81,6 +81,7 @@ void GameMapScene::resetForEntry() {
         table.clear();
     actingCamp = kLocalCamp;
     bossTile = 0;
+    tileLight.clear();
     tileFinder = {};
 }
 

@@ -52,6 +52,9 @@ void GameMapScene::connectPages() {
     link.tileMap = tileMap.get();
     link.objectLayer = objectLayer.get();
     link.tileToPosition = [this](TilePlace at) { return tileToPosition(at.column, at.row); };
+    link.shadeTiles = [this](uint8_t level, const std::vector<int32_t>& litTiles) {
+        shadeTiles(level, litTiles);
+    };
     link.drawnOnTile = [this](int32_t tile) {
         std::vector<engine::Node*> found;
         const outdata* cell = cellAt(tile);
