@@ -6,5 +6,8 @@
 
 void ProcessGetItemListResult(protocol::Bytes body);
 void ProcessGetTempItemListResult(protocol::Bytes body);
+void ProcessUpdateItemInfoResult(protocol::Bytes body);
+void ProcessUpdateTempItemInfoResult(protocol::Bytes body);
+void ProcessDrawItemResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> itemReceivers();

@@ -5,5 +5,6 @@
 #include "Net/Receivers/Receive.h"
 
 void ProcessGetMapInfoResult(protocol::Bytes body);
+void ProcessBuildUpResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> landReceivers();

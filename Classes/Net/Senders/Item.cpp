@@ -35,3 +35,11 @@ int NetGetItemList() {
 int NetGetTempItemList() {
     return sendRequest(Client2WorldGetTempItemList{});
 }
+
+int NetTakeTempItem(int index) {
+    return sendRequest(Client2WorldDrawTempItem{.position = static_cast<int16_t>(index)});
+}
+
+int NetUseItem(const Client2WorldUseItem& record) {
+    return sendRequest(record);
+}

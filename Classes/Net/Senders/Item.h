@@ -2,6 +2,8 @@
 
 // Item and temporary-item requests.
 
+#include "Net/Protocol/Item.h"
+
 int NetGetItemList_Equit();
 int NetGetItemList_Card();
 int NetGetItemList_Misce();
@@ -9,3 +11,8 @@ int NetGetItemList_Misce();
 /// moves the chain on. -1 when any send failed.
 int NetGetItemList();
 int NetGetTempItemList();
+
+/// Takes the temporary item at a position of the pack into its bag.
+int NetTakeTempItem(int index);
+/// Sends the caller's record as it stands.
+int NetUseItem(const protocol::Client2WorldUseItem& record);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -45,6 +46,9 @@ struct BoardLink {
     /// Holds the lands, buildings and markers, tagged by tile.
     engine::Node* objectLayer = nullptr;
     std::function<engine::Point(TilePlace)> tileToPosition;
+    /// The land and building sprites of a cell; by default the object layer's children tagged with the
+    /// tile and with the tile + 200.
+    std::function<std::vector<engine::Node*>(int32_t tile)> drawnOnTile;
 
     engine::Node* boardScene() const { return scene ? scene() : nullptr; }
     std::optional<PawnFacts> pawnOf(int32_t camp) const { return pawn ? pawn(camp) : std::nullopt; }
@@ -53,6 +57,7 @@ struct BoardLink {
     SquareFacts squareAt(int32_t tile) const { return square ? square(tile) : SquareFacts{}; }
     SquareFacts playerSquare() const;
     int32_t tileIndex(TilePlace place) const { return place.column + place.row * mapWidth; }
+    std::vector<engine::Node*> spritesOnTile(int32_t tile) const;
 };
 
 /// The one link, filled in by the board.
