@@ -1,7 +1,12 @@
 #include "Net/Senders/Move.h"
 
+#include "Net/Protocol/Hero.h"
+#include "Net/Protocol/Item.h"
+#include "Net/Protocol/MapState.h"
 #include "Net/Protocol/Move.h"
 #include "Net/Senders/Send.h"
+#include "Scene/Board/GameMapScene.h"
+#include "Widget/UIManager.h"
 
 using namespace protocol;
 
@@ -15,4 +20,28 @@ int NetChangeDir() {
 
 int NetBuyMobilePoint() {
     return sendBehindBlanket(Client2WorldBuyMobilePoint{});
+}
+
+int NetSendPlayerMoveEnd() {
+    // The board does its share first and sends the request itself.
+    if (GameMapScene* board = GameMapScene::board(); board && board->scene())
+        return board->sendMoveEnd();
+    UIManager::Instance()->setSysUILayerEnable(true);
+    return sendEndCurrentAct();
+}
+
+int sendEndCurrentAct() {
+    return sendRequest(Client2WorldEndCurrentAct{});
+}
+
+int NetGetObjectStateInfo(uint8_t camp) {
+    return sendRequest(Client2WorldGetObjectStateInfo{camp});
+}
+
+int NetGetRefreshHeroInfo(ClientEventType event) {
+    return sendRequest(Client2WorldGetRefreshHeroInfo{static_cast<uint8_t>(event)});
+}
+
+int NetGetFreshItemInfo() {
+    return sendRequest(Client2WorldGetRefreshItemInfo{});
 }
