@@ -8,7 +8,9 @@
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Net/Senders/Mission.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/UIManager.h"
+#include "engine/controls/Button.h"
 
 void FightEnd::closeing() {
     UIManager& ui = *UIManager::Instance();
@@ -43,6 +45,10 @@ void FightEnd::touchUpQueue() {
 }
 
 void FightEnd::touchIntensify() {
-    openStrengthening();
+    // The menu bar opens the strengthening page; without the bar, or its entry, only the closing runs.
+    if (auto* menu = UIManager::Instance()->layer<SysMenuLayer>(UITYPE_SYS_MENU))
+        if (const engine::Button* entry = menu->getQianghuaButton())
+            menu->touchUpAction(entry->tag());
+    selectFirstStrengthenRow();
     closeing();
 }

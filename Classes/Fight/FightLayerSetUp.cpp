@@ -104,9 +104,9 @@ bool FightLayer::init() {
     setContentSize(window);
     setLayerLocation(LOCATION_CENTER);
 
-    auto black = engine::LayerColor::create(engine::Color{0, 0, 0, 255}, window);
-    black->setPosition(window.width / 2, window.height / 2);
-    addChild(black);
+    // Opaque over the whole window, whatever its shape, so that nothing of the board shows around the
+    // background.
+    addChild(engine::LayerColor::create(engine::Color{0, 0, 0, 255}));
 
     int backgroundNumber = kDefaultBackground;
     if (const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(data.mapId))

@@ -1,26 +1,12 @@
 #include "Fight/FightLinks.h"
 
 #include "Game/GameMain.h"
-#include "Scene/Entry/BaseScene.h"
+#include "Net/Senders/Move.h"
+#include "Scene/Board/GameMapScene.h"
 
 FightLinks& fightLinks() {
     static FightLinks links;
     return links;
-}
-
-void openFightOnBoard(bool replay) {
-    if (fightLinks().openFightOnBoard)
-        fightLinks().openFightOnBoard(replay);
-}
-
-void setMapShown(bool shown) {
-    if (fightLinks().setMapVisible)
-        fightLinks().setMapVisible(shown);
-}
-
-void endPawnMove() {
-    if (fightLinks().endPawnMove)
-        fightLinks().endPawnMove();
 }
 
 int tutorialStep() {
@@ -42,9 +28,9 @@ void showHallTraining() {
         fightLinks().showHallTraining();
 }
 
-void openStrengthening() {
-    if (fightLinks().openStrengthening)
-        fightLinks().openStrengthening();
+void selectFirstStrengthenRow() {
+    if (fightLinks().selectFirstStrengthenRow)
+        fightLinks().selectFirstStrengthenRow();
 }
 
 int queueHeroId() {
@@ -57,8 +43,17 @@ void setQueueHero(int heroId) {
 }
 
 engine::Node* boardSceneNode() {
-    BaseScene* board = GameMain::Instance()->getGameMapScene();
-    return board ? board->getScene() : nullptr;
+    GameMapScene* board = GameMapScene::board();
+    return board ? board->scene() : nullptr;
+}
+
+void setMapShown(bool shown) {
+    if (GameMapScene* board = GameMapScene::board())
+        board->setMapVisible(shown);
+}
+
+void endPawnMove() {
+    NetSendPlayerMoveEnd();
 }
 
 void playSound(int effect) {

@@ -6,12 +6,14 @@
 #include "Game/TestJni.h"
 #include "Net/NetManager.h"
 #include "Net/Senders/Land.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/Entry/LoadingMapScene.h"
 #include "Scene/Entry/LoginScene.h"
 #include "Scene/Entry/LogoScene.h"
 #include "Scene/Entry/MainMenuScene.h"
 #include "Scene/Entry/StartGameScene.h"
+#include "Scene/UILayer/SysUILayer/HudHooks.h"
 #include "Widget/ExitMenu.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Random.h"
@@ -48,7 +50,9 @@ GameMain::~GameMain() = default;
 
 void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     startGameScene = std::make_unique<StartGameScene>();
-    // The board scene object joins here once the board exists.
+    auto board = std::make_unique<GameMapScene>();
+    connectHeadsUpDisplay(board->hooks);
+    gameMapScene = std::move(board);
     loginScene = std::make_unique<LoginScene>();
     createScene = std::make_unique<CreateScene>();
     logoScene = std::make_unique<LogoScene>();

@@ -1,6 +1,7 @@
 #include "Game/LayerKinds.h"
 
 #include "Fight/FightKinds.h"
+#include "Scene/Pawn/SecretHeroBox.h"
 #include "Scene/UILayer/MapUILayer/MapBuildLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuildUpLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuyLandLayer.h"
@@ -38,6 +39,7 @@ std::vector<LayerKind> gameLayerKinds() {
         layerKind<UICardSelectPlayer>(UITYPE_CARD_SELECT_PLAYER),
         layerKind<UICardSelectDice>(UITYPE_CARD_SELECT_DICE),
         layerKind<SysRightUpInfo>(UITYPE_SYS_RIGHT_UP),
+        layerKind<SecretHeroBox>(UITYPE_SECRET_HERO),
     };
     std::ranges::copy(fightLayerKinds(), std::back_inserter(kinds));
     return kinds;

@@ -9,7 +9,9 @@
 #include "Fight/FightKinds.h"
 #include "Fight/FightLayer.h"
 #include "Fight/FightLinks.h"
+#include "Fight/RequestLog.h"
 #include "Game/GameData.h"
+#include "Net/Protocol/MsgId.h"
 #include "Widget/MessageHoverLayer.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
@@ -111,10 +113,6 @@ protected:
         data.helpFightNames = false;
         data.mapId = 3;
         fightLinks() = {};
-        fightLinks().setMapVisible = [this](bool shown) {
-            journal.push_back(shown ? "map shown" : "map hidden");
-        };
-        fightLinks().endPawnMove = [this] { journal.push_back("move end"); };
         fightLinks().tutorialStep = [this] { return tutorialCounter; };
         fightLinks().setTutorialStep = [this](int step) { tutorialCounter = step; };
         fightLinks().runTutorialStep = [this] {
@@ -177,9 +175,13 @@ protected:
                 collectTexts(*child, texts);
         return texts;
     }
+    /// The end-of-action requests sent so far.
+    int moveEnds() { return server.count(protocol::MsgId::EndCurrentAct); }
     int count(const std::string& entry) const { return int(std::ranges::count(journal, entry)); }
 
     std::unique_ptr<engine::Canvas> canvas = engine::Canvas::createSoftware(kWindow);
+    /// The game server, which hears every request.
+    fight_test::RequestLog server{"127.0.20.1"};
     engine::Ref<engine::Scene> scene;
     std::vector<std::string> journal;
     int tutorialCounter = 0;

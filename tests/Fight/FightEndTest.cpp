@@ -9,6 +9,7 @@
 #include "Config/TextFormat.h"
 #include "Fight/BattleStage.h"
 #include "Game/Player/Player.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/audio/Audio.h"
@@ -160,11 +161,11 @@ TEST_F(FightEndTest, ClosingRestoresTheMusicAndEndsABoardMoveOnce) {
     fight()->touchOverAction();
     frames(2);
     ASSERT_NE(page(), nullptr);
-    EXPECT_EQ(count("move end"), 0);
+    EXPECT_EQ(moveEnds(), 0);
     page()->touchOkAction();
     frames(1);
     EXPECT_EQ(page(), nullptr);
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
     EXPECT_FALSE(data.fightFlags.endMoveOnClose);
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(data.mapId);
     ASSERT_NE(map, nullptr);
@@ -172,7 +173,7 @@ TEST_F(FightEndTest, ClosingRestoresTheMusicAndEndsABoardMoveOnce) {
 
     open();
     page()->closeing();
-    EXPECT_EQ(count("move end"), 1) << "a fight from the list ends no move";
+    EXPECT_EQ(moveEnds(), 1) << "a fight from the list ends no move";
 }
 
 TEST_F(FightEndTest, ANewlyPassedMapOpensItsBoxOnTheBoard) {
@@ -189,17 +190,25 @@ TEST_F(FightEndTest, TheDefeatShortcutsOpenTheirPagesAndClose) {
     GameData::Instance()->fightFlags.endMoveOnClose = true;
     int trained = 0, strengthened = 0;
     fightLinks().showHallTraining = [&] { ++trained; };
-    fightLinks().openStrengthening = [&] { ++strengthened; };
+    fightLinks().selectFirstStrengthenRow = [&] { ++strengthened; };
     open()->touchUpHero();
     EXPECT_EQ(trained, 1);
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
     frames(1);
+    // Without the board's menu bar the strengthening page stays shut; with it, it opens.
+    ui().setLayerKinds({layerKind<SysMenuLayer>(UITYPE_SYS_MENU),
+                        {UITYPE_QIANGHUA_LIST, 210, [] { return BaseUILayer::create(); }}});
     open()->touchIntensify();
-    EXPECT_EQ(strengthened, 1);
+    EXPECT_EQ(ui().getLayer(UITYPE_QIANGHUA_LIST), nullptr);
+    frames(1);
+    ui().createUI(UITYPE_SYS_MENU, scene.get());
+    open()->touchIntensify();
+    EXPECT_NE(ui().getLayer(UITYPE_QIANGHUA_LIST), nullptr);
+    EXPECT_EQ(strengthened, 2);
     frames(1);
     open()->touchUpQueue();
     EXPECT_EQ(page(), nullptr);
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
 }
 
 } // namespace

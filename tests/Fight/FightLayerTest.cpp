@@ -21,12 +21,11 @@ protected:
     bool firstHitShown() const { return fight() && fight()->floatingNumberCount() > 0; }
 };
 
-TEST_F(FightLayerTest, BuildsTheCardsOnTheirSlotsAndHidesTheMap) {
+TEST_F(FightLayerTest, BuildsTheCardsOnTheirSlots) {
     protocol::Msg_FightReportInfo report = fight_test::fiveAgainstFive();
     report.BTeam = {fighter(3001, 2), fighter(3002, 7)};
     openFight(report);
     ASSERT_NE(fight(), nullptr);
-    EXPECT_THAT(journal, testing::ElementsAre("map hidden"));
 
     engine::Node* first = fight()->getrightHeroIconWithid(0);
     engine::Node* second = fight()->getrightHeroIconWithid(1);
@@ -79,7 +78,6 @@ TEST_F(FightLayerTest, PlaysToTheEndThenOpensTheResultPageAndReleasesTheMessages
     ASSERT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 600));
     EXPECT_EQ(fight(), nullptr);
     EXPECT_FALSE(ui().isMsgHoverPaused());
-    EXPECT_EQ(count("map shown"), 1);
     const GameData& data = *GameData::Instance();
     EXPECT_GT(data.deadCountA + data.deadCountB, 0);
 }
@@ -179,14 +177,13 @@ TEST_F(FightLayerTest, AnActorWithoutSoldiersStillHits) {
     EXPECT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 600));
 }
 
-TEST_F(FightLayerTest, LeavingUnloadsTheAtlasesItLoadedAndShowsTheMap) {
+TEST_F(FightLayerTest, LeavingUnloadsTheAtlasesItLoaded) {
     openFight(fight_test::fiveAgainstFive());
     const std::vector<std::string> loaded = fight()->loadedAtlases();
     ASSERT_FALSE(loaded.empty());
     EXPECT_NE(engine::SpriteFrames::shared().find("skill38_1.png"), nullptr);
     ui().removeUI(UITYPE_FIGHT);
     frames(1);
-    EXPECT_EQ(count("map shown"), 1);
     for (const std::string& atlas : loaded) {
         const std::string name = atlas.substr(atlas.find('/') + 1);
         EXPECT_EQ(engine::SpriteFrames::shared().find(name + "_1.png"), nullptr) << atlas;

@@ -123,7 +123,6 @@ TEST_F(FightPagesTest, APointOfTheListOpensItsLaunchPageAboveIt) {
 }
 
 TEST_F(FightPagesTest, TheLaunchPagesStartChecksMovePointsLineUpAndTroopsInThatOrder) {
-    RequestLog server("127.0.10.1");
     struct Case {
         Standing standing;
         std::string message;
@@ -156,11 +155,10 @@ TEST_F(FightPagesTest, TheLaunchPagesStartChecksMovePointsLineUpAndTroopsInThatO
     EXPECT_TRUE(ui().isMsgHoverPaused());
     EXPECT_FALSE(GameData::Instance()->battlePointKnown);
     EXPECT_TRUE(GameData::Instance()->fightFlags.endMoveOnClose) << "the result page ends the move";
-    EXPECT_EQ(count("move end"), 0);
+    EXPECT_EQ(moveEnds(), 0);
 }
 
 TEST_F(FightPagesTest, TheLaunchPageShowsTheTeamSwapsToItsDropsAndAsksForStoredFights) {
-    RequestLog server("127.0.10.2");
     const int32_t point = BattleInfoManager::Instance()->FindBattleInfo(4)->pointIds[4];
     const MonTeamInfo* team = MonTeamManager::Instance()->FindMonTeamInfo(
         uint16_t(BattleInfoManager::Instance()->FindBattlePointInfo(uint16_t(point))->monTeamId));
@@ -184,22 +182,21 @@ TEST_F(FightPagesTest, ClosingTheLaunchPageEndsOnlyABoardMove) {
     const int32_t point = BattleInfoManager::Instance()->FindBattleInfo(3)->pointIds[1];
     openLaunch(point, false);
     launch()->touchBackAction();
-    EXPECT_EQ(count("move end"), 0);
+    EXPECT_EQ(moveEnds(), 0);
     frames(1);
     openLaunch(point, true);
     launch()->touchBackAction();
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
     EXPECT_FALSE(GameData::Instance()->fightFlags.endMoveOnClose);
 }
 
 TEST_F(FightPagesTest, ALaunchPageWithoutItsTableRowsEndsTheBoardMoveInstead) {
     openLaunch(9999, true);
     EXPECT_EQ(launch(), nullptr);
-    EXPECT_EQ(count("move end"), 1);
+    EXPECT_EQ(moveEnds(), 1);
 }
 
 TEST_F(FightPagesTest, TheChallengeShowsTheRivalAndChecksInItsOrder) {
-    RequestLog server("127.0.10.3");
     openChallenge(57, 4);
     ASSERT_NE(challenge(), nullptr);
     frames(1);

@@ -1,14 +1,10 @@
 #pragma once
 
-// The player's state as the server would have reported it, and a loopback server that notes the
-// requests the pages send.
+// The player's state as the server would have reported it.
 
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerBattleInfo.h"
-#include "Net/NetManager.h"
 #include "Net/Protocol/Battle.h"
-#include "Net/Protocol/Framing.h"
-#include "support/Loopback.h"
 
 #include <gmock/gmock.h>
 
@@ -46,31 +42,6 @@ inline void giveBattleRecords(const std::vector<protocol::Msg_PlayerBattle>& poi
     reply.points = points;
     PlayerBattleInfo::Instance()->OnGetBattleInfo(reply);
 }
-
-/// A game server on its own loopback address that reads what the client sends.
-class RequestLog {
-public:
-    explicit RequestLog(std::string address) : peer(std::move(address)) {
-        NetManager& net = NetManager::instance();
-        net.Init();
-        EXPECT_EQ(net.Connect(peer.address(), peer.port()), 1);
-        peer.accept();
-        EXPECT_EQ(peer.receive(protocol::kGreetingSize).size(), protocol::kGreetingSize);
-    }
-    ~RequestLog() { NetManager::instance().Relase(); }
-
-    /// The next request's body, from its message id on.
-    std::vector<uint8_t> next() {
-        const std::vector<uint8_t> head = peer.receive(protocol::kShortHeadSize);
-        if (head.size() != protocol::kShortHeadSize)
-            return {};
-        return peer.receive(size_t(head[1] | head[2] << 8));
-    }
-    bool nothingMore() { return peer.receivedNothingMore(); }
-
-private:
-    LoopbackPeer peer;
-};
 
 inline std::vector<uint8_t> bytes(std::initializer_list<int> values) {
     std::vector<uint8_t> out;

@@ -5,6 +5,7 @@
 #include "Game/GameData.h"
 #include "Game/Player/PlayerBattleInfo.h"
 #include "Net/Protocol/Battle.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Widget/UIManager.h"
 
 #include <array>
@@ -35,7 +36,9 @@ void ProcessAttackBattleResult(Bytes body) {
         data.OnGetFightInfo(reply.report);
         // The landing's fight has started: a later refusal has no landing of its own to end.
         data.moveBattlePending = false;
-        return openFightOnBoard(false);
+        if (GameMapScene* board = GameMapScene::board())
+            board->initFightResult(reply.report);
+        return;
     }
     UIManager::Instance()->setMsgHoverResume();
     showResultError(reply.result);
@@ -56,7 +59,8 @@ void ProcessGetFightReportResult(Bytes body) {
     GameData& data = *GameData::Instance();
     data.InitFightResult();
     data.OnGetFightInfo(reply.report);
-    openFightOnBoard(true);
+    if (GameMapScene* board = GameMapScene::board())
+        board->initFightResult();
 }
 
 std::span<const ReceiverRow> battleReceivers() {

@@ -3,6 +3,7 @@
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Net/Protocol/Chat.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
 #include "Scene/UILayer/SysUILayer/CharSmallLayer.h"
 #include "Widget/UIManager.h"
@@ -32,10 +33,17 @@ void ProcessRecvChat(Bytes body) {
         strip->getServerSend(&*shown);
 }
 
+void ProcessPromptUpdate(Bytes body) {
+    const auto push = decode<World2ClientPromptUpdate>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnPromptUpdateResult(push);
+}
+
 std::span<const ReceiverRow> chatReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::SendChatResult, ProcessSendChatResult},
         ReceiverRow{MsgId::RecvChat, ProcessRecvChat},
+        ReceiverRow{MsgId::PromptUpdate, ProcessPromptUpdate},
     };
     return rows;
 }

@@ -7,4 +7,6 @@
 void ProcessGetHeroListResult(protocol::Bytes body);
 void ProcessGetLaidoffHeroListResult(protocol::Bytes body);
 
+void ProcessGetRefreshHeroInfoResult(protocol::Bytes body);
+
 std::span<const ReceiverRow> heroReceivers();

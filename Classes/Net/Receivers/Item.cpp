@@ -3,6 +3,8 @@
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Item.h"
+#include "Net/Senders/Move.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysActivity.h"
@@ -70,6 +72,40 @@ void ProcessDrawItemResult(Bytes body) {
         pack->getEnd();
 }
 
+void ProcessGetRefreshItemInfoResult(Bytes body) {
+    const auto reply = decode<World2ClientGetRefreshItemResult>(body);
+    if (!succeeded(reply.result)) {
+        // The blacksmith never opens, so it cannot end the move.
+        UIManager& ui = *UIManager::Instance();
+        if (ui.getEMoveEndType() == UITYPE_BLACKSMITH) {
+            ui.setEMoveEndType(UITYPE_NONE);
+            NetSendPlayerMoveEnd();
+        }
+        return showResultError(reply.result);
+    }
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnMsgSmithResult(reply.offers);
+}
+
+void ProcessUseItemResult(Bytes body) {
+    const auto reply = decode<World2ClientUseItemResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result)) {
+        // The card is refused: the display comes back, and the pushes held for it are played.
+        UIManager::Instance()->setSysUILayerEnable(true);
+        GameMapScene* board = GameMapScene::liveBoard();
+        if (GameMain::Instance()->deferMapUpdate) {
+            if (board)
+                board->updateMapInfo();
+            else
+                GameMain::Instance()->deferMapUpdate = false;
+        }
+        return showResultError(reply.result);
+    }
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnUpdateUseItemResult();
+}
+
 std::span<const ReceiverRow> itemReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetItemListResult, ProcessGetItemListResult},
@@ -77,6 +113,8 @@ std::span<const ReceiverRow> itemReceivers() {
         ReceiverRow{MsgId::UpdateItemInfoResult, ProcessUpdateItemInfoResult},
         ReceiverRow{MsgId::UpdateTempItemInfoResult, ProcessUpdateTempItemInfoResult},
         ReceiverRow{MsgId::DrawItemResult, ProcessDrawItemResult},
+        ReceiverRow{MsgId::GetRefreshItemResult, ProcessGetRefreshItemInfoResult},
+        ReceiverRow{MsgId::UseItemResult, ProcessUseItemResult},
     };
     return rows;
 }

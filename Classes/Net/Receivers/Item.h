@@ -10,4 +10,7 @@ void ProcessUpdateItemInfoResult(protocol::Bytes body);
 void ProcessUpdateTempItemInfoResult(protocol::Bytes body);
 void ProcessDrawItemResult(protocol::Bytes body);
 
+void ProcessGetRefreshItemInfoResult(protocol::Bytes body);
+void ProcessUseItemResult(protocol::Bytes body);
+
 std::span<const ReceiverRow> itemReceivers();

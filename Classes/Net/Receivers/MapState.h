@@ -8,4 +8,11 @@ void ProcessGetNpcListInfoResult(protocol::Bytes body);
 void ProcessGetMapStateInfoResult(protocol::Bytes body);
 void ProcessGetPassedMapInfoResult(protocol::Bytes body);
 
+void ProcessGetObjectStateInfoResult(protocol::Bytes body);
+void ProcessUpdateObjectStateInfo(protocol::Bytes body);
+void ProcessUpdateMapStateInfo(protocol::Bytes body);
+void ProcessUpdateMapNpcInfo(protocol::Bytes body);
+void ProcessUpdateMapHeroInfo(protocol::Bytes body);
+void ProcessUpdateMapThiefInfo(protocol::Bytes body);
+
 std::span<const ReceiverRow> mapStateReceivers();

@@ -2,6 +2,7 @@
 
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Move.h"
+#include "Scene/Board/GameMapScene.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Widget/UIManager.h"
@@ -29,10 +30,65 @@ void ProcessBlockUpdate(Bytes body) {
             cards->updateCardUI();
 }
 
+// The board's share of a message is skipped while there is no board.
+
+void ProcessLoginPlayerMoveResult(Bytes body) {
+    const auto reply = decode<World2ClientPlayerMoveResult>(body);
+    removeWaitingBlanket();
+    GameMapScene* board = GameMapScene::liveBoard();
+    if (!succeeded(reply.result)) {
+        if (board)
+            board->moveRefused();
+        else
+            UIManager::Instance()->setSysUILayerEnable(true);
+        return showResultError(reply.result);
+    }
+    if (board)
+        board->moveSprite(reply);
+}
+
+void ProcessUpdateMapMoveInfoResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateMapMoveInfoResult>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->UpdateMapMoveInfoResult(push);
+}
+
+void ProcessObjectMoveEnd(Bytes body) {
+    const auto push = decode<World2ClientObjectMoveEnd>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnObjectMoveEnd(push);
+}
+
+void ProcessUpdateRandEventResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateRandEventResult>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnGetRandomEventResult(push);
+}
+
+void ProcessEndCurrentActResult(Bytes body) {
+    const auto reply = decode<World2ClientEndCurrentActResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnGetNPCActionResult();
+}
+
+void ProcessUpdateUseCardInfo(Bytes body) {
+    const auto push = decode<World2ClientUpdateUseCardInfo>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnUpdateUseCardInfo(push);
+}
+
 std::span<const ReceiverRow> moveReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::BuyMobilePointResult, ProcessBuyMobilePointResult},
         ReceiverRow{MsgId::BlockUpdate, ProcessBlockUpdate},
+        ReceiverRow{MsgId::PlayerMoveResult, ProcessLoginPlayerMoveResult},
+        ReceiverRow{MsgId::UpdateMapMoveInfoResult, ProcessUpdateMapMoveInfoResult},
+        ReceiverRow{MsgId::ObjectMoveEnd, ProcessObjectMoveEnd},
+        ReceiverRow{MsgId::UpdateRandEventResult, ProcessUpdateRandEventResult},
+        ReceiverRow{MsgId::EndCurrentActResult, ProcessEndCurrentActResult},
+        ReceiverRow{MsgId::UpdateUseCardInfo, ProcessUpdateUseCardInfo},
     };
     return rows;
 }

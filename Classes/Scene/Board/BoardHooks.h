@@ -24,7 +24,9 @@ struct BoardHooks {
     std::function<engine::Node*()> cardButton;
 
     // --- Card targeting on tiles ------------------------------------------------------------------------
-    /// A tap (not a drag) on a tile while a card's target is being chosen: x the column, y the row.
+    /// The board is being entered: targeting starts afresh.
+    std::function<void()> boardEntered;
+    /// A tap (not a drag) on a tile: x the column, y the row. It picks a target while targets are shown.
     std::function<void(engine::Point tile)> targetTapped;
     /// The OK and Cancel buttons of the target box.
     std::function<void()> targetConfirmed;

@@ -32,7 +32,9 @@ void GameMapLayer::onEnter() {
 void GameMapLayer::onExit() {
     unregisterFromTouches();
     Layer::onExit();
-    board->releaseAll();
+    // The board's content goes with its scene; a later entry has built its own already.
+    if (board->getMapLayer() == this)
+        board->releaseAll();
 }
 
 bool GameMapLayer::touchBegan(const engine::Touch&) {
@@ -54,7 +56,8 @@ void GameMapLayer::touchMoved(const engine::Touch& touch) {
 void GameMapLayer::touchEnded(const engine::Touch& touch) {
     const engine::Point onMap = touch.location / board->zoom();
     const engine::Point tile = board->PositionGetTileXY(onMap);
-    if (board->cardTargeting && !touchMovedFlag && board->hooks.targetTapped)
+    // A drag never picks a target; the card targeting takes the tap while it shows targets.
+    if (!touchMovedFlag && board->hooks.targetTapped)
         board->hooks.targetTapped(tile);
     touchMovedFlag = false;
 }

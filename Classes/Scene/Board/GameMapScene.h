@@ -76,6 +76,8 @@ public:
 
     /// The board object of the game, or null before there is one.
     static GameMapScene* board();
+    /// The board while it has an engine scene, which its messages need; null otherwise.
+    static GameMapScene* liveBoard();
 
     /// What the board calls in the parts built after it; filled in by whoever builds them.
     BoardHooks hooks;
@@ -106,6 +108,8 @@ public:
     void positionSetTileXY(engine::Point screenPoint);
     void setMapRange(int column, int row);
     void clearMapRange();
+    /// Dims every ground and road tile to `level` but the lit ones; full light restores them all.
+    void shadeTiles(uint8_t level, const std::vector<int32_t>& litTiles);
     void moveMap(engine::Point delta);
     void checkMapRange();
     void MoveViewToPosition(engine::Point mapPoint);
@@ -239,7 +243,6 @@ public:
     const outdata* cellAt(int index) const;
     MapStateActor* mapStateAt(int tile) const;
     bool pawnWalking = false;
-    bool cardTargeting = false;
     bool cardPlayRunning = false;
     bool fightReportReady = false;
     bool uiTickOn = false;
@@ -247,11 +250,7 @@ public:
     int jianYuTile = 0;
     int yiGongTile = 0;
     int bossTile = 0;
-    int cardUseKind = 0;
-    engine::Point targetTile;
-    std::vector<engine::Point> clickList;
     std::array<int32_t, 8> smithGoods{};
-    engine::Node* inceptTouchLayer = nullptr;
     protocol::World2ClientPlayerMoveResult lastMove{};
     int viewRange = 0;
     int scrollMarginX = 0;
@@ -282,6 +281,10 @@ private:
     /// The tile of a cell's drawing (data word B of lots and cities), when it lies on the map.
     std::optional<rules::TilePoint> drawingTile(const outdata& cell) const;
     void placeOtherActor(engine::Ref<OtherActor> pawn);
+    /// The interface toolkit's questions about the board, answered once the board is made.
+    void connectInterface();
+    /// The link the dialogs and the heads-up display read the board through, filled on entry.
+    void connectPages();
     /// Starts whoever plays next in the round, or hands the board back when all have played.
     void advanceTurns();
     void handBack(bool afterRound);
@@ -300,6 +303,7 @@ private:
     std::optional<rules::TileWindow> shownWindow;
     std::vector<WindowedLayer> windowedLayers;
     std::vector<engine::Ref<engine::Sprite>> masks; // by tile, null where none
+    std::vector<uint8_t> tileLight;                 // by tile; empty while nothing is dimmed
     std::vector<int> shownMasks;
     std::map<int, engine::Ref<MapStateActor>> mapStateActors;
     std::vector<outdata> cells;

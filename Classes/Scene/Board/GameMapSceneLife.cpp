@@ -44,6 +44,7 @@ constexpr int kMarchingFrames = 4;
 GameMapScene::GameMapScene() {
     lastMove.result = protocol::ResultCode::Success;
     theBoard = this;
+    connectInterface();
 }
 
 GameMapScene::~GameMapScene() {
@@ -56,14 +57,17 @@ GameMapScene* GameMapScene::board() {
     return theBoard;
 }
 
+GameMapScene* GameMapScene::liveBoard() {
+    return theBoard && theBoard->scene() ? theBoard : nullptr;
+}
+
 void GameMapScene::resetForEntry() {
     scrollMarginX = static_cast<int>(scaleMapNumber(0));
     scrollMarginY = static_cast<int>(scaleMapNumber(0));
-    pawnWalking = cardTargeting = cardPlayRunning = false;
+    pawnWalking = cardPlayRunning = false;
     roundRunning = movePending = playerMoveOpen = playerQueueWaiting = false;
     tickIndex = 0;
     tagBase = kTagBase;
-    inceptTouchLayer = nullptr;
     uiTickOn = false;
     actors.clear();
     shownWindow.reset();
@@ -77,6 +81,7 @@ void GameMapScene::resetForEntry() {
         table.clear();
     actingCamp = kLocalCamp;
     bossTile = 0;
+    tileLight.clear();
     tileFinder = {};
 }
 
@@ -91,7 +96,10 @@ engine::Ref<engine::Scene> GameMapScene::setUp() {
     for (UITYPE kind : kHeadsUp)
         UIManager::Instance()->createUI(kind, engineScene.get());
     resetForEntry();
+    if (hooks.boardEntered)
+        hooks.boardEntered();
     initMap();
+    connectPages();
 
     const GameData& data = *GameData::Instance();
     const bool tutorialNow = data.mapId >= kFirstSpecialMap || data.previousMapId == kNoPreviousMap ||

@@ -212,6 +212,10 @@ void GameMapScene::showWindowedLayer(WindowedLayer& layer, const rules::TileWind
             if (sprite.frame() != layer.frameOfGid[static_cast<size_t>(gid)])
                 sprite.setFrame(layer.frameOfGid[static_cast<size_t>(gid)]);
             sprite.setPosition(layer.source->positionAt(column, row));
+            const uint8_t light = tileLight.empty()
+                                      ? engine::kOpaque
+                                      : tileLight[static_cast<size_t>(boardShape.indexOf({column, row}))];
+            sprite.setColor({light, light, light});
             sprite.setVisible(true);
         }
     for (size_t rest = used; rest < layer.pool.size(); ++rest)
@@ -237,6 +241,20 @@ void GameMapScene::setMapRange(int column, int row) {
             }
         }
     shownWindow = window;
+}
+
+void GameMapScene::shadeTiles(uint8_t level, const std::vector<int32_t>& litTiles) {
+    if (level == engine::kOpaque) {
+        tileLight.clear();
+    } else {
+        tileLight.assign(static_cast<size_t>(boardShape.tileCount()), level);
+        for (int32_t tile : litTiles)
+            if (boardShape.containsIndex(tile))
+                tileLight[static_cast<size_t>(tile)] = engine::kOpaque;
+    }
+    if (const auto window = shownWindow)
+        for (WindowedLayer& layer : windowedLayers)
+            showWindowedLayer(layer, *window);
 }
 
 void GameMapScene::clearMapRange() {
@@ -400,6 +418,7 @@ void GameMapScene::releaseAll() {
             mask->removeFromParent();
     masks.clear();
     windowedLayers.clear();
+    tileLight.clear();
     mapStateActors.clear();
     for (auto& table : drawn)
         table.clear();

@@ -6,6 +6,7 @@
 #include "Game/Player/PlayerBattleInfo.h"
 #include "Net/Protocol/Battle.h"
 #include "Net/Receivers/Battle.h"
+#include "Scene/Board/GameMapScene.h"
 
 namespace {
 
@@ -16,15 +17,15 @@ constexpr auto kRefused = static_cast<ResultCode>(2000);
 class BattleReceiversTest : public BattleStage {
 protected:
     BattleReceiversTest() {
-        fightLinks().openFightOnBoard = [this](bool replay) {
-            journal.push_back(replay ? "replay" : "fight");
-        };
         GameData& data = *GameData::Instance();
         data.moveBattlePending = false;
         data.fightFlags = {};
         data.InitFightResult();
         ui().setMsgHoverResume();
     }
+    /// The board, which the answers hand their fights to.
+    GameMapScene board;
+
     static World2ClientAttackBattlePointResult attack(ResultCode result) {
         World2ClientAttackBattlePointResult reply;
         reply.result = result;
@@ -43,7 +44,7 @@ TEST_F(BattleReceiversTest, AnAttacksAnswerKeepsTheRewardsAndTheReportAndOpensTh
     data.moveBattlePending = true;
     ui().createUI(UITYPE_CONNECT_BLANK, scene.get());
     ProcessAttackBattleResult(encode(attack(ResultCode::Success)));
-    EXPECT_THAT(journal, testing::ElementsAre("fight"));
+    EXPECT_EQ(board.getGameState(), GameMapScene::GAMEMAPSTATE_FIGHT);
     EXPECT_EQ(data.fightReport.GUID, 42);
     EXPECT_EQ(data.dropValue0, 250);
     EXPECT_EQ(data.dropValue4, 40);
@@ -59,16 +60,16 @@ TEST_F(BattleReceiversTest, ARefusedAttackSaysWhyReleasesTheMessagesAndEndsALand
         data.moveBattlePending = pending;
         data.fightFlags.endMoveOnClose = fromPage;
         ui().setMsgHoverPause();
-        const int before = count("move end");
+        const int before = moveEnds();
         ProcessAttackBattleResult(encode(attack(kRefused)));
-        EXPECT_EQ(count("move end"), before + 1);
+        EXPECT_EQ(moveEnds(), before + 1);
         EXPECT_FALSE(data.moveBattlePending || data.fightFlags.endMoveOnClose);
         EXPECT_FALSE(ui().isMsgHoverPaused());
         EXPECT_EQ(floating().back(), refusalText());
     }
     ProcessAttackBattleResult(encode(attack(kRefused)));
-    EXPECT_EQ(count("move end"), 3) << "an attack from the list ends no move";
-    EXPECT_THAT(journal, testing::Not(testing::Contains("fight")));
+    EXPECT_EQ(moveEnds(), 3) << "an attack from the list ends no move";
+    EXPECT_EQ(board.getGameState(), GameMapScene::GAMEMAPSTATE_MAP);
 }
 
 TEST_F(BattleReceiversTest, AStoredFightIsReplayedWithoutRewards) {
@@ -79,13 +80,12 @@ TEST_F(BattleReceiversTest, AStoredFightIsReplayedWithoutRewards) {
     reply.report = fight_test::fiveAgainstFive();
     reply.report.Type = 7;
     ProcessGetFightReportResult(encode(reply));
-    EXPECT_THAT(journal, testing::ElementsAre("replay"));
+    EXPECT_EQ(board.getGameState(), GameMapScene::GAMEMAPSTATE_FIGHT);
     EXPECT_EQ(data.dropValue0, 0);
     EXPECT_EQ(data.fightReport.Type, 7);
     reply.result = kRefused;
     ProcessGetFightReportResult(encode(reply));
     EXPECT_EQ(floating().back(), refusalText());
-    EXPECT_EQ(journal.size(), 1u);
 }
 
 TEST_F(BattleReceiversTest, APointsPushRedrawsTheOpenListEvenWithoutItsRecord) {

@@ -77,9 +77,10 @@ protected:
     void SetUp() override {
         loadInterfaceTexts();
         loadGameTables();
-        for (const auto& entry : std::filesystem::directory_iterator(engine::packRoot() / "res"))
-            if (entry.path().extension() == ".plist")
-                engine::SpriteFrames::shared().addAtlas(entry.path().filename().string());
+        const std::filesystem::path pictures = engine::packRoot() / "res";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures))
+            if (entry.path().extension() == ".plist" && entry.path().parent_path().filename() != "skill")
+                engine::SpriteFrames::shared().addAtlas(entry.path().lexically_relative(pictures).string());
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
         frames(1);

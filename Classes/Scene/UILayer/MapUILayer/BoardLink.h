@@ -46,6 +46,10 @@ struct BoardLink {
     /// Holds the lands, buildings and markers, tagged by tile.
     engine::Node* objectLayer = nullptr;
     std::function<engine::Point(TilePlace)> tileToPosition;
+    /// Dims the ground and road tiles to `level`, all but the lit tiles (indexes), which stay at full light;
+    /// full light restores the board. The board draws these tiles itself, so tinting the tile map's own
+    /// sprites shows nothing.
+    std::function<void(uint8_t level, const std::vector<int32_t>& litTiles)> shadeTiles;
     /// The land and building sprites of a cell; by default the object layer's children tagged with the
     /// tile and with the tile + 200.
     std::function<std::vector<engine::Node*>(int32_t tile)> drawnOnTile;
