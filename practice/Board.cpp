@@ -71,7 +71,8 @@ std::optional<Board> Board::fromMap(int mapId, const engine::TmxMap& map) {
                 square.number = ++cities;
         }
 
-    // A city's battle point is its "monster" property, on the tile the client finds for the object.
+    // A city's battle point and a monster square's team are its "monster" property, on the tile the client
+    // finds for the object.
     if (const engine::TmxObjectGroup* properties = map.objectGroup("property"))
         for (const engine::TmxObject& object : properties->objects) {
             const int column = object.x / tileHeight;
@@ -81,6 +82,8 @@ std::optional<Board> Board::fromMap(int mapId, const engine::TmxMap& map) {
             BoardSquare& square = board.squares[static_cast<std::size_t>(row * board.columns + column)];
             if (square.kind == Square::City)
                 square.battlePoint = object.number("monster").value_or(0);
+            else if (square.kind == Square::Monster)
+                square.monsterTeam = object.number("monster").value_or(0);
         }
 
     for (const Start& start : kStarts)
@@ -101,6 +104,21 @@ std::optional<Board> Board::fromMap(int mapId, const engine::TmxMap& map) {
 
 const BoardSquare& Board::square(int tile) const {
     return contains(tile) ? squares[static_cast<std::size_t>(tile)] : kOffBoard;
+}
+
+std::optional<int> Board::cityOf(int battlePointId) const {
+    for (int tile = 0; tile < tileCount(); ++tile)
+        if (square(tile).kind == Square::City && square(tile).battlePoint == battlePointId)
+            return tile;
+    return std::nullopt;
+}
+
+std::vector<int> Board::tilesOf(Square kind) const {
+    std::vector<int> tiles;
+    for (int tile = 0; tile < tileCount(); ++tile)
+        if (square(tile).kind == kind)
+            tiles.push_back(tile);
+    return tiles;
 }
 
 int Board::landKey(int tile) const {

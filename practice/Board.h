@@ -41,6 +41,7 @@ struct BoardSquare {
     Square kind = Square::NoRoad;
     int32_t number = 0;      // a land lot's or a city's number on the map, from 1 in tile order
     int32_t battlePoint = 0; // a city's
+    int32_t monsterTeam = 0; // a monster square's
 };
 
 class Board {
@@ -63,6 +64,11 @@ public:
 
     /// The building key of the lot or city on a tile (map id x 1000 + lot, or + 500 + city), or 0.
     int landKey(int tile) const;
+
+    /// The tile of the city of a battle point, if the board has one.
+    std::optional<int> cityOf(int battlePointId) const;
+    /// Every tile of one kind, in tile order.
+    std::vector<int> tilesOf(Square kind) const;
 
     /// Where a player first stands on this map, and facing which way.
     int startTile() const { return start; }

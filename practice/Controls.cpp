@@ -1,6 +1,7 @@
 #include "practice/Controls.h"
 
 #include "practice/Server.h"
+#include "practice/World.h"
 
 #include <fmt/format.h>
 
@@ -112,11 +113,10 @@ bool Controls::setStage(std::string_view who, uint32_t stage) {
 bool Controls::setMap(std::string_view who, int mapId) {
     const auto account = accountOf(who);
     const Board* board = server.board(mapId);
-    return account && board && server.changePlayer(*account, [&](PlayerState& player, Link*) {
-        player.mapId = static_cast<int16_t>(mapId);
-        player.tile = static_cast<int16_t>(board->startTile());
-        player.facing = static_cast<uint8_t>(board->startFacing());
-        player.lots.clear();
+    return account && board && server.changePlayer(*account, [&](PlayerState& player, Link* online) {
+        placeOnMap(player, *board, server.chance());
+        if (online)
+            online->session().roundOpen = false;
     });
 }
 

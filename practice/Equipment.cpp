@@ -1,9 +1,11 @@
 // The items of the player's bags: the blacksmith's offers and buying them, selling, putting a piece on or
 // taking it off, and strengthening it for gold, or for money on top as a sure success.
 
-#include "practice/Pushes.h"
+#include "practice/Changes.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
+#include "practice/Shop.h"
+#include "practice/World.h"
 
 #include "Config/ConsoInfoManager.h"
 #include "Config/ItemInfoManager.h"
@@ -28,15 +30,6 @@ constexpr size_t kOffers = 8;
 constexpr int32_t kSoldOut = -1;
 constexpr int kPercent = 100;
 enum class StrengthenMode : uint8_t { Gold = 0, Money = 1 };
-
-std::vector<Msg_PlayerItemInfo>* bagOf(PlayerState& player, uint8_t bag) {
-    switch (static_cast<ItemPacketType>(bag)) {
-    case ItemPacketType::Items: return &player.items;
-    case ItemPacketType::Equipment: return &player.equipment;
-    case ItemPacketType::Cards: return &player.cards;
-    }
-    return nullptr;
-}
 
 /// The item bag holds the items and the pieces nobody wears.
 bool bagIsFull(const PlayerState& player) {
@@ -72,6 +65,12 @@ void showOffers(Context& context) {
 
 void buy(Context& context, const Client2WorldBuyItem& request) {
     PlayerState& player = context.player();
+    switch (static_cast<Purchase>(request.kind)) {
+    case Purchase::Mall: return buyFromMall(context, request.item);
+    case Purchase::Exchange: return exchangeGold(context, request.item);
+    case Purchase::Blacksmith: break;
+    default: return context.refuse(Refusal::BadRequest);
+    }
     auto& offers = context.session().smithOffers;
     const auto offer = std::ranges::find(offers, request.item);
     if (request.kind != kFromBlacksmith || request.item <= 0 || offer == offers.end() ||
@@ -89,13 +88,13 @@ void buy(Context& context, const Client2WorldBuyItem& request) {
     const Msg_PlayerItemInfo piece{player.nextGuid++, request.item, 0, 1, 0};
     player.equipment.push_back(piece);
     context.save();
-    pushItem(context, ItemPacketType::Equipment, piece, Change::Add);
+    pushItem(context, ItemPacketType::Equipment, piece, Update::Add);
     context.send(World2ClientBuyItemResult{ResultCode::Success, request.item});
 }
 
 void sell(Context& context, const Client2WorldDelItem& request) {
     PlayerState& player = context.player();
-    std::vector<Msg_PlayerItemInfo>* bag = bagOf(player, request.bag);
+    std::vector<Msg_PlayerItemInfo>* bag = player.bag(static_cast<ItemPacketType>(request.bag));
     if (!bag)
         return context.refuse(Refusal::BadRequest);
     const auto found = std::ranges::find(*bag, request.guid, &Msg_PlayerItemInfo::guid);
@@ -110,11 +109,11 @@ void sell(Context& context, const Client2WorldDelItem& request) {
     else if (static_cast<ItemPacketType>(request.bag) == ItemPacketType::Items)
         price = row ? row->price : 0;
     Msg_PlayerItemInfo sold = *found;
-    Change change = Change::Delete;
+    Update change = Update::Remove;
     if (found->count > 1) {
         --found->count;
         sold = *found;
-        change = Change::Update;
+        change = Update::Change;
     } else {
         bag->erase(found);
     }
@@ -127,8 +126,8 @@ void sell(Context& context, const Client2WorldDelItem& request) {
 /// Puts the piece into the hero's slot, or takes it off when the hero wears it there.
 void equip(Context& context, const Client2WorldEquipItem& request) {
     PlayerState& player = context.player();
-    Msg_PlayerHeroInfo* hero = heroInService(player, request.heroId);
-    Msg_PlayerItemInfo* piece = equipmentPiece(player, request.guid);
+    Msg_PlayerHeroInfo* hero = player.hero(request.heroId);
+    Msg_PlayerItemInfo* piece = player.item(ItemPacketType::Equipment, request.guid);
     if (!hero)
         return context.refuse(Refusal::NoHero);
     if (!piece)
@@ -140,29 +139,29 @@ void equip(Context& context, const Client2WorldEquipItem& request) {
         worn = 0;
         piece->heroId = 0;
         context.save();
-        pushItem(context, ItemPacketType::Equipment, *piece, Change::Update);
-        pushHero(context, *hero, Change::Update);
+        pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
+        pushHero(context, *hero, Update::Change);
         return context.send(World2ClientEquipItemResult{ResultCode::Success});
     }
     if (!fitsSlot(static_cast<HeroEquipType>(request.slot), piece->baseId))
         return context.refuse(Refusal::BadTarget);
     if (piece->heroId > 0)
         return context.refuse(Refusal::HeroBusy);
-    if (Msg_PlayerItemInfo* old = equipmentPiece(player, worn)) {
+    if (Msg_PlayerItemInfo* old = player.item(ItemPacketType::Equipment, worn)) {
         old->heroId = 0;
-        pushItem(context, ItemPacketType::Equipment, *old, Change::Update);
+        pushItem(context, ItemPacketType::Equipment, *old, Update::Change);
     }
     worn = request.guid;
     piece->heroId = hero->heroId;
     context.save();
-    pushItem(context, ItemPacketType::Equipment, *piece, Change::Update);
-    pushHero(context, *hero, Change::Update);
+    pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
+    pushHero(context, *hero, Update::Change);
     context.send(World2ClientEquipItemResult{ResultCode::Success});
 }
 
 void strengthen(Context& context, const Client2WorldConsoItem& request) {
     PlayerState& player = context.player();
-    Msg_PlayerItemInfo* piece = equipmentPiece(player, request.guid);
+    Msg_PlayerItemInfo* piece = player.item(ItemPacketType::Equipment, request.guid);
     if (!piece)
         return context.refuse(Refusal::NoItem);
     const ConsoInfo* next = ConsoInfoManager::Instance()->FindConsoInfo(piece->level + 1);
@@ -181,7 +180,7 @@ void strengthen(Context& context, const Client2WorldConsoItem& request) {
         return context.refuse(Refusal::StrengthenFailed);
     ++piece->level;
     context.save();
-    pushItem(context, ItemPacketType::Equipment, *piece, Change::Update);
+    pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
     context.send(World2ClientConsoItemResult{ResultCode::Success, 0});
 }
 

@@ -37,6 +37,14 @@ public:
     }
     /// Queues a body behind a frame head.
     void sendBody(protocol::Bytes body);
+    /// Where the queue ends now; a message may be put there later, ahead of what was queued since.
+    std::size_t queuedSize() const { return queued.size(); }
+    template <protocol::Message T>
+    void sendAt(std::size_t at, const T& message) {
+        const std::vector<uint8_t> framed = protocol::frame(protocol::encode(message));
+        if (!closed && at <= queued.size())
+            queued.insert(queued.begin() + static_cast<std::ptrdiff_t>(at), framed.begin(), framed.end());
+    }
     /// Queues bytes as they are.
     void sendRaw(protocol::Bytes bytes);
     /// Starts writing whatever is queued.

@@ -3,6 +3,9 @@
 // technologies and passed maps. Missions have no request: they are pushed with the passed maps, the
 // last request of the chain.
 
+#include "practice/Changes.h"
+#include "practice/Missions.h"
+#include "practice/Payments.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 
@@ -15,24 +18,6 @@ namespace {
 using namespace protocol;
 
 constexpr uint8_t kLoginReplaced = 0;
-constexpr uint8_t kMainMissions = 1;
-
-void purgeExpired(Context& context) {
-    const uint32_t now = context.server.now();
-    auto& temps = context.player().tempItems;
-    const auto before = temps.size();
-    std::erase_if(temps, [now](const Msg_PlayerTempItemInfo& item) {
-        return static_cast<int32_t>(item.expiryMs - now) <= 0;
-    });
-    if (temps.size() != before)
-        context.save();
-}
-
-void pushMissions(Context& context) {
-    for (const MissionState& mission : context.player().missions)
-        context.send(World2ClientPublishMission{
-            mission.missionId, mission.change, kMainMissions, mission.progress, {}});
-}
 
 } // namespace
 
@@ -58,6 +43,8 @@ void addLoadingRules(Handlers& handlers) {
             if (!server.store().savePlayer(*accountId, *player))
                 return context.refuse(Refusal::Busy);
         }
+        // What was paid while the player was away is credited now, with the player saved at once.
+        creditPending(server, *accountId, *player);
         context.session().accountId = *accountId;
         context.session().player = std::move(*player);
         context.send(World2ClientLoginGateServerResult{ResultCode::Success});
@@ -119,6 +106,8 @@ void addLoadingRules(Handlers& handlers) {
 
     handlers.on<Client2WorldGetPassedMapInfo>(Where::Player, [](Context& context, const auto&) {
         pushMissions(context);
+        for (int32_t gift : context.player().gifts)
+            context.send(World2ClientPublishGift{gift});
         context.send(World2ClientGetPassedMapInfoResult{ResultCode::Success, context.player().passedMaps});
     });
 }

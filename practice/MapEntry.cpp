@@ -1,10 +1,16 @@
 // Entering a map: the map with the player's square and the lots held, the pawns and markers on it, the
 // battle points won and each pawn's states; moving to another map.
 
+#include "practice/Changes.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
+#include "practice/Tutorial.h"
+#include "practice/World.h"
 
+#include "Config/HeroInfoManager.h"
 #include "Config/MapInfoManager.h"
+
+#include <algorithm>
 
 namespace practice {
 
@@ -12,11 +18,11 @@ namespace {
 
 using namespace protocol;
 
-/// Maps above this id count the rounds left.
-constexpr int kLastOrdinaryMap = 1000;
-constexpr int32_t kSpecialMapRounds = 10;
-constexpr uint8_t kPlayerCamp = 1;
 constexpr std::string_view kWelcome = "Welcome to the practice server.";
+
+/// The map whose arrival brings a second hero into the reserve, and that hero.
+constexpr int kReserveHeroMap = 9;
+constexpr int32_t kReserveHero = 2;
 
 bool mayEnter(const PlayerState& player, int mapId) {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(mapId);
@@ -25,44 +31,74 @@ bool mayEnter(const PlayerState& player, int mapId) {
     return mapId == player.mapId || map->requiredMap == 0 || player.hasPassed(map->requiredMap);
 }
 
+bool owns(const PlayerState& player, int32_t heroId) {
+    return std::ranges::any_of(player.heroes, [heroId](const auto& hero) { return hero.heroId == heroId; }) ||
+           std::ranges::any_of(player.reserve, [heroId](const auto& hero) { return hero.heroId == heroId; });
+}
+
 } // namespace
 
 void moveToMap(Context& context, int mapId) {
     PlayerState& player = context.player();
     const Board* board = context.server.board(mapId);
-    if (mapId > kLastOrdinaryMap && player.mapId <= kLastOrdinaryMap)
-        player.returnMapId = player.mapId;
-    player.mapId = static_cast<int16_t>(mapId);
-    player.tile = static_cast<int16_t>(board ? board->startTile() : 0);
-    player.facing = static_cast<uint8_t>(board ? board->startFacing() : rules::Facing::Right);
-    player.roundsLeft = mapId > kLastOrdinaryMap ? kSpecialMapRounds : 0;
-    player.lots.clear();
+    if (!board)
+        return;
+    placeOnMap(player, *board, context.server.chance());
     context.session().roundOpen = false;
+    context.session().laterStates.clear();
     context.save();
+    if (mapId == kReserveHeroMap && player.reserveGiven == 0 && !owns(player, kReserveHero)) {
+        player.reserveGiven = 1;
+        Msg_PlayerLaidoffHeroInfo hero{kReserveHero, 1, 0, Msg_PlayerHeroInfo::kFullHealth};
+        player.reserve.push_back(hero);
+        pushReserveHero(context, hero, Update::Add);
+    }
 }
 
 void addMapEntryRules(Handlers& handlers) {
     handlers.on<Client2WorldGetMapInfo>(Where::Player, [](Context& context, const auto&) {
-        const PlayerState& player = context.player();
+        PlayerState& player = context.player();
         if (!context.server.board(player.mapId))
             return context.refuse(Refusal::Failed);
+        // Entering a map again ends what was open of a round on it.
+        context.session().roundOpen = false;
+        context.session().entryReportDue = true;
         context.send(World2ClientGetMapInfoResult{ResultCode::Success, player.mapId, player.tile,
                                                   player.facing, player.roundsLeft, player.lots});
     });
 
     handlers.on<Client2WorldGetNpcListInfo>(Where::Player, [](Context& context, const auto&) {
-        // The tutorial's map has the player alone; rivals come with the rules of the round.
-        context.send(World2ClientGetNpcListInfoResult{ResultCode::Success, {}, {}, {}});
+        PlayerState& player = context.player();
+        listWanderersAsBoardDoes(player);
+        context.save();
+        World2ClientGetNpcListInfoResult reply{ResultCode::Success, player.rivals, {}, {}};
+        for (const Wanderer& wanderer : player.wanderers) {
+            MapWandererInfo record{wanderer.camp, wanderer.heroId, {}, wanderer.square, wanderer.facing};
+            if (wanderer.kind == static_cast<uint8_t>(Wanderer::Kind::Thief))
+                reply.thieves.push_back({record});
+            else
+                reply.heroes.push_back({record});
+        }
+        context.send(reply);
     });
 
     handlers.on<Client2WorldGetMapStateInfo>(Where::Player, [](Context& context, const auto& request) {
-        context.send(World2ClientGetMapStateInfoResult{ResultCode::Success, request.mapId, {}});
+        const PlayerState& player = context.player();
+        World2ClientGetMapStateInfoResult reply{ResultCode::Success, request.mapId, {}};
+        if (request.mapId == player.mapId)
+            reply.markers = player.markers;
+        context.send(reply);
     });
 
     handlers.on<Client2WorldGetObjectStateInfo>(Where::Player, [](Context& context, const auto& request) {
-        if (request.camp != kPlayerCamp)
+        PlayerState& player = context.player();
+        if (request.camp != kPlayerCamp && !player.rival(request.camp) && !player.wanderer(request.camp))
             return context.refuse(Refusal::BadTarget);
-        context.send(World2ClientGetObjectStateInfoResult{ResultCode::Success, request.camp, {}});
+        std::vector<Msg_ObjectStateInfo> states;
+        for (const Msg_ObjectStateInfo& state : player.statesOf(request.camp).states)
+            if (state.roundsLeft > 0)
+                states.push_back(state);
+        context.send(World2ClientGetObjectStateInfoResult{ResultCode::Success, request.camp, states});
     });
 
     handlers.on<Client2WorldGetBattleInfo>(Where::Player, [](Context& context, const auto&) {

@@ -1,8 +1,16 @@
-// A round: the player's roll and walk, then, on the end-of-action report, the round closes for every
-// pawn. The walk ends where the board's walk rule says, turning back at cities won.
+// A round: the player's roll and walk, with all that the landing reads pushed before the move; then, on
+// the end-of-action report, the rest of the round in one write: the player's states, its end of move,
+// and the batch of every other pawn in the board's order, each closed by its own end of move.
 
+#include "practice/Round.h"
+
+#include "practice/Changes.h"
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
+#include "practice/States.h"
+
+#include <algorithm>
 
 namespace practice {
 
@@ -10,31 +18,48 @@ namespace {
 
 using namespace protocol;
 
-constexpr int kDiceFaces = 6;
-constexpr uint8_t kPlayerCamp = 1;
-constexpr int kLastOrdinaryMap = 1000;
 constexpr int kFirstMap = 2;
+constexpr uint32_t kMovePointsPerRoll = 1;
+constexpr uint32_t kMovePointsBought = 20;
+/// Heroes get over a fight's weariness round by round.
+constexpr int16_t kHealthPerRound = 10;
 
-int roll(Context& context) {
-    const auto fixed = context.server.controls().takeFixedRoll();
-    if (fixed && *fixed >= 1 && *fixed <= kDiceFaces)
-        return *fixed;
-    return context.server.chance().below(kDiceFaces) + 1;
-}
+/// The rest of the round after the player's action.
+void closeRound(Context& context, const Board& board) {
+    PlayerState& player = context.player();
+    Session& session = context.session();
+    for (Msg_PlayerHeroInfo& hero : player.heroes)
+        if (hero.health < Msg_PlayerHeroInfo::kFullHealth) {
+            hero.health = std::min<int16_t>(hero.health + kHealthPerRound, Msg_PlayerHeroInfo::kFullHealth);
+            pushHero(context, hero, Update::Change);
+        }
+    endUsedStates(context, kPlayerCamp);
+    endBatch(context, kPlayerCamp);
+    for (const Msg_ObjectStateInfo& state : session.laterStates)
+        context.send(
+            World2ClientUpdateObjectStateInfo{static_cast<uint8_t>(Update::Add), kPlayerCamp, 0, state});
+    session.laterStates.clear();
 
-rules::WalkBoard walkBoard(const Board& board, const PlayerState& player) {
-    rules::WalkBoard walk;
-    walk.width = board.width();
-    walk.height = board.height();
-    walk.road = [&board](rules::TilePoint at) { return board.road(board.tileOf(at)); };
-    walk.turnsBack = [&board, &player](rules::TilePoint at) {
-        const BoardSquare& square = board.square(board.tileOf(at));
-        return square.kind == Square::City && player.hasWon(square.battlePoint);
-    };
-    return walk;
+    std::vector<uint8_t> order;
+    for (const Msg_MapNpcInfo& rival : player.rivals)
+        order.push_back(rival.camp);
+    for (const Wanderer& wanderer : player.wanderers)
+        order.push_back(wanderer.camp);
+    for (uint8_t camp : order) {
+        if (player.rival(camp))
+            playRival(context, board, camp);
+        else if (player.wanderer(camp))
+            playWanderer(context, board, camp);
+    }
+    if (const auto arrived = wandererArrives(context, board))
+        endBatch(context, *arrived);
 }
 
 } // namespace
+
+void endBatch(Context& context, uint8_t camp) {
+    context.send(World2ClientObjectMoveEnd{camp});
+}
 
 void addRoundRules(Handlers& handlers) {
     handlers.on<Client2WorldPlayerMove>(Where::Player, [](Context& context, const auto&) {
@@ -45,34 +70,76 @@ void addRoundRules(Handlers& handlers) {
         const Board* board = context.server.board(player.mapId);
         if (!board || !board->road(player.tile))
             return context.refuse(Refusal::Failed);
-        const int face = roll(context);
-        const rules::WalkStep end = rules::walkEnd(walkBoard(*board, player), board->pointOf(player.tile),
-                                                   static_cast<rules::Facing>(player.facing % 4), face);
-        player.tile = static_cast<int16_t>(board->tileOf(end.tile));
-        player.facing = static_cast<uint8_t>(end.facing);
-        if (player.mapId > kLastOrdinaryMap && player.roundsLeft > 0)
+        const bool wasHeld = held(player, kPlayerCamp);
+        if (!wasHeld && player.value(UserInfo::MovePoints) < kMovePointsPerRoll)
+            return context.refuse(Refusal::NoMovePoints);
+
+        // The start of the player's action: its states lose a turn, as the client counts them.
+        countDown(context, kPlayerCamp);
+        int face = 0, steps = 0;
+        if (!held(player, kPlayerCamp)) {
+            face = player.loadedRoll != 0 ? player.loadedRoll : rollDice(context);
+            player.loadedRoll = 0;
+            steps = hasState(player, kPlayerCamp, CardState::Slowed) ? (face + 1) / 2 : face;
+            setInfo(context, UserInfo::MovePoints, player.value(UserInfo::MovePoints) - kMovePointsPerRoll);
+            missionEvent(context, Goal::Rolls);
+        }
+        const Walk walk = walkFrom(player, *board, player.tile, player.facing, steps);
+        player.tile = walk.tile;
+        player.facing = walk.facing;
+        if (isSpecialMap(player.mapId) && player.roundsLeft > 0)
             --player.roundsLeft;
         context.save();
         session.roundOpen = true;
+        session.upgradedHere = false;
+        session.landingBattlePoint = 0;
+        session.laterStates.clear();
+        if (steps > 0)
+            landPlayer(context, *board, walk);
         context.send(World2ClientPlayerMoveResult{
-            ResultCode::Success, kPlayerCamp, static_cast<uint8_t>(face), static_cast<uint8_t>(face),
+            ResultCode::Success, kPlayerCamp, static_cast<uint8_t>(face), static_cast<uint8_t>(walk.steps),
             player.tile, player.facing, static_cast<int16_t>(player.roundsLeft)});
     });
 
     handlers.on<Client2WorldEndCurrentAct>(Where::Player, [](Context& context, const auto&) {
         Session& session = context.session();
-        context.send(World2ClientEndCurrentActResult{ResultCode::Success});
-        if (!session.roundOpen)
-            return; // the report that ends the board's entry starts no round
-        session.roundOpen = false;
         PlayerState& player = context.player();
-        if (player.mapId > kLastOrdinaryMap && player.roundsLeft == 0) {
+        context.send(World2ClientEndCurrentActResult{ResultCode::Success});
+        if (session.entryReportDue) {
+            session.entryReportDue = false;
+            return; // the report that ends the board's entry starts no round
+        }
+        if (!session.roundOpen) {
+            // A dazed pawn's turn ends without a move, and the round runs all the same.
+            if (!hasState(player, kPlayerCamp, CardState::Dazed))
+                return;
+            countDown(context, kPlayerCamp);
+        }
+        session.roundOpen = false;
+        session.landingBattlePoint = 0;
+        if (isSpecialMap(player.mapId) && player.roundsLeft == 0) {
             // The special map's rounds are used up: the client leaves it and asks for the map by itself.
             moveToMap(context, player.returnMapId > 0 ? player.returnMapId : kFirstMap);
             return;
         }
-        // Only the player's own end moves the board on to the other pawns; there are none yet.
-        context.send(World2ClientObjectMoveEnd{kPlayerCamp});
+        if (const Board* board = context.server.board(player.mapId))
+            closeRound(context, *board);
+    });
+
+    handlers.on<Client2WorldChangeDir>(
+        Where::Player, [](Context& context, const auto&) { context.send(World2ClientChangeDirResult{}); });
+
+    handlers.on<Client2WorldBuyMobilePoint>(Where::Player, [](Context& context, const auto&) {
+        PlayerState& player = context.player();
+        const auto price = static_cast<int32_t>(player.value(UserInfo::MovePointPrice));
+        if (player.value(UserInfo::MovePoints) >= kMaxMovePoints)
+            return context.refuse(Refusal::MaxLevel);
+        if (player.base.money < price)
+            return context.refuse(Refusal::NoMoney);
+        changeBase(context, BaseProperty::Money, -price);
+        setInfo(context, UserInfo::MovePoints,
+                std::min(kMaxMovePoints, player.value(UserInfo::MovePoints) + kMovePointsBought));
+        context.send(World2ClientBuyMobilePointResult{ResultCode::Success});
     });
 }
 

@@ -86,6 +86,15 @@ void addServiceRules(Handlers& handlers);
 void addTavernRules(Handlers& handlers);
 void addEquipmentRules(Handlers& handlers);
 void addTechnologyRules(Handlers& handlers);
+void addBattleRules(Handlers& handlers);
+void addCardRules(Handlers& handlers);
+void addMissionRules(Handlers& handlers);
+void addRankingRules(Handlers& handlers);
+void addHeroRules(Handlers& handlers);
+void addFormationRules(Handlers& handlers);
+void addPackRules(Handlers& handlers);
+void addPaymentRules(Handlers& handlers);
+void addLevyRules(Handlers& handlers);
 
 /// Puts the player on a map's start square.
 void moveToMap(Context& context, int mapId);

@@ -1,6 +1,7 @@
 #include "practice/Server.h"
 
 #include "engine/base/Log.h"
+#include "practice/Changes.h"
 
 #include <fmt/format.h>
 #include <sodium.h>
@@ -83,6 +84,15 @@ Server::Server(ServerOptions given, std::unique_ptr<Store> store)
     addTavernRules(handlers);
     addEquipmentRules(handlers);
     addTechnologyRules(handlers);
+    addBattleRules(handlers);
+    addCardRules(handlers);
+    addMissionRules(handlers);
+    addRankingRules(handlers);
+    addHeroRules(handlers);
+    addFormationRules(handlers);
+    addPackRules(handlers);
+    addPaymentRules(handlers);
+    addLevyRules(handlers);
 }
 
 Server::~Server() {
@@ -211,6 +221,8 @@ void Server::handle(Link& link, protocol::Bytes body) {
     if (!entry || !accepted(entry->where, link, link.session())) {
         context.refuse(Refusal::BadRequest);
     } else {
+        if (entry->where == Where::Player)
+            renewWithTime(context);
         entry->run(context, body);
         if (context.changed && link.session().accountId)
             accounts->savePlayer(*link.session().accountId, link.session().player);

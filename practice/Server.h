@@ -60,6 +60,12 @@ public:
     /// The line the program prints when it listens.
     std::string listeningLine() const;
 
+    /// The store of the host reports what an order paid, in money, for an account; it is credited when
+    /// the client confirms the order or at the account's next login. False for an order known already.
+    bool notePayment(std::string_view order, uint32_t accountId, int32_t money) {
+        return accounts->notePayment(order, accountId, money);
+    }
+
     /// The test controls, for the host: never reachable over the network.
     Controls& controls() { return testControls; }
 

@@ -2,9 +2,10 @@
 // training, and moving hero points into a hero (the art-of-war hall's training). The counters a service
 // uses up travel as user-info pushes, the costs as base-value pushes, then the reply.
 
-#include "practice/Pushes.h"
+#include "practice/Changes.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
+#include "practice/World.h"
 
 #include "Config/HeroInfoManager.h"
 #include "Config/LvlExpInfoManager.h"
@@ -38,12 +39,12 @@ void restoreMovePoints(Context& context) {
 }
 
 void heal(Context& context, int32_t heroId) {
-    Msg_PlayerHeroInfo* hero = heroInService(context.player(), heroId);
+    Msg_PlayerHeroInfo* hero = context.player().hero(heroId);
     if (!hero || hero->health >= Msg_PlayerHeroInfo::kFullHealth)
         return;
     hero->health = Msg_PlayerHeroInfo::kFullHealth;
     context.save();
-    pushHero(context, *hero, Change::Update);
+    pushHero(context, *hero, Update::Change);
 }
 
 void cure(Context& context, const Client2WorldCureHero& request) {
@@ -107,7 +108,7 @@ void paidDrill(Context& context) {
 /// One level more for a hero below the player's level: for its hero points, or for money.
 void train(Context& context, const Client2WorldExpCacheHero& request) {
     PlayerState& player = context.player();
-    Msg_PlayerHeroInfo* hero = heroInService(player, request.heroId);
+    Msg_PlayerHeroInfo* hero = player.hero(request.heroId);
     const BaseHeroInfo* row = HeroInfoManager::Instance()->FindHeroInfo(request.heroId);
     if (!hero || !row)
         return context.refuse(Refusal::NoHero);
@@ -137,7 +138,7 @@ void train(Context& context, const Client2WorldExpCacheHero& request) {
     }
     ++hero->level;
     context.save();
-    pushHero(context, *hero, Change::Update);
+    pushHero(context, *hero, Update::Change);
     context.send(World2ClientExpCacheHeroResult{ResultCode::Success});
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace practice {
 
@@ -18,6 +19,14 @@ struct Session {
     /// The player's own move went out and its end-of-action report is awaited: that report runs the
     /// round.
     bool roundOpen = false;
+    /// The map was sent: the next end-of-action report ends the board's entry and starts no round.
+    bool entryReportDue = false;
+    /// The building on the landing's lot was upgraded already.
+    bool upgradedHere = false;
+    /// The city the player's pawn stands on, whose battle point the landing may attack.
+    int32_t landingBattlePoint = 0;
+    /// States that the player's landing put on its pawn, pushed when its action ends.
+    std::vector<protocol::Msg_ObjectStateInfo> laterStates;
     /// The tavern's three drinking-game opponents of the last refresh; 0 before any.
     std::array<int32_t, 3> tavernOpponents{};
     /// The blacksmith's offers of the last visit, as sent; 0 ends them.

@@ -25,11 +25,27 @@ CREATE TABLE IF NOT EXISTS players (
     name TEXT NOT NULL UNIQUE,
     state BLOB NOT NULL
 );
-CREATE TABLE IF NOT EXISTS orders (
+CREATE TABLE IF NOT EXISTS payments (
     text TEXT PRIMARY KEY,
-    account INTEGER NOT NULL
+    account INTEGER NOT NULL,
+    money INTEGER NOT NULL,
+    credited INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS reports (
+    guid INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL,
+    point INTEGER NOT NULL,
+    body BLOB NOT NULL
+);
+CREATE INDEX IF NOT EXISTS reports_of_point ON reports (account, point, guid);
+CREATE TABLE IF NOT EXISTS ranks (
+    rank INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL UNIQUE
 );
 )";
+
+/// How many fights of a battle point are kept for replay.
+constexpr int kReportsKept = 3;
 
 /// A platform account has no password of its own.
 constexpr const char* kNoPassword = "";
@@ -229,8 +245,7 @@ std::optional<PlayerState> Store::loadPlayer(uint32_t accountId) {
     return state;
 }
 
-bool Store::savePlayer(uint32_t accountId, PlayerState& player) {
-    Transaction transaction(db);
+bool Store::writePlayer(uint32_t accountId, PlayerState& player) {
     Statement save(db, "INSERT INTO players (account, name, state) VALUES (?, ?, ?) "
                        "ON CONFLICT(account) DO UPDATE SET name = excluded.name, state = excluded.state");
     save.bind(1, int64_t{accountId}).bind(2, player.base.name).bindBlob(3, storeState(player));
@@ -239,7 +254,12 @@ bool Store::savePlayer(uint32_t accountId, PlayerState& player) {
                          sqlite3_errmsg(db));
         return false;
     }
-    return transaction.commit();
+    return true;
+}
+
+bool Store::savePlayer(uint32_t accountId, PlayerState& player) {
+    Transaction transaction(db);
+    return writePlayer(accountId, player) && transaction.commit();
 }
 
 bool Store::nameTaken(std::string_view name, uint32_t exceptAccount) {
@@ -248,10 +268,132 @@ bool Store::nameTaken(std::string_view name, uint32_t exceptAccount) {
     return find.step();
 }
 
-bool Store::creditOrder(std::string_view order, uint32_t accountId) {
-    Statement insert(db, "INSERT OR IGNORE INTO orders (text, account) VALUES (?, ?)");
-    insert.bind(1, order).bind(2, int64_t{accountId});
+namespace {
+
+std::vector<uint8_t> encodeReport(protocol::Msg_FightReportInfo& report) {
+    protocol::Sizer sizer;
+    report.fields(sizer);
+    std::vector<uint8_t> bytes(sizer.size);
+    protocol::Writer writer(bytes);
+    report.fields(writer);
+    bytes.resize(writer.written());
+    return bytes;
+}
+
+std::optional<protocol::Msg_FightReportInfo> decodeReport(protocol::Bytes bytes) {
+    protocol::Msg_FightReportInfo report;
+    protocol::Reader reader(bytes);
+    report.fields(reader);
+    if (reader.ended())
+        return std::nullopt;
+    return report;
+}
+
+} // namespace
+
+std::optional<int64_t> Store::keepReport(uint32_t accountId, int32_t battlePoint,
+                                         protocol::Msg_FightReportInfo& report) {
+    Transaction transaction(db);
+    Statement insert(db, "INSERT INTO reports (account, point, body) VALUES (?, ?, x'')");
+    insert.bind(1, int64_t{accountId}).bind(2, int64_t{battlePoint});
+    if (!insert.done())
+        return std::nullopt;
+    report.GUID = sqlite3_last_insert_rowid(db);
+    Statement body(db, "UPDATE reports SET body = ? WHERE guid = ?");
+    body.bindBlob(1, encodeReport(report)).bind(2, report.GUID);
+    Statement old(db,
+                  "DELETE FROM reports WHERE account = ? AND point = ? AND guid NOT IN "
+                  "(SELECT guid FROM reports WHERE account = ? AND point = ? ORDER BY guid DESC LIMIT ?)");
+    old.bind(1, int64_t{accountId}).bind(2, int64_t{battlePoint}).bind(3, int64_t{accountId});
+    old.bind(4, int64_t{battlePoint}).bind(5, int64_t{kReportsKept});
+    if (!body.done() || !old.done() || !transaction.commit())
+        return std::nullopt;
+    return report.GUID;
+}
+
+std::optional<protocol::Msg_FightReportInfo> Store::report(uint32_t accountId, int64_t guid) {
+    Statement find(db, "SELECT body FROM reports WHERE account = ? AND guid = ?");
+    find.bind(1, int64_t{accountId}).bind(2, guid);
+    if (!find.step())
+        return std::nullopt;
+    return decodeReport(find.blob(0));
+}
+
+std::optional<protocol::Msg_FightReportInfo> Store::reportAt(uint32_t accountId, int32_t battlePoint,
+                                                             int number) {
+    if (number < 1)
+        return std::nullopt;
+    Statement find(
+        db, "SELECT body FROM reports WHERE account = ? AND point = ? ORDER BY guid DESC LIMIT 1 OFFSET ?");
+    find.bind(1, int64_t{accountId}).bind(2, int64_t{battlePoint}).bind(3, int64_t{number - 1});
+    if (!find.step())
+        return std::nullopt;
+    return decodeReport(find.blob(0));
+}
+
+bool Store::notePayment(std::string_view order, uint32_t accountId, int32_t money) {
+    Statement insert(db, "INSERT OR IGNORE INTO payments (text, account, money) VALUES (?, ?, ?)");
+    insert.bind(1, order).bind(2, int64_t{accountId}).bind(3, int64_t{money});
     return insert.done() && sqlite3_changes(db) == 1;
+}
+
+std::optional<bool> Store::paymentCredited(std::string_view order, uint32_t accountId) {
+    Statement find(db, "SELECT credited FROM payments WHERE text = ? AND account = ?");
+    find.bind(1, order).bind(2, int64_t{accountId});
+    if (!find.step())
+        return std::nullopt;
+    return find.number(0) != 0;
+}
+
+std::vector<Store::Payment> Store::pendingPayments(uint32_t accountId) {
+    std::vector<Payment> pending;
+    Statement find(db, "SELECT text, money FROM payments WHERE account = ? AND credited = 0 ORDER BY rowid");
+    find.bind(1, int64_t{accountId});
+    while (find.step())
+        pending.push_back({find.text(0), static_cast<int32_t>(find.number(1))});
+    return pending;
+}
+
+bool Store::creditPayments(uint32_t accountId, const std::vector<std::string>& orders, PlayerState& player) {
+    Transaction transaction(db);
+    for (const std::string& order : orders) {
+        Statement mark(db,
+                       "UPDATE payments SET credited = 1 WHERE text = ? AND account = ? AND credited = 0");
+        mark.bind(1, order).bind(2, int64_t{accountId});
+        if (!mark.done() || sqlite3_changes(db) != 1)
+            return false;
+    }
+    return writePlayer(accountId, player) && transaction.commit();
+}
+
+std::vector<std::pair<uint16_t, uint32_t>> Store::rankedPlayers() {
+    std::vector<std::pair<uint16_t, uint32_t>> ranked;
+    Statement find(db, "SELECT rank, account FROM ranks ORDER BY rank");
+    while (find.step())
+        ranked.emplace_back(static_cast<uint16_t>(find.number(0)), static_cast<uint32_t>(find.number(1)));
+    return ranked;
+}
+
+bool Store::saveRanks(std::vector<std::pair<uint32_t, PlayerState*>> players) {
+    Transaction transaction(db);
+    for (const auto& [accountId, player] : players) {
+        Statement clear(db, "DELETE FROM ranks WHERE account = ? OR rank = ?");
+        clear.bind(1, int64_t{accountId}).bind(2, int64_t{player->base.ranking});
+        if (!clear.done())
+            return false;
+    }
+    for (const auto& [accountId, player] : players) {
+        if (player->base.ranking >= protocol::PlayerBaseInfo::kUnranked)
+            continue;
+        Statement insert(db, "INSERT INTO ranks (rank, account) VALUES (?, ?)");
+        insert.bind(1, int64_t{player->base.ranking}).bind(2, int64_t{accountId});
+        if (!insert.done() || !writePlayer(accountId, *player))
+            return false;
+    }
+    for (const auto& [accountId, player] : players)
+        if (player->base.ranking >= protocol::PlayerBaseInfo::kUnranked && !writePlayer(accountId, *player))
+            return false;
+    return transaction.commit();
 }
 
 } // namespace practice

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -40,12 +42,37 @@ public:
     bool savePlayer(uint32_t accountId, PlayerState& player);
     bool nameTaken(std::string_view name, uint32_t exceptAccount);
 
-    /// Credits an order once: true the first time the order is seen.
-    bool creditOrder(std::string_view order, uint32_t accountId);
+    /// Keeps a fight report of an account at a battle point, the newest few of each point; the report's
+    /// GUID is given here. Nothing when it cannot be kept.
+    std::optional<int64_t> keepReport(uint32_t accountId, int32_t battlePoint,
+                                      protocol::Msg_FightReportInfo& report);
+    /// A report kept for the account, by its GUID or as the number-th newest (from 1) of a battle point.
+    std::optional<protocol::Msg_FightReportInfo> report(uint32_t accountId, int64_t guid);
+    std::optional<protocol::Msg_FightReportInfo> reportAt(uint32_t accountId, int32_t battlePoint,
+                                                          int number);
+
+    /// A payment the store reported: it waits for its account's confirmation or next login.
+    bool notePayment(std::string_view order, uint32_t accountId, int32_t money);
+    struct Payment {
+        std::string order;
+        int32_t money = 0;
+    };
+    /// Whether an order of the account was credited; nothing when the store never reported it.
+    std::optional<bool> paymentCredited(std::string_view order, uint32_t accountId);
+    /// The account's payments not credited yet.
+    std::vector<Payment> pendingPayments(uint32_t accountId);
+    /// Credits payments and saves the player in one transaction, so each is credited exactly once.
+    bool creditPayments(uint32_t accountId, const std::vector<std::string>& orders, PlayerState& player);
+
+    /// The ranking of the real players: rank to account.
+    std::vector<std::pair<uint16_t, uint32_t>> rankedPlayers();
+    /// Saves the players whose ranks changed, with their ranks, in one transaction.
+    bool saveRanks(std::vector<std::pair<uint32_t, PlayerState*>> players);
 
 private:
     explicit Store(sqlite3* db) : db(db) {}
     bool run(const char* sql);
+    bool writePlayer(uint32_t accountId, PlayerState& player);
     std::optional<uint32_t> insertAccount(std::string_view name, std::string_view hash, uint32_t platform,
                                           uint32_t userId);
 

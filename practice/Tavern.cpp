@@ -1,9 +1,11 @@
 // The tavern: its refresh names three opponents for the drinking game, a play of the game wins renown
 // for each bout won, and a hero of the tavern's offer joins for enough renown of its colour.
 
-#include "practice/Pushes.h"
+#include "practice/Changes.h"
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
+#include "practice/World.h"
 
 #include "Config/HeroInfoManager.h"
 #include "Config/MapInfoManager.h"
@@ -148,14 +150,11 @@ void enlist(Context& context, const Client2WorldEnlistHero& request) {
         return context.refuse(Refusal::Occupied);
     if (renownHeld(player, row->grade) <= row->renownCost)
         return context.refuse(Refusal::Failed);
-    Msg_PlayerHeroInfo hero;
-    hero.heroId = request.heroId;
-    hero.level = 1;
-    hero.health = Msg_PlayerHeroInfo::kFullHealth;
-    hero.soldiers = static_cast<uint16_t>(row->soldier);
-    player.heroes.push_back(hero);
-    context.save();
-    pushHero(context, hero, Change::Add);
+    // A recruit waits in the reserve until the player puts it into the line-up.
+    const Msg_PlayerLaidoffHeroInfo hero{request.heroId, 1, 0, Msg_PlayerHeroInfo::kFullHealth};
+    player.reserve.push_back(hero);
+    pushReserveHero(context, hero, Update::Add);
+    missionEvent(context, Goal::Recruits);
     context.send(World2ClientEnlistHeroResult{request.heroId, ResultCode::Success});
 }
 

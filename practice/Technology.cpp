@@ -2,7 +2,7 @@
 // and from its opening level on; the city works raise what a levy brings. Each level costs gold by the
 // hall's cost table.
 
-#include "practice/Pushes.h"
+#include "practice/Changes.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 
@@ -37,11 +37,11 @@ std::optional<int32_t> levelUpCost(const TechnologyInfo& row, int nextLevel) {
 void raiseFormation(Context& context, uint8_t formation, uint8_t level) {
     PlayerState& player = context.player();
     auto found = std::ranges::find(player.queues, formation, &Msg_PlayerQueueHeroInfo::queueId);
-    Change change = Change::Update;
+    Update change = Update::Change;
     if (found == player.queues.end()) {
         player.queues.push_back({formation, level, {}});
         found = std::prev(player.queues.end());
-        change = Change::Add;
+        change = Update::Add;
     }
     found->level = level;
     context.send(
@@ -67,11 +67,11 @@ void learn(Context& context, const Client2WorldLearnTechnology& request) {
     if (player.base.gold < *cost)
         return context.refuse(Refusal::NoGold);
     changeBase(context, BaseProperty::Gold, -*cost);
-    Change change = Change::Update;
+    Update change = Update::Change;
     if (record == player.technologies.end()) {
         player.technologies.push_back({request.technologyId, 0});
         record = std::prev(player.technologies.end());
-        change = Change::Add;
+        change = Update::Add;
     }
     ++record->level;
     context.save();

@@ -13,6 +13,7 @@
 #include "Scene/Entry/LogoScene.h"
 #include "Scene/Entry/MainMenuScene.h"
 #include "Scene/Entry/StartGameScene.h"
+#include "Scene/UILayer/SysUILayer/HudHooks.h"
 #include "Widget/ExitMenu.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Random.h"
@@ -49,7 +50,9 @@ GameMain::~GameMain() = default;
 
 void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     startGameScene = std::make_unique<StartGameScene>();
-    gameMapScene = std::make_unique<GameMapScene>();
+    auto board = std::make_unique<GameMapScene>();
+    connectHeadsUpDisplay(board->hooks);
+    gameMapScene = std::move(board);
     loginScene = std::make_unique<LoginScene>();
     createScene = std::make_unique<CreateScene>();
     logoScene = std::make_unique<LogoScene>();

@@ -19,6 +19,8 @@
 #include "engine/base/Settings.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kAccountKey = "myId";
@@ -61,7 +63,9 @@ void GameMain::getServerReturnNameInfo(std::string_view account, std::string_vie
 
 void GameMain::getServerReturnServerInfo(const protocol::World2ClientGetServerListResult& reply) {
     GameData& data = *GameData::Instance();
-    data.serverNum = reply.serverCount;
+    // No more rows than the reply has entries for.
+    data.serverNum =
+        static_cast<int16_t>(std::clamp<int>(reply.serverCount, 0, static_cast<int>(reply.servers.size())));
     data.lastServerId = reply.lastServerId;
     data.serverList = reply.servers;
 }

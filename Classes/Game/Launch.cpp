@@ -179,6 +179,10 @@ void fillInterfaceHooks() {
         return TipTexts{texts.first, texts.second, texts.firstNumber, texts.secondNumber};
     };
     hooks.playerName = [] { return Player::Instance()->getPlayerBaseInfo().name; };
+    hooks.changeMap = [] {
+        GameData::Instance()->ChangeMapResult();
+        GameMain::Instance()->changeState(GameMain::GAMESTATE_GETMAPINFO);
+    };
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Game/LayerKinds.h"
 
+#include "Fight/FightKinds.h"
 #include "Scene/Pawn/SecretHeroBox.h"
 #include "Scene/UILayer/MapUILayer/MapBuildLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuildUpLayer.h"
@@ -17,10 +18,12 @@
 #include "Scene/UILayer/SysUILayer/SysRightUpInfo.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 
+#include <iterator>
+
 // The toolkit builds its own kinds (the message box, the announcement bar, the waiting blanket and the
 // exit boxes); each page joins this table, as layerKind<Page>(UITYPE_...), as it is written.
 std::vector<LayerKind> gameLayerKinds() {
-    return {
+    std::vector<LayerKind> kinds{
         layerKind<CharLayer>(UITYPE_CHAR),
         layerKind<CharSmallLayer>(UITYPE_CHAR_SMALL),
         layerKind<MapBuyLandLayer>(UITYPE_BUY_LAND),
@@ -38,4 +41,6 @@ std::vector<LayerKind> gameLayerKinds() {
         layerKind<SysRightUpInfo>(UITYPE_SYS_RIGHT_UP),
         layerKind<SecretHeroBox>(UITYPE_SECRET_HERO),
     };
+    std::ranges::copy(fightLayerKinds(), std::back_inserter(kinds));
+    return kinds;
 }

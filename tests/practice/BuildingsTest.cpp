@@ -21,6 +21,7 @@ struct Answer {
     std::vector<World2ClientPlayerBaseProChange> base;
     std::vector<World2ClientUpdateUserInfo> info;
     std::vector<World2ClientUpdateHeroInfoResult> heroes;
+    std::vector<World2ClientUpdateLaidoffHeroInfoResult> reserve;
     std::vector<World2ClientUpdateItemInfoResult> items;
     std::vector<World2ClientUpdateTechnologyInfo> technologies;
     std::vector<World2ClientUpdateQueueInfoResult> queues;
@@ -66,6 +67,10 @@ Answer<Reply> askFor(PracticeClient& game, const Request& request) {
         case MsgId::UpdateHeroInfoResult:
             answer.heroes.push_back(decode<World2ClientUpdateHeroInfoResult>(*body));
             break;
+        case MsgId::UpdateLaidoffHeroInfoResult:
+            answer.reserve.push_back(decode<World2ClientUpdateLaidoffHeroInfoResult>(*body));
+            break;
+        case MsgId::PublishMission: break; // the missions' progress is tested with them
         case MsgId::UpdateItemInfoResult:
             answer.items.push_back(decode<World2ClientUpdateItemInfoResult>(*body));
             break;
@@ -231,8 +236,8 @@ TEST_F(Buildings, TheDrinkingGameWinsRenownByTheBoutAndRenownRecruits) {
     const auto joined = askFor<World2ClientEnlistHeroResult>(*game, Client2WorldEnlistHero{recruit});
     EXPECT_EQ(joined.reply.result, ResultCode::Success);
     EXPECT_EQ(joined.reply.heroId, recruit);
-    ASSERT_EQ(joined.heroes.size(), 1u);
-    EXPECT_EQ(joined.heroes[0].change, 1);
+    ASSERT_EQ(joined.reserve.size(), 1u) << "a recruit waits in the reserve";
+    EXPECT_EQ(joined.reserve[0].change, 1);
     EXPECT_EQ(code(askFor<World2ClientEnlistHeroResult>(*game, Client2WorldEnlistHero{recruit}).reply.result),
               2015)
         << "owned now";

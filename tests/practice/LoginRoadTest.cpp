@@ -61,15 +61,18 @@ TEST_F(LoginRoad, ANewPlayerWalksFromTheLoginServerToTheBoard) {
     EXPECT_EQ(heroes.heroes[0].heroId, 7);
     EXPECT_TRUE(
         game.ask<World2ClientGetLaidoffHeroListResult>(Client2WorldGetLaidoffHeroList{}).heroes.empty());
-    const auto temporary = game.ask<World2ClientGetTempItemListResult>(Client2WorldGetTempItemList{});
-    ASSERT_FALSE(temporary.items.empty());
-    EXPECT_EQ(temporary.items[0].baseId, 21024);
+    EXPECT_EQ(game.ask<World2ClientGetTempItemListResult>(Client2WorldGetTempItemList{}).result,
+              ResultCode::Success);
     int16_t capacity[3] = {};
     for (uint8_t bag : {1, 2, 0}) {
         const auto items = game.ask<World2ClientGetItemListResult>(Client2WorldGetItemList{bag});
         EXPECT_EQ(items.result, ResultCode::Success);
         EXPECT_EQ(items.bag, bag);
         capacity[bag] = items.capacity;
+        if (bag == 2) {
+            ASSERT_FALSE(items.items.empty());
+            EXPECT_EQ(items.items[0].baseId, 21024) << "the first temporary card, which the tutorial plays";
+        }
     }
     EXPECT_EQ(capacity[0], capacity[1]);
     EXPECT_EQ(game.ask<World2ClientGetServerTimeResult>(Client2WorldGetServerTime{}).clockMs, clockMs);
@@ -85,10 +88,12 @@ TEST_F(LoginRoad, ANewPlayerWalksFromTheLoginServerToTheBoard) {
     EXPECT_EQ(queues.queues[0].queueId, 1);
     EXPECT_EQ(game.ask<World2ClientGetTechnologyInfoResult>(Client2WorldGetTechnologyInfo{}).result,
               ResultCode::Success);
-    game.send(Client2WorldGetPassedMapInfo{});
-    EXPECT_EQ(game.expect<World2ClientPublishMission>().change, 1)
-        << "the missions come before the passed maps";
-    EXPECT_TRUE(game.expect<World2ClientGetPassedMapInfoResult>().maps.empty());
+    const auto passed = game.exchange<World2ClientGetPassedMapInfoResult>(Client2WorldGetPassedMapInfo{});
+    ASSERT_TRUE(passed.has<World2ClientPublishMission>()) << "the missions come before the passed maps";
+    EXPECT_EQ(passed.first<World2ClientPublishMission>()->missionId, 1);
+    EXPECT_EQ(passed.first<World2ClientPublishMission>()->change, 1);
+    EXPECT_FALSE(passed.all<World2ClientPublishGift>().empty()) << "and the gifts waiting";
+    EXPECT_TRUE(passed.first<World2ClientGetPassedMapInfoResult>()->maps.empty());
 
     // Naming: empty, too long and then a good name.
     const auto named = [&](std::string_view name) {

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,6 +21,50 @@
 #include <string>
 #include <vector>
 
+/// Messages as they arrived, in order.
+struct Received {
+    std::vector<std::vector<uint8_t>> bodies;
+
+    std::vector<protocol::MsgId> ids() const {
+        std::vector<protocol::MsgId> list;
+        for (const auto& body : bodies) {
+            protocol::MsgId id{};
+            protocol::peekId(body, id);
+            list.push_back(id);
+        }
+        return list;
+    }
+    /// Every message of type T, decoded.
+    template <protocol::Message T>
+    std::vector<T> all() const {
+        std::vector<T> found;
+        for (const auto& body : bodies) {
+            protocol::MsgId id{};
+            protocol::peekId(body, id);
+            if (id == T::kId)
+                found.push_back(protocol::decode<T>(body));
+        }
+        return found;
+    }
+    template <protocol::Message T>
+    std::optional<T> first() const {
+        const auto found = all<T>();
+        return found.empty() ? std::nullopt : std::optional<T>(found.front());
+    }
+    template <protocol::Message T>
+    bool has() const {
+        return first<T>().has_value();
+    }
+    /// Where the first message of that id arrived; the count of messages when none did.
+    std::size_t indexOf(protocol::MsgId id, std::size_t from = 0) const {
+        const auto list = ids();
+        for (std::size_t i = from; i < list.size(); ++i)
+            if (list[i] == id)
+                return i;
+        return list.size();
+    }
+};
+
 class PracticeClient {
 public:
     /// How long a test waits for a reply that must come.
@@ -28,6 +73,9 @@ public:
     static constexpr protocol::Greeting kGreeting{0x1234, 1, 0};
 
     PracticeClient(practice::Server& server, const std::string& address, uint16_t port, bool greet = true)
+        : PracticeClient(&server, address, port, greet) {}
+    /// A client of a server in another process: nothing to poll while it waits.
+    PracticeClient(practice::Server* server, const std::string& address, uint16_t port, bool greet = true)
         : server(server) {
         handle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in where{};
@@ -36,6 +84,9 @@ public:
         ::inet_pton(AF_INET, address.c_str(), &where.sin_addr);
         if (::connect(handle, reinterpret_cast<sockaddr*>(&where), sizeof(where)) != 0)
             throw std::runtime_error("cannot reach the practice server at " + address);
+        // A request that follows one without a reply must not wait for the server's delayed ack.
+        const int on = 1;
+        ::setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
         if (greet)
             sendBytes(protocol::encodeGreeting(kGreeting));
     }
@@ -96,6 +147,54 @@ public:
         return expect<Reply>();
     }
 
+    /// Everything up to and including the next message of type T, which must come.
+    template <protocol::Message T>
+    Received until() {
+        Received received;
+        for (;;) {
+            auto body = next();
+            if (!body) {
+                ADD_FAILURE() << "no message 0x" << std::hex << static_cast<int>(T::kId) << " came";
+                return received;
+            }
+            protocol::MsgId id{};
+            protocol::peekId(*body, id);
+            received.bodies.push_back(std::move(*body));
+            if (id == T::kId)
+                return received;
+        }
+    }
+
+    /// Sends a request and takes its pushes and its reply, which comes last.
+    template <protocol::Message Reply, protocol::Message Request>
+    Received exchange(const Request& request) {
+        send(request);
+        return until<Reply>();
+    }
+
+    /// Everything that arrives until the server has nothing more to say.
+    Received drain() {
+        Received received;
+        for (;;) {
+            for (int round = 0; round < kQuietRounds; ++round) {
+                protocol::Bytes body;
+                if (frames.pop(body) == protocol::FrameAssembler::Next::Frame) {
+                    received.bodies.emplace_back(body.begin(), body.end());
+                    round = -1;
+                    continue;
+                }
+                pump(std::chrono::milliseconds(1));
+            }
+            protocol::Bytes body;
+            if (frames.pop(body) != protocol::FrameAssembler::Next::Frame)
+                return received;
+            received.bodies.emplace_back(body.begin(), body.end());
+        }
+    }
+
+    /// Whether the link is still open, as far as has been read.
+    bool open() const { return !ended; }
+
     /// True when the server closes the link within the patience.
     bool closedByServer() {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -115,7 +214,8 @@ private:
     static constexpr int kQuietRounds = 20;
 
     void pump(std::chrono::milliseconds wait = std::chrono::milliseconds(1)) {
-        server.poll();
+        if (server)
+            server->poll();
         pollfd ready{handle, POLLIN, 0};
         if (::poll(&ready, 1, static_cast<int>(wait.count())) != 1)
             return;
@@ -127,7 +227,7 @@ private:
             ended = true;
     }
 
-    practice::Server& server;
+    practice::Server* server;
     int handle = -1;
     protocol::FrameAssembler frames;
     bool ended = false;

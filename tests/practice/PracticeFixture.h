@@ -37,7 +37,12 @@ protected:
     }
 
     std::unique_ptr<PracticeClient> loginLink() {
-        auto client = std::make_unique<PracticeClient>(*server, server->address(), server->loginPort());
+        return loginLink(server.get(), server->address(), server->loginPort());
+    }
+    /// The login link of a server of this process, or of one in another (null) on that address.
+    static std::unique_ptr<PracticeClient> loginLink(practice::Server* at, const std::string& address,
+                                                     uint16_t port) {
+        auto client = std::make_unique<PracticeClient>(at, address, port);
         client->expect<protocol::World2ClientCommonLoginSuceed>();
         return client;
     }
@@ -45,8 +50,13 @@ protected:
     /// Logs in with an own account and chooses the server; returns the game link after its gate login.
     std::unique_ptr<PracticeClient> enterGame(const std::string& account, const std::string& password,
                                               uint32_t* accountId = nullptr) {
+        return enterGame(server.get(), server->address(), account, password, accountId);
+    }
+    static std::unique_ptr<PracticeClient> enterGame(practice::Server* at, const std::string& address,
+                                                     const std::string& account, const std::string& password,
+                                                     uint32_t* accountId = nullptr) {
         using namespace protocol;
-        auto login = loginLink();
+        auto login = loginLink(at, address, practice::kLoginPort);
         Client2WorldAccontLogin request;
         request.account.assign(account);
         request.password.assign(password);
@@ -56,7 +66,7 @@ protected:
             *accountId = logged.accountId;
         const auto chosen = login->ask<World2ClientSelServerResult>(Client2WorldSelServer{1});
         EXPECT_EQ(chosen.result, ResultCode::Success);
-        auto game = std::make_unique<PracticeClient>(*server, chosen.ip, chosen.port);
+        auto game = std::make_unique<PracticeClient>(at, chosen.ip, chosen.port);
         game->expect<World2ClientCommonGateSuceed>();
         Client2WorldLoginGateServer gate{logged.accountId, {}, {}};
         gate.account.assign(account);

@@ -18,7 +18,8 @@ TEST_F(Round, TheRollWalksByTheWalkRuleAndTheReportClosesTheRound) {
 
     for (int face : {4, 6, 1}) {
         server->controls().fixNextRoll(face);
-        const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+        const auto move = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                               .first<World2ClientPlayerMoveResult>();
         ASSERT_EQ(move.result, ResultCode::Success);
         const auto end =
             rules::walkEnd({board->width(),
@@ -39,7 +40,8 @@ TEST_F(Round, TheRollWalksByTheWalkRuleAndTheReportClosesTheRound) {
                   2009);
         game->send(Client2WorldEndCurrentAct{});
         EXPECT_EQ(game->expect<World2ClientEndCurrentActResult>().result, ResultCode::Success);
-        EXPECT_EQ(game->expect<World2ClientObjectMoveEnd>().camp, 1);
+        EXPECT_EQ(game->expect<World2ClientObjectMoveEnd>().camp, 1)
+            << "the tutorial's map has no other pawn";
     }
     // The walk is kept: the map names the square the player reached.
     EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).square, tile);
@@ -71,8 +73,10 @@ TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
     const auto map = game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
     ASSERT_EQ(map.mapId, 1001);
     ASSERT_GT(map.roundsLeft, 0);
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
     for (int32_t left = map.roundsLeft - 1; left >= 0; --left) {
-        const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+        const auto move = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                               .first<World2ClientPlayerMoveResult>();
         EXPECT_EQ(move.roundsLeft, left);
         game->send(Client2WorldEndCurrentAct{});
         game->expect<World2ClientEndCurrentActResult>();
@@ -87,12 +91,15 @@ TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
 TEST_F(Round, TheLandingBuysTheLotOnceAndPaysForIt) {
     start("127.71.3.4");
     auto game = enterGame("ora", "fern");
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
     const auto gold = game->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.gold;
     EXPECT_EQ(static_cast<int>(game->ask<World2ClientBuyLandResult>(Client2WorldBuyLand{}).result), 2010)
         << "the start square is no lot";
 
     server->controls().fixNextRoll(1); // onto the lot beside the start
-    const auto move = game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+    const auto move = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                           .first<World2ClientPlayerMoveResult>();
     game->send(Client2WorldBuyLand{});
     const auto paid = game->expect<World2ClientPlayerBaseProChange>();
     EXPECT_EQ(paid.property, static_cast<uint16_t>(BaseProperty::Gold));
@@ -110,4 +117,112 @@ TEST_F(Round, TheLandingBuysTheLotOnceAndPaysForIt) {
     const auto map = game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
     ASSERT_EQ(map.lots.size(), 1u);
     EXPECT_EQ(map.lots[0].landNumber, bought.lot.landNumber);
+}
+
+namespace {
+
+/// One pawn's part of a round: what came after the previous end of move, up to its own.
+struct Batch {
+    uint8_t camp = 0;
+    Received messages;
+};
+
+/// Cuts the rest of a round into batches by their end-of-move pushes; what follows the last one is left
+/// out (nothing should).
+std::vector<Batch> batchesOf(const Received& round, std::size_t from) {
+    std::vector<Batch> batches(1);
+    for (std::size_t i = from; i < round.bodies.size(); ++i) {
+        batches.back().messages.bodies.push_back(round.bodies[i]);
+        MsgId id{};
+        peekId(round.bodies[i], id);
+        if (id == MsgId::ObjectMoveEnd) {
+            batches.back().camp = decode<World2ClientObjectMoveEnd>(round.bodies[i]).camp;
+            batches.emplace_back();
+        }
+    }
+    batches.pop_back();
+    return batches;
+}
+
+} // namespace
+
+TEST_F(Round, RivalsAndAThiefPlayTheirBatchesInTheBoardsOrderOneAfterAnother) {
+    start("127.71.3.5");
+    auto game = enterGame("pia", "dune");
+    ASSERT_EQ(server->controls().command("set pia stage 8"), "ok"); // past the tutorial
+    ASSERT_EQ(server->controls().command("set pia map 3"), "ok");
+    game->drain();
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    const auto pawns = game->ask<World2ClientGetNpcListInfoResult>(Client2WorldGetNpcListInfo{});
+    ASSERT_EQ(pawns.npcs.size(), 2u);
+    EXPECT_EQ(pawns.npcs[0].camp, 2);
+    EXPECT_EQ(pawns.npcs[1].camp, 3);
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{});
+
+    std::vector<uint8_t> order{1, 2, 3}; // the board's list: the player, the rivals, then later arrivals
+    std::vector<uint8_t> thieves;
+    bool thiefWalked = false, rivalBought = false;
+    for (int round = 0; round < 80 && !(thiefWalked && rivalBought); ++round) {
+        const Received move = game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+        ASSERT_EQ(move.first<World2ClientPlayerMoveResult>()->result, ResultCode::Success);
+        // A struck wanderer leaves the list before the walk ends.
+        for (const auto& struck : move.all<World2ClientUpdateMapThiefInfo>())
+            std::erase(order, struck.thief.camp);
+        for (const auto& struck : move.all<World2ClientUpdateMapHeroInfo>())
+            std::erase(order, struck.hero.camp);
+
+        game->send(Client2WorldEndCurrentAct{});
+        const Received rest = game->drain();
+        ASSERT_FALSE(rest.bodies.empty());
+        EXPECT_EQ(rest.ids().front(), MsgId::EndCurrentActResult);
+        std::vector<uint8_t> camps;
+        for (const Batch& batch : batchesOf(rest, 1)) {
+            camps.push_back(batch.camp);
+            const auto moves = batch.messages.all<World2ClientPlayerMoveResult>();
+            EXPECT_LE(moves.size(), 1u) << "at most one move a batch";
+            for (const auto& pawnMove : moves)
+                EXPECT_EQ(pawnMove.camp, batch.camp) << "batches never interleave";
+            for (const auto& card : batch.messages.all<World2ClientUpdateUseCardInfo>())
+                EXPECT_EQ(card.camp, batch.camp);
+            for (const auto& event : batch.messages.all<World2ClientUpdateRandEventResult>())
+                EXPECT_EQ(event.camp, batch.camp);
+            std::vector<int> bought;
+            for (const auto& lot : batch.messages.all<World2ClientUpdateBuildInfo>()) {
+                if (lot.kind == 1 && lot.lot.owner == batch.camp && batch.camp != 1) {
+                    rivalBought = true;
+                    bought.push_back(lot.lot.landNumber);
+                }
+                if (lot.kind == 0) {
+                    EXPECT_EQ(std::ranges::count(bought, lot.lot.landNumber), 0)
+                        << "no building on a lot bought in the same batch";
+                }
+            }
+            for (const auto& thief : batch.messages.all<World2ClientUpdateMapThiefInfo>()) {
+                if (thief.op == 1) {
+                    EXPECT_EQ(thief.thief.camp, batch.camp) << "an arrival plays in the round it comes";
+                    order.push_back(thief.thief.camp);
+                    thieves.push_back(thief.thief.camp);
+                } else {
+                    EXPECT_TRUE(moves.empty()) << "a leaving thief does not walk";
+                    std::erase(order, thief.thief.camp);
+                }
+            }
+            for (const auto& general : batch.messages.all<World2ClientUpdateMapHeroInfo>()) {
+                if (general.op == 1)
+                    order.push_back(general.hero.camp);
+                else
+                    std::erase(order, general.hero.camp);
+            }
+            if (!moves.empty() && std::ranges::count(thieves, batch.camp) == 1)
+                thiefWalked = true;
+        }
+        ASSERT_GE(camps.size(), 3u);
+        EXPECT_EQ(camps[0], 1) << "the player's end of move comes first";
+        EXPECT_EQ(camps[1], 2);
+        EXPECT_EQ(camps[2], 3);
+        for (uint8_t camp : order)
+            EXPECT_EQ(std::ranges::count(camps, camp), 1) << "camp " << int(camp) << " has its batch";
+    }
+    EXPECT_TRUE(thiefWalked) << "a thief came onto the map and took its turns";
+    EXPECT_TRUE(rivalBought) << "a rival bought land";
 }

@@ -12,6 +12,7 @@
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/Entry/LoadingMapScene.h"
 #include "Scene/Entry/LoginScene.h"
+#include "Scene/Entry/LogoScene.h"
 #include "Widget/ExitMenu.h"
 #include "engine/controls/Button.h"
 #include "engine/input/TextInput.h"
@@ -81,6 +82,8 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
     EXPECT_EQ(GameData::Instance()->winSize, (engine::Size{800, 450}));
     EXPECT_TRUE(inOrder(logged, kChainLog)) << logged;
+    EXPECT_TRUE(runUntil([&] { return game().getLogoScene()->getScene() == nullptr; }, 40))
+        << "the engine released the logo's scene";
 
     CreateScene& creation = *game().getCreateScene();
     ASSERT_TRUE(runUntil([&] { return creation.selectedPortrait() == 1; })) << "the entry spin";

@@ -27,6 +27,7 @@ constexpr engine::Size kPanel{434, 64};
 constexpr int kLayerPriority = -11;
 constexpr int kWindowPriority = -9;
 constexpr int kPopUpDepth = 5;
+constexpr float kClockSlack = 1e-4f;
 constexpr int kPopUpActionTag = 1000;
 constexpr engine::Color kPopUpTint{55, 215, 55};
 
@@ -285,7 +286,8 @@ void SysInfoLayer::setCDTimeLabel() {
 
 void SysInfoLayer::tick(float seconds) {
     elapsed += seconds;
-    if (elapsed < 1.0f)
+    // Forty frames of 0.025 s add up to a hair under one second in single precision.
+    if (elapsed < 1.0f - kClockSlack)
         return;
     --coolDown;
     setCDTimeLabel();

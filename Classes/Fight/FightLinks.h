@@ -1,0 +1,49 @@
+#pragma once
+
+// What the battle asks of the tutorial and of the feature pages that are still to come, and its calls
+// into the board and the game shell. The launch fills the links in;
+// an empty one does nothing, and an empty question gets the answer named beside it.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
+struct FightLinks {
+    /// The tutorial's step counter (0 by default), and its next step.
+    std::function<int()> tutorialStep;
+    std::function<void(int)> setTutorialStep;
+    std::function<void()> runTutorialStep;
+    /// The open art-of-war hall turns to its hero training tab.
+    std::function<void()> showHallTraining;
+    /// The open strengthening page selects its first row.
+    std::function<void()> selectFirstStrengthenRow;
+    /// The formation page: the hero in its tapped cell (0 for none), and putting a hero there (-1
+    /// empties the cell).
+    std::function<int()> queueHeroId;
+    std::function<void(int heroId)> setQueueHero;
+};
+
+FightLinks& fightLinks();
+
+/// The board's engine scene, or null while there is none.
+engine::Node* boardSceneNode();
+/// Shows or hides the board's map under the battle, when there is a board.
+void setMapShown(bool shown);
+/// The player's pawn ends its move: the end-of-action request, with what the board does first.
+void endPawnMove();
+/// Sounds and music, as the settings allow.
+void playSound(int effect);
+void playSoundFile(std::string_view file);
+void playMusic(std::string_view file);
+
+int tutorialStep();
+void setTutorialStep(int step);
+void runTutorialStep();
+void showHallTraining();
+void selectFirstStrengthenRow();
+int queueHeroId();
+void setQueueHero(int heroId);

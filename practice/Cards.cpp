@@ -1,0 +1,476 @@
+// Cards and the items that are used up: the use request plays a card of the card bag on its target, or
+// opens a chest, drinks a pill, empties a pouch. A card's effect is pushed before its use, which the
+// board plays back with what the effect changed.
+
+#include "practice/Cards.h"
+
+#include "practice/Changes.h"
+#include "practice/Land.h"
+#include "practice/Missions.h"
+#include "practice/Rules.h"
+#include "practice/Server.h"
+#include "practice/States.h"
+#include "practice/World.h"
+
+#include "Config/BuildInfoManager.h"
+#include "Config/CardInfoManager.h"
+#include "Config/ItemInfoManager.h"
+#include "Config/MapInfoManager.h"
+#include "Game/Rules/ItemFigures.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace practice {
+
+namespace {
+
+using namespace protocol;
+
+/// The cards by their row of the card table.
+enum class Card : int32_t {
+    GoldRain = 1,
+    TollFree = 2,
+    Robbery = 3,
+    Scout = 4,
+    FireField = 5,
+    StoneRoad = 6,
+    SeizeLand = 7,
+    Raze = 8,
+    SlowHorse = 9,
+    Flood = 10,
+    Rest = 11,
+    IronShield = 12,
+    FastHorse = 13,
+    Jail = 14,
+    Thunderbolt = 15,
+    Labour = 16,
+    Blessing = 17,
+    TaxBreak = 18,
+    Spy = 19,
+    Banner = 20,
+    Mirror = 21,
+    Curse = 22,
+    Leap = 23,
+    LoadedDice = 24,
+    SecondWind = 25,
+};
+
+/// The cards that stop another, as the board names them when it shows the failure.
+constexpr uint16_t kShieldCard = 21012;
+constexpr uint16_t kMirrorCard = 21021;
+/// The use push of a loaded die names the player; a second wind names nobody, and the board rolls again.
+constexpr int16_t kNobody = 0;
+
+constexpr int32_t kGoldRain = 300;
+constexpr int32_t kMostRobbed = 500;
+constexpr int32_t kRobbedShare = 5;
+constexpr uint8_t kHeldTurns = 4;
+constexpr uint8_t kStateTurns = 3;
+constexpr uint8_t kRestTurns = 2;
+constexpr int32_t kBannerGoldPerLot = 50;
+constexpr int32_t kTaxBreakGold = 100;
+constexpr int kStonesAhead = 3;
+
+/// Items that are used up, and chests that their own key opens.
+constexpr int32_t kSoulPill = 60001;
+constexpr int32_t kGoldPouch = 60002;
+constexpr int32_t kOldMap = 80012;
+constexpr int32_t kSoulsOfAPill = 200;
+constexpr int32_t kGoldOfAPouch = 500;
+constexpr int32_t kGoldOfAMap = 300;
+constexpr int32_t kFirstChest = 22001;
+constexpr int32_t kLastChest = 22003;
+constexpr int32_t kFirstKey = 50001;
+constexpr int32_t kFirstEquipment = 1000;
+constexpr int32_t kLastEquipment = 4999;
+
+Card cardOf(int32_t card) {
+    return static_cast<Card>(card % CardInfo::kItemIdsPerCard);
+}
+
+bool pawnExists(PlayerState& player, int32_t camp) {
+    return camp == kPlayerCamp || (camp > 0 && camp < UINT8_MAX && player.rival(static_cast<uint8_t>(camp)));
+}
+
+int32_t goldOf(PlayerState& player, uint8_t camp) {
+    if (camp == kPlayerCamp)
+        return player.base.gold;
+    const Msg_MapNpcInfo* rival = player.rival(camp);
+    return rival ? rival->gold : 0;
+}
+
+/// A guard or invincibility on the target stops the card; the guard is used up.
+std::optional<CardPlay> stopped(Context& context, uint8_t user, uint8_t target) {
+    if (target == user)
+        return std::nullopt;
+    PlayerState& player = context.player();
+    if (hasState(player, target, CardState::Invincible))
+        return CardPlay{target, 0, resultOf(Refusal::BadTarget)};
+    PawnStates& states = player.statesOf(target);
+    for (const auto& [guard, card] :
+         {std::pair{Guard::Shield, kShieldCard}, std::pair{Guard::Mirror, kMirrorCard}})
+        if (states.has(guard)) {
+            states.set(guard, false);
+            context.save();
+            return CardPlay{target, card, resultOf(Refusal::BadTarget)};
+        }
+    return std::nullopt;
+}
+
+int tileOfLot(const Board& board, int landKey) {
+    for (int tile = 0; tile < board.tileCount(); ++tile)
+        if (board.landKey(tile) == landKey)
+            return tile;
+    return -1;
+}
+
+/// A lot of another camp than the user's on that tile.
+PlayerBuildInfo* othersLot(PlayerState& player, const Board& board, int32_t tile, uint8_t user) {
+    PlayerBuildInfo* lot = board.contains(tile) ? player.lot(board.landKey(tile)) : nullptr;
+    return lot && lot->owner != user && lot->owner != 0 ? lot : nullptr;
+}
+
+bool ordinaryBuilding(const PlayerBuildInfo& lot) {
+    return lot.buildingId > 0 && lot.buildingId < BuildInfo::kFirstSpecialId;
+}
+
+std::optional<int> heldTile(Context& context, const Board& board, CardState state) {
+    const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(context.player().mapId);
+    const int tile = !map ? 0 : state == CardState::Prison ? map->buildingPos6 : map->buildingPos5;
+    if (tile <= 0 || !board.road(tile))
+        return std::nullopt;
+    return tile;
+}
+
+void placeMarker(Context& context, Msg_MapStateInfo marker) {
+    PlayerState& player = context.player();
+    removeMarker(player, marker.square);
+    player.markers.push_back(marker);
+    context.save();
+    context.send(World2ClientUpdateMapStateInfo{static_cast<uint8_t>(Update::Add), 0, marker});
+}
+
+void healAll(Context& context) {
+    for (Msg_PlayerHeroInfo& hero : context.player().heroes)
+        if (hero.health < Msg_PlayerHeroInfo::kFullHealth) {
+            hero.health = Msg_PlayerHeroInfo::kFullHealth;
+            pushHero(context, hero, Update::Change);
+        }
+}
+
+std::optional<CardPlay> onPawn(Context& context, const Board& board, uint8_t user, Card card,
+                               int32_t argument) {
+    PlayerState& player = context.player();
+    if (!pawnExists(player, argument) || argument == user)
+        return std::nullopt;
+    const auto target = static_cast<uint8_t>(argument);
+    if (const auto stop = stopped(context, user, target))
+        return stop;
+    switch (card) {
+    case Card::Robbery: {
+        const int32_t robbed = std::min(goldOf(player, target) / kRobbedShare, kMostRobbed);
+        changeGold(context, target, -robbed, Source::GoldQuiet);
+        changeGold(context, user, robbed, Source::GoldShown);
+        break;
+    }
+    case Card::Jail:
+    case Card::Labour: {
+        const CardState state = card == Card::Jail ? CardState::Prison : CardState::Labour;
+        const auto tile = heldTile(context, board, state);
+        if (!tile)
+            return std::nullopt;
+        addState(context, target, state, kHeldTurns);
+        moveTo(player, target, {static_cast<int16_t>(*tile), placeOf(player, target)->facing});
+        break;
+    }
+    case Card::Thunderbolt: addState(context, target, CardState::Sealed, kStateTurns); break;
+    case Card::SlowHorse: addState(context, target, CardState::Slowed, kStateTurns); break;
+    case Card::Curse:
+        if (target == kPlayerCamp) {
+            if (!player.cards.empty())
+                removeItem(context, ItemPacketType::Cards, player.cards.front().guid);
+        } else if (Msg_MapNpcInfo* rival = player.rival(target)) {
+            const auto slot = std::ranges::find_if(rival->cards, [](int32_t held) { return held > 0; });
+            if (slot != rival->cards.end())
+                setRivalCard(context, target, static_cast<int>(slot - rival->cards.begin()), 0);
+        }
+        break;
+    default: break; // the spy only looks
+    }
+    return CardPlay{static_cast<int16_t>(target)};
+}
+
+std::optional<CardPlay> onLand(Context& context, const Board& board, uint8_t user, Card card, int32_t tile) {
+    PlayerState& player = context.player();
+    PlayerBuildInfo* lot = nullptr;
+    switch (card) {
+    case Card::Raze:
+        if (const auto place = placeOf(player, user))
+            lot = othersLot(player, board, place->tile, user);
+        break;
+    case Card::Flood:
+        for (PlayerBuildInfo& held : player.lots)
+            if (held.owner != user && ordinaryBuilding(held))
+                lot = &held;
+        break;
+    default: lot = othersLot(player, board, tile, user); break;
+    }
+    if (!lot || ((card == Card::Raze || card == Card::Flood) && !ordinaryBuilding(*lot)))
+        return std::nullopt;
+    const int key = lot->landNumber;
+    if (const auto stop = stopped(context, user, lot->owner))
+        return CardPlay{static_cast<int16_t>(key), stop->blockingCard, stop->result}; // shown on the lot
+    switch (card) {
+    case Card::FireField: setOwner(context, key, 0, LotReason::Card); break;
+    case Card::SeizeLand: {
+        const int32_t building = lot->buildingId;
+        setOwner(context, key, user, LotReason::Card);
+        if (building != 0)
+            setBuilding(context, key, building, LotReason::Card);
+        break;
+    }
+    default: setBuilding(context, key, 0, LotReason::Card); break;
+    }
+    return CardPlay{static_cast<int16_t>(key)};
+}
+
+std::vector<int> freePlainTiles(PlayerState& player, const Board& board) {
+    std::vector<int> tiles = board.tilesOf(Square::Plain);
+    std::erase_if(tiles, [&](int tile) { return markerOn(player, static_cast<int16_t>(tile)) != nullptr; });
+    return tiles;
+}
+
+/// The equipment a chest holds: a piece of its quality, or better.
+std::optional<int32_t> chestPiece(engine::Random& chance, int quality) {
+    std::vector<int32_t> pieces;
+    for (int32_t id = kFirstEquipment; id <= kLastEquipment; ++id)
+        if (const BaseItemInfo* item = ItemInfoManager::Instance()->FindItemInfo(id);
+            item && slotOfItem(id) && item->quality >= quality && item->quality <= quality + 1)
+            pieces.push_back(id);
+    if (pieces.empty())
+        return std::nullopt;
+    return pieces[static_cast<std::size_t>(chance.below(static_cast<int>(pieces.size())))];
+}
+
+void useItem(Context& context, const Client2WorldUseItem& request) {
+    PlayerState& player = context.player();
+    const Msg_PlayerItemInfo* item = player.item(ItemPacketType::Items, request.guid);
+    if (!item)
+        return context.refuse(Refusal::NoItem);
+    const int32_t baseId = item->baseId;
+    if (baseId >= kFirstChest && baseId <= kLastChest) {
+        const int32_t keyId = kFirstKey + (baseId - kFirstChest);
+        const auto key = std::ranges::find(player.items, keyId, &Msg_PlayerItemInfo::baseId);
+        if (key == player.items.end())
+            return context.refuse(Refusal::NoItem);
+        const auto piece = chestPiece(context.server.chance(), baseId - kFirstChest + 1);
+        if (!piece || !hasRoomFor(player, *piece))
+            return context.refuse(Refusal::BagFull);
+        const int64_t keyGuid = key->guid;
+        removeItem(context, ItemPacketType::Items, request.guid);
+        removeItem(context, ItemPacketType::Items, keyGuid);
+        addItem(context, *piece);
+    } else if (baseId == kSoulPill || baseId == kGoldPouch || baseId == kOldMap) {
+        removeItem(context, ItemPacketType::Items, request.guid);
+        if (baseId == kSoulPill)
+            changeBase(context, BaseProperty::HeroPoints, kSoulsOfAPill);
+        else
+            changeBase(context, BaseProperty::Gold, baseId == kGoldPouch ? kGoldOfAPouch : kGoldOfAMap,
+                       Source::GoldShown);
+    } else {
+        return context.refuse(Refusal::BadTarget);
+    }
+    context.send(World2ClientUseItemResult{ResultCode::Success});
+}
+
+void useCard(Context& context, const Client2WorldUseItem& request) {
+    PlayerState& player = context.player();
+    const Msg_PlayerItemInfo* held = player.item(ItemPacketType::Cards, request.guid);
+    const Board* board = context.server.board(player.mapId);
+    if (!held)
+        return context.refuse(Refusal::NoItem);
+    if (!board || context.session().roundOpen)
+        return context.refuse(Refusal::NotYourTurn);
+    const int32_t card = held->baseId;
+    const Msg_PlayerItemInfo used = *held;
+    if (!CardInfoManager::Instance()->FindCardInfo(card % CardInfo::kItemIdsPerCard) ||
+        hasState(player, kPlayerCamp, CardState::Sealed))
+        return context.refuse(Refusal::BadTarget);
+    // The card leaves the bag first, so that its effect sees the bag without it.
+    std::erase_if(player.cards, [&](const auto& piece) { return piece.guid == used.guid; });
+    const std::size_t before = context.link.queuedSize();
+    const auto play = playCard(context, *board, kPlayerCamp, card, request.argument);
+    if (!play) {
+        player.cards.push_back(used); // nothing to play it on
+        return context.refuse(Refusal::BadTarget);
+    }
+    context.save();
+    // The reply and the card's removal go ahead of the effect's pushes; the use push closes them.
+    context.link.sendAt(before,
+                        World2ClientUpdateItemInfoResult{static_cast<uint16_t>(Update::Remove),
+                                                         static_cast<uint8_t>(ItemPacketType::Cards),
+                                                         static_cast<int16_t>(ItemReason::Quiet), used});
+    context.link.sendAt(before, World2ClientUseItemResult{ResultCode::Success});
+    missionEvent(context, Goal::Cards);
+    pushCardUse(context, card, kPlayerCamp, *play);
+}
+
+} // namespace
+
+std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t user, int32_t card,
+                                 int32_t argument) {
+    PlayerState& player = context.player();
+    const Card kind = cardOf(card);
+    switch (kind) {
+    case Card::GoldRain: changeGold(context, user, kGoldRain, Source::GoldShown); return CardPlay{user};
+    case Card::TollFree:
+    case Card::IronShield:
+    case Card::Mirror:
+    case Card::Blessing: {
+        const Guard guard = kind == Card::TollFree     ? Guard::TollFree
+                            : kind == Card::IronShield ? Guard::Shield
+                            : kind == Card::Mirror     ? Guard::Mirror
+                                                       : Guard::Blessing;
+        player.statesOf(user).set(guard, true);
+        context.save();
+        return CardPlay{user};
+    }
+    case Card::Rest:
+        addState(context, user, CardState::Dazed, kRestTurns);
+        if (user == kPlayerCamp)
+            healAll(context);
+        return CardPlay{user};
+    case Card::FastHorse: addState(context, user, CardState::Hasty, kStateTurns); return CardPlay{user};
+    case Card::TaxBreak:
+        if (user == kPlayerCamp)
+            setInfo(context, UserInfo::LeviesLeft, player.value(UserInfo::LeviesLeft) + 1);
+        else
+            changeGold(context, user, kTaxBreakGold);
+        return CardPlay{user};
+    case Card::Banner: {
+        const auto lots = std::ranges::count(player.lots, user, &PlayerBuildInfo::owner);
+        changeGold(context, user, kBannerGoldPerLot * static_cast<int32_t>(lots), Source::GoldShown);
+        return CardPlay{user};
+    }
+    case Card::Robbery:
+    case Card::Jail:
+    case Card::Thunderbolt:
+    case Card::Labour:
+    case Card::Curse:
+    case Card::SlowHorse:
+    case Card::Spy: return onPawn(context, board, user, kind, argument);
+    case Card::FireField:
+    case Card::SeizeLand:
+    case Card::Raze:
+    case Card::Flood: return onLand(context, board, user, kind, argument);
+    case Card::Scout: {
+        const std::vector<int> tiles = freePlainTiles(player, board);
+        if (tiles.empty())
+            return std::nullopt;
+        Msg_MapStateInfo marker;
+        marker.kind = static_cast<int16_t>(Marker::Monster);
+        marker.square = static_cast<int16_t>(
+            tiles[static_cast<std::size_t>(context.server.chance().below(static_cast<int>(tiles.size())))]);
+        const int32_t item = kGoldPouch;
+        std::memcpy(marker.reserved.data(), &item, sizeof(item));
+        placeMarker(context, marker);
+        return CardPlay{user};
+    }
+    case Card::StoneRoad: {
+        if (!board.road(argument) || markerOn(player, static_cast<int16_t>(argument)))
+            return std::nullopt;
+        Msg_MapStateInfo marker;
+        marker.kind = static_cast<int16_t>(Marker::Roadblock);
+        marker.square = static_cast<int16_t>(argument);
+        placeMarker(context, marker);
+        return CardPlay{user};
+    }
+    case Card::Leap: {
+        const auto place = placeOf(player, user);
+        if (!place || !board.road(argument) || argument == place->tile)
+            return std::nullopt;
+        moveTo(player, user, {static_cast<int16_t>(argument), place->facing});
+        context.save();
+        context.send(
+            World2ClientUpdateMapMoveInfoResult{user, 0, place->facing, static_cast<int16_t>(argument), {}});
+        return CardPlay{user};
+    }
+    case Card::LoadedDice:
+        if (user != kPlayerCamp || argument < 1 || argument > kDiceFaces)
+            return std::nullopt;
+        player.loadedRoll = static_cast<uint8_t>(argument);
+        context.save();
+        return CardPlay{kPlayerCamp};
+    case Card::SecondWind:
+        if (user != kPlayerCamp)
+            return std::nullopt;
+        return CardPlay{kNobody};
+    }
+    return std::nullopt;
+}
+
+void pushCardUse(Context& context, int32_t card, uint8_t user, const CardPlay& play) {
+    context.send(World2ClientUpdateUseCardInfo{card, user, play.target, play.blockingCard, play.result});
+}
+
+std::optional<int32_t> rivalArgument(Context& context, const Board& board, uint8_t rival, int32_t card) {
+    PlayerState& player = context.player();
+    switch (cardOf(card)) {
+    case Card::GoldRain:
+    case Card::TollFree:
+    case Card::IronShield:
+    case Card::Mirror:
+    case Card::Blessing:
+    case Card::FastHorse:
+    case Card::TaxBreak:
+    case Card::Banner: return 0;
+    case Card::Robbery:
+    case Card::Thunderbolt:
+    case Card::SlowHorse:
+    case Card::Curse:
+    case Card::Spy: return kPlayerCamp;
+    case Card::Jail:
+    case Card::Labour:
+        if (!heldTile(context, board, cardOf(card) == Card::Jail ? CardState::Prison : CardState::Labour))
+            return std::nullopt;
+        return kPlayerCamp;
+    case Card::FireField:
+    case Card::SeizeLand:
+        for (const PlayerBuildInfo& lot : player.lots)
+            if (lot.owner != rival && lot.owner != 0 && lot.buildingId < BuildInfo::kFirstSpecialId)
+                if (const int tile = tileOfLot(board, lot.landNumber); tile >= 0)
+                    return tile;
+        return std::nullopt;
+    case Card::Raze:
+        if (const auto place = placeOf(player, rival))
+            if (const PlayerBuildInfo* lot = othersLot(player, board, place->tile, rival);
+                lot && ordinaryBuilding(*lot))
+                return 0;
+        return std::nullopt;
+    case Card::Flood:
+        if (std::ranges::any_of(player.lots,
+                                [&](const auto& lot) { return lot.owner != rival && ordinaryBuilding(lot); }))
+            return 0;
+        return std::nullopt;
+    case Card::StoneRoad: {
+        const Walk ahead = walkFrom(player, board, player.tile, player.facing, kStonesAhead);
+        if (ahead.tile == player.tile || markerOn(player, ahead.tile))
+            return std::nullopt;
+        return ahead.tile;
+    }
+    default: return std::nullopt;
+    }
+}
+
+void addCardRules(Handlers& handlers) {
+    handlers.on<Client2WorldUseItem>(Where::Player, [](Context& context, const auto& request) {
+        switch (static_cast<ItemPacketType>(request.bag)) {
+        case ItemPacketType::Items: return useItem(context, request);
+        case ItemPacketType::Cards: return useCard(context, request);
+        default: return context.refuse(Refusal::BadRequest);
+        }
+    });
+}
+
+} // namespace practice
