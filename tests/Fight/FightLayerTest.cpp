@@ -102,20 +102,22 @@ TEST_F(FightLayerTest, TheEndButtonSkipsToTheResultPage) {
     EXPECT_NE(ui().getLayer(UITYPE_FIGHT_END), nullptr);
 }
 
-TEST_F(FightLayerTest, TheEndButtonMovesTheTutorialsScriptedFightOn) {
-    GameData::Instance()->mapId = 2;
-    tutorialCounter = 5;
+TEST_F(FightLayerTest, TheEndButtonLetsTheTutorialTakeThePressFirst) {
+    tutorialTakesEndButton = true;
     openFight(fight_test::fiveAgainstFive());
     GameData::Instance()->fightPlayOn = false;
     fight()->touchOverAction();
-    EXPECT_THAT(journal, testing::Contains("tutorial 9"));
+    EXPECT_THAT(journal, testing::Contains("end button"));
     EXPECT_TRUE(GameData::Instance()->fightPlayOn);
     frames(2);
     ASSERT_NE(fight(), nullptr);
-    tutorialCounter = 40;
+    EXPECT_EQ(ui().getLayer(UITYPE_FIGHT_END), nullptr);
+    // Refused, the press ends the playback as in any fight.
+    tutorialTakesEndButton = false;
     fight()->touchOverAction();
-    EXPECT_THAT(journal, testing::Contains("tutorial 71"));
-    ASSERT_NE(fight(), nullptr);
+    frames(2);
+    EXPECT_EQ(fight(), nullptr);
+    EXPECT_NE(ui().getLayer(UITYPE_FIGHT_END), nullptr);
 }
 
 TEST_F(FightLayerTest, AHeldPlaybackNeitherAdvancesNorAgesItsNumbers) {

@@ -272,7 +272,7 @@ private:
         std::vector<engine::Ref<engine::Sprite>> pool;
     };
     void showWindowedLayer(WindowedLayer& layer, const rules::TileWindow& window);
-    void addMaskSprite(engine::TileLayer& layer, int column, int row);
+    void initMaskSprite(engine::TileLayer& layer, int column, int row);
     void placeFixedBuilding(const rules::FixedBuilding& building);
     void resetForEntry();
     engine::Size windowSize() const;
