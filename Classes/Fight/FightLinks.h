@@ -1,8 +1,8 @@
 #pragma once
 
-// What the battle asks of the tutorial and of the feature pages that are still to come, and its calls
-// into the board and the game shell. The launch fills the links in;
-// an empty one does nothing, and an empty question gets the answer named beside it.
+// What the battle asks of the tutorial and of the feature pages, and its calls into the board and the
+// game shell. Whoever builds a linked part fills its links in; an empty one does nothing, and an empty
+// question gets the answer named beside it.
 
 #include <functional>
 #include <string>
