@@ -150,25 +150,27 @@ void BlackCaption::sweep() {
     if (!sweepStarted) {
         sweepStarted = true;
         captionLabel->setString("");
-        if ((movingEmitter = EffectTool::CreateEffect(EFFECT_CAPTION_GLOW))) {
-            movingEmitter->setPosition(window.width + kSweepOutside, window.height + kSweepOutside);
-            addChild(movingEmitter, kSweepDepth);
-            sweepMove = engine::moveTo(kSweepSeconds, {-window.width, -window.height});
-            movingEmitter->run(sweepMove);
-        }
+        // The sweep takes its time even where the sparks cannot be drawn.
+        movingEmitter = EffectTool::CreateEffect(EFFECT_CAPTION_GLOW);
+        engine::Ref<engine::Node> sweeper =
+            movingEmitter ? engine::Ref<engine::Node>(movingEmitter) : engine::Node::create();
+        sweeper->setPosition(window.width + kSweepOutside, window.height + kSweepOutside);
+        sweepMove = engine::moveTo(kSweepSeconds, {-window.width, -window.height});
+        sweeper->run(sweepMove);
+        sweepNode = sweeper.get();
+        addChild(std::move(sweeper), kSweepDepth);
         if (auto burst = EffectTool::CreateEffect(EFFECT_CAPTION_BURST)) {
             burst->setPosition(window.width / 2, window.height / 2);
             addChild(std::move(burst), kBurstDepth);
         }
         return;
     }
-    if (sweepMove && !sweepMove->isDone())
+    if (!sweepMove->isDone())
         return;
     sweepMove.reset();
-    if (movingEmitter) {
-        movingEmitter->removeFromParent();
-        movingEmitter.reset();
-    }
+    sweepNode->removeFromParent();
+    sweepNode = nullptr;
+    movingEmitter.reset();
     dead();
 }
 

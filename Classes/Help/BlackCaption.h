@@ -52,6 +52,8 @@ private:
     engine::Ref<engine::ParticleSystem> movingEmitter;
     bool sweepStarted = false;
     engine::Ref<engine::Action> sweepMove;
+    /// What carries the move: the emitter, or a bare node without it.
+    engine::Node* sweepNode = nullptr;
     engine::Sprite* arrowSprite = nullptr;
     int32_t counter = 0;
     bool advanced = false;

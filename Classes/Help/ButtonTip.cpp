@@ -9,10 +9,12 @@
 #include "engine/controls/Button.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 
 namespace {
 
+constexpr std::string_view kFingerAtlas = "skill/other20.plist";
 constexpr std::string_view kFingerFrame = "other20_1.png";
 constexpr std::string_view kFirstCompanionFrame = "other20_2.png";
 constexpr std::string_view kSecondCompanionFrame = "other20_4.png";
@@ -106,6 +108,7 @@ bool ButtonTip::init() {
 }
 
 engine::Ref<engine::Sprite> ButtonTip::makeFinger() {
+    engine::SpriteFrames::shared().addAtlas(kFingerAtlas);
     auto finger = engine::Sprite::create(kFingerFrame);
     finger->setAnchor(engine::anchors::kCenter);
     finger->run(engine::repeatForever(engine::sequence(engine::moveBy(kSwingSeconds, {-kSwing, 0}),

@@ -57,8 +57,8 @@ UIManager& ui() {
 HelpScript::HelpScript(PlayerHelpManager& machine) : machine(machine) {}
 
 engine::Scene* HelpScript::boardScene() {
-    BaseScene* board = GameMain::Instance()->getGameMapScene();
-    return board ? board->getScene() : nullptr;
+    const UIHooks& hooks = ui().hooks;
+    return hooks.boardScene ? hooks.boardScene() : nullptr;
 }
 
 // --- Talk and pointing ------------------------------------------------------------------------------------
