@@ -38,6 +38,8 @@ constexpr float kMonsterFrameSeconds = 0.3f;
 constexpr float kMonsterPause = 0.2f;
 constexpr int kMonsterFrames = 3;
 constexpr int kMarchingFrames = 4;
+/// The log names a marker by the tag the board once gave it: this many tag bases above its tile.
+constexpr int kMarkerTagShare = 20;
 
 } // namespace
 
@@ -277,7 +279,7 @@ void GameMapScene::DeleteMapState(int tile) {
     const auto found = mapStateActors.find(tile);
     if (found == mapStateActors.end())
         return;
-    engine::logInfo(" GameMapScene::DeleteMapState : {} ", 20 * tagBase + tile);
+    engine::logInfo(" GameMapScene::DeleteMapState : {} ", kMarkerTagShare * tagBase + tile);
     const engine::Ref<MapStateActor> marker = found->second;
     marker->runHideAction();
     marker->stopAllActions();

@@ -78,7 +78,8 @@ protected:
         loadInterfaceTexts();
         loadGameTables();
         const std::filesystem::path pictures = engine::packRoot() / "res";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 pictures, std::filesystem::directory_options::follow_directory_symlink))
             if (entry.path().extension() == ".plist" && entry.path().parent_path().filename() != "skill")
                 engine::SpriteFrames::shared().addAtlas(entry.path().lexically_relative(pictures).string());
         scene = engine::Scene::create();

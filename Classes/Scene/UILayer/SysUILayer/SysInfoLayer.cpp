@@ -83,12 +83,12 @@ void setNumber(engine::AtlasLabel* label, int64_t value) {
         label->setString(formatText("%d", value));
 }
 
-/// Shows `width` units of a bar's picture from its left edge, never more than the picture holds.
-void setBarWidth(engine::Sprite& bar, int width) {
+/// Shows the filled share of a bar's picture from its left edge.
+void fillBar(engine::Sprite& bar, float share) {
     if (!bar.frame())
         return;
     engine::Rect rect = bar.textureRect();
-    rect.size.width = std::min(static_cast<float>(width), bar.frame()->size.width);
+    rect.size.width = static_cast<float>(status::barWidth(share, bar.frame()->size.width));
     bar.setTextureRect(rect);
 }
 
@@ -260,7 +260,7 @@ void SysInfoLayer::showAddNumberAnimationEnd(int counter) {
     case COUNTER_MOVE: {
         const uint32_t points = player().GetUserInfo(UserInfoType::MovePoints);
         setNumber(numbers[COUNTER_MOVE], points);
-        setBarWidth(*moveBar, status::movePointBarWidth(points));
+        fillBar(*moveBar, status::movePointShare(points));
         break;
     }
     case COUNTER_GOLD: setNumber(numbers[COUNTER_GOLD], base.gold); break;
@@ -268,7 +268,7 @@ void SysInfoLayer::showAddNumberAnimationEnd(int counter) {
     case COUNTER_EXP:
         if (const LvlExpInfo* level = LvlExpInfoManager::Instance()->FindLvlExpInfo(base.level)) {
             setNumber(levelNumber, base.level);
-            setBarWidth(*expBar, status::expBarWidth(base.exp, level->playerExp));
+            fillBar(*expBar, status::expShare(base.exp, level->playerExp));
         }
         break;
     default: break;
