@@ -187,6 +187,7 @@ void fillInterfaceHooks() {
     };
     addBuildingConfirmations(hooks);
     addSystemPageConfirmations(hooks);
+    linkSystemPages();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/OtherLayer/UIGiftBagLayer.h"
+#include "Scene/UILayer/SysUILayer/SysRightUpInfo.h"
 #include "Scene/UILayer/SysUILayer/UIPVPLayer.h"
 #include "Widget/UIManager.h"
 
@@ -87,6 +88,8 @@ void ProcessPublishGift(Bytes body) {
     if (std::ranges::find(player.getPendingGifts(), push.giftId) != player.getPendingGifts().end())
         return;
     player.addPendingGift(push.giftId);
+    if (auto* buttons = UIManager::Instance()->layer<SysRightUpInfo>(UITYPE_SYS_RIGHT_UP))
+        buttons->setGiftBagIsEnable();
     redrawGifts();
 }
 

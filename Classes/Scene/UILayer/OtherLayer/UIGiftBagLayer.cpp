@@ -4,6 +4,7 @@
 #include "Config/TextFormat.h"
 #include "Game/Player/Player.h"
 #include "Net/Senders/Mission.h"
+#include "Scene/UILayer/SysUILayer/SysRightUpInfo.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
 #include "engine/controls/Button.h"
@@ -107,10 +108,14 @@ void UIGiftBagLayer::setIndexShowText() {
 }
 
 void UIGiftBagLayer::touchClickGetButton() {
-    if (const int32_t gift = giftAt(selected); gift != 0)
-        NetGetGift(gift);
+    const std::vector<int32_t>& gifts = Player::Instance()->getPendingGifts();
+    if (selected >= 0 && selected < static_cast<int>(gifts.size()))
+        NetGetGift(gifts[static_cast<size_t>(selected)]);
 }
 
 void UIGiftBagLayer::touchSelectMenuButtonAction() {
-    UIManager::Instance()->removeUI(UITYPE_GIFT_BAG);
+    UIManager& ui = *UIManager::Instance();
+    if (auto* buttons = ui.layer<SysRightUpInfo>(UITYPE_SYS_RIGHT_UP))
+        buttons->setGiftBagIsEnable();
+    ui.removeUI(UITYPE_GIFT_BAG);
 }

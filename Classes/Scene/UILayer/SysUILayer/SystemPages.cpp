@@ -1,5 +1,6 @@
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 
+#include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Net/Senders/Hero.h"
 #include "Net/Senders/Item.h"
@@ -45,6 +46,18 @@ void addSystemPageConfirmations(UIHooks& hooks) {
         NetBuyItem(kGoldExchange, GameData::Instance()->fortuneValue);
     };
     addSaleHooks(hooks);
+}
+
+void linkSystemPages() {
+    FightLinks& links = fightLinks();
+    links.queueHeroId = [] {
+        const auto* page = UIManager::Instance()->layer<UIQueueLayer>(UITYPE_QUEUE);
+        return page ? page->getNowQueueHeroID() : 0;
+    };
+    links.setQueueHero = [](int heroId) {
+        if (auto* page = UIManager::Instance()->layer<UIQueueLayer>(UITYPE_QUEUE))
+            page->setQueueHero(heroId);
+    };
 }
 
 void redrawPlayerPage() {

@@ -11,6 +11,9 @@ std::vector<LayerKind> systemPageKinds();
 /// The OK of each confirmation these pages and those of the other folder ask: the request with the
 /// argument the page left, and the sell box's question and answer.
 void addSystemPageConfirmations(UIHooks& hooks);
+/// What the battle's hero picker asks of the formation page: the hero of its tapped cell, and the hero
+/// put there.
+void linkSystemPages();
 /// The open player page shows the player's heroes and bag again.
 void redrawPlayerPage();
 /// The open levy and exchange pages show a pushed user-info value.

@@ -5,6 +5,7 @@
 
 #include "Config/HeroInfoManager.h"
 #include "Config/QueueInfoManager.h"
+#include "Fight/FightPlayerHeroLayer.h"
 #include "Game/Player/UpdateType.h"
 #include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
 #include "engine/input/Touch.h"
@@ -58,10 +59,23 @@ TEST_F(SystemPractice, AFormationIsEditedByDraggingAndThroughTheCellsHeroAndSave
     EXPECT_EQ(page.workingCopy().heroIds, (std::array<int32_t, 5>{0, kLead, 0, 0, 0}));
     EXPECT_EQ(page.slotLabel(1)->getString(), HeroInfoManager::Instance()->FindHeroInfo(kLead)->name);
     stage.tap(page.cellOnScreen(0));
-    stage.frames(1);
+    stage.frames(2);
     EXPECT_EQ(page.selectedSlot(), 0);
     EXPECT_EQ(page.getNowQueueHeroID(), 0);
-    page.setQueueHero(kSecond);
+    auto* picker = stage.ui().layer<FightPlayerHeroLayer>(UITYPE_FIGHT_PLAYER_HERO);
+    ASSERT_NE(picker, nullptr) << "a tap on a cell opens the hero picker";
+    const auto& listed = picker->heroList();
+    // The list holds positions among the heroes in service.
+    const int position = Player::Instance()->getPlayerHeroList()->FindHeroInfoReturnIndex(kSecond);
+    const auto second = std::ranges::find(listed, position);
+    ASSERT_NE(second, listed.end());
+    picker->touchSelectListButtonAction(FightPlayerHeroLayer::kFirstRowTag +
+                                        static_cast<int>(second - listed.begin()));
+    stage.frames(1);
+    stage.shot("formation-picker");
+    ASSERT_TRUE(stage.tap(picker->getEquitButton()));
+    stage.frames(2);
+    EXPECT_EQ(stage.ui().getLayer(UITYPE_FIGHT_PLAYER_HERO), nullptr) << "the picker closes itself";
     EXPECT_EQ(page.workingCopy().heroIds, (std::array<int32_t, 5>{kSecond, kLead, 0, 0, 0}));
     stage.shot("formation-edited");
 
@@ -73,12 +87,17 @@ TEST_F(SystemPractice, AFormationIsEditedByDraggingAndThroughTheCellsHeroAndSave
     EXPECT_TRUE(stage.shows(*stage.scene, uiText("savequeue")));
     EXPECT_NE(stage.ui().getLayer(UITYPE_QUEUE), nullptr) << "opened from the menu, the page stays";
 
-    // Emptied, the formation cannot be saved.
+    // Emptied through the picker, the formation cannot be saved.
     for (int cell : {0, 1}) {
         stage.tap(page.cellOnScreen(cell));
-        stage.frames(1);
-        page.setQueueHero(-1);
+        stage.frames(2);
+        auto* taking = stage.ui().layer<FightPlayerHeroLayer>(UITYPE_FIGHT_PLAYER_HERO);
+        ASSERT_NE(taking, nullptr);
+        ASSERT_TRUE(stage.tap(taking->getEquitButton()))
+            << "the cell's own hero stands first, to be taken off";
+        stage.frames(2);
     }
+    EXPECT_EQ(formation::heroCount(page.workingCopy()), 0);
     const size_t before = sentCount();
     press(page, "btnsave.png");
     expectRefused(before, uiText("queuenohero"));

@@ -18,6 +18,7 @@ protected:
                       const std::vector<std::string>& prepare = {}) {
         enter(address, account, prepare);
         addSystemPageConfirmations(stage.ui().hooks);
+        linkSystemPages();
         NetGetServerTime();
         NetGetPassedMapInfo();
         ASSERT_TRUE(untilSent(protocol::MsgId::GetPassedMapInfo, 1));
