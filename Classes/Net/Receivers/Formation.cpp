@@ -50,6 +50,7 @@ void ProcessLearnTechnologyResult(Bytes body) {
     const auto reply = decode<World2ClientLearnTechnologyResult>(body);
     if (!succeeded(reply.result))
         showResultError(reply.result);
+    refreshWarningMarks();
 }
 
 void ProcessUpdateTechnologyInfo(Bytes body) {
@@ -61,6 +62,7 @@ void ProcessUpdateTechnologyInfo(Bytes body) {
     }
     Player::Instance()->UpdateTechnologyInfo(decode<World2ClientUpdateTechnologyInfo>(body));
     redrawAfterTechnology();
+    refreshWarningMarks();
 }
 
 std::span<const ReceiverRow> formationReceivers() {

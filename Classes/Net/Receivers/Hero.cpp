@@ -73,6 +73,7 @@ void ProcessLaidoffHeroResult(Bytes body) {
 void ProcessUpdateHeroInfoResult(Bytes body) {
     const auto push = decode<World2ClientUpdateHeroInfoResult>(body);
     showHeroChange(Player::Instance()->OnUpdateHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
+    refreshWarningMarks();
 }
 
 void ProcessUpdateLaidoffHeroInfoResult(Bytes body) {
