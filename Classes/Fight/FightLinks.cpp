@@ -9,18 +9,13 @@ FightLinks& fightLinks() {
     return links;
 }
 
-int tutorialStep() {
-    return fightLinks().tutorialStep ? fightLinks().tutorialStep() : 0;
-}
-
-void setTutorialStep(int step) {
-    if (fightLinks().setTutorialStep)
-        fightLinks().setTutorialStep(step);
-}
-
 void runTutorialStep() {
     if (fightLinks().runTutorialStep)
         fightLinks().runTutorialStep();
+}
+
+bool tutorialTakesEndButton() {
+    return fightLinks().tutorialTakesEndButton && fightLinks().tutorialTakesEndButton();
 }
 
 void showHallTraining() {

@@ -129,8 +129,12 @@ void GameMain::changeState(GAMESTATE state) {
     case GAMESTATE_GETMAPINFO: NetGetMapInfo(); break;
     case GAMESTATE_LOADINGMAP: enterScene(*loadingMapScene, kSceneFadeSeconds); break;
     case GAMESTATE_GAMEMAP:
-        if (gameMapScene)
+        if (gameMapScene) {
             enterScene(*gameMapScene, kSceneFadeSeconds);
+            // The board pushes kept while the board was away play on the board just built.
+            if (deferMapUpdate)
+                static_cast<GameMapScene&>(*gameMapScene).updateMapInfo();
+        }
         break;
     case GAMESTATE_CREATE: enterScene(*createScene, kSceneFadeSeconds); break;
     default: break;

@@ -5,6 +5,9 @@
 #include "Game/TestJni.h"
 #include "Net/Protocol/UserInfo.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Scene/UILayer/SysUILayer/TempItemLayer.h"
+#include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -19,6 +22,10 @@ void ProcessGetServerTimeResult(Bytes body) {
     // The loading chain runs while the server list is shown; later the clock alone is set.
     if (game.getGameState() == GameMain::GAMESTATE_MAINMENU)
         game.getServerTimeResult();
+    // On the board the temporary items count down from the new time.
+    if (game.getGameState() == GameMain::GAMESTATE_GAMEMAP)
+        if (auto* pack = UIManager::Instance()->layer<TempItemLayer>(UITYPE_TEMP_ITEM))
+            pack->updateCDTime();
 }
 
 void ProcessGetUserInfoResult(Bytes body) {
@@ -32,6 +39,13 @@ void ProcessGetUserInfoResult(Bytes body) {
 void ProcessUpdateUserInfo(Bytes body) {
     const auto push = decode<World2ClientUpdateUserInfo>(body);
     Player::Instance()->UpdateUserInfo(push);
+    // The status panel shows the move points and the clock of their restoring.
+    if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO)) {
+        if (push.key == static_cast<uint32_t>(UserInfoType::MovePoints))
+            panel->updateInfo(SysInfoLayer::COUNTER_MOVE);
+        else if (push.key == static_cast<uint32_t>(UserInfoType::RestoreSeconds))
+            panel->updateCDTimeResult();
+    }
     redrawAfterUserInfo(static_cast<UserInfoType>(push.key));
 }
 
