@@ -7,7 +7,6 @@
 #include "Scene/Entry/BaseScene.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
-#include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Widget/TipKinds.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
@@ -60,7 +59,7 @@ void ProcessSaveQueueInfoResult(Bytes body) {
         showHover(uiText("savequeue"), GameMain::Instance()->messageScene());
     else
         showResultError(reply.result);
-    refreshMissionMarks();
+    refreshWarningMarks();
 }
 
 void ProcessUpdateQueueInfoResult(Bytes body) {
@@ -68,14 +67,14 @@ void ProcessUpdateQueueInfoResult(Bytes body) {
     if (Player::Instance()->UpdateQueueInfo(push))
         UIManager::Instance()->reliveSystemMsg(static_cast<eNewPlayerHelpType>(kFormationTipSpeaker),
                                                kFormationTipTalk);
-    refreshMissionMarks();
+    refreshWarningMarks();
 }
 
 void ProcessLearnTechnologyResult(Bytes body) {
     const auto reply = decode<World2ClientLearnTechnologyResult>(body);
     if (!succeeded(reply.result))
         showResultError(reply.result);
-    refreshMissionMarks();
+    refreshWarningMarks();
 }
 
 void ProcessUpdateTechnologyInfo(Bytes body) {
@@ -87,7 +86,7 @@ void ProcessUpdateTechnologyInfo(Bytes body) {
     }
     Player::Instance()->UpdateTechnologyInfo(decode<World2ClientUpdateTechnologyInfo>(body));
     redrawAfterTechnology();
-    refreshMissionMarks();
+    refreshWarningMarks();
 }
 
 std::span<const ReceiverRow> formationReceivers() {

@@ -10,7 +10,6 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
-#include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
@@ -77,7 +76,7 @@ void ProcessLaidoffHeroResult(Bytes body) {
 void ProcessUpdateHeroInfoResult(Bytes body) {
     const auto push = decode<World2ClientUpdateHeroInfoResult>(body);
     showHeroChange(Player::Instance()->OnUpdateHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
-    refreshMissionMarks();
+    refreshWarningMarks();
 }
 
 void ProcessUpdateLaidoffHeroInfoResult(Bytes body) {

@@ -79,13 +79,16 @@ void ProcessEquipItemResult(Bytes body) {
     const auto reply = decode<World2ClientEquipItemResult>(body);
     if (!succeeded(reply.result))
         showResultError(reply.result);
+    refreshWarningMarks();
 }
 
 void ProcessConsoItemResult(Bytes body) {
     const auto reply = decode<World2ClientConsoItemResult>(body);
-    if (!succeeded(reply.result))
-        return showResultError(reply.result);
-    showHover(uiText("qianghuaSuccess"), GameMain::Instance()->messageScene());
+    if (succeeded(reply.result))
+        showHover(uiText("qianghuaSuccess"), GameMain::Instance()->messageScene());
+    else
+        showResultError(reply.result);
+    refreshWarningMarks();
 }
 
 void ProcessUpdateTempItemInfoResult(Bytes body) {

@@ -6,7 +6,6 @@
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
-#include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
@@ -64,7 +63,7 @@ void ProcessPlayerBaseProChange(Bytes body) {
     if (auto* menu = ui.layer<SysMenuLayer>(UITYPE_SYS_MENU))
         menu->updateShowWarning();
     redrawPagesOfBase(notice);
-    refreshMissionMarks();
+    refreshWarningMarks();
     redrawAfterBaseChange(notice);
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Service.h"
 #include "Scene/UILayer/Common/PageText.h"
+#include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
 #include "Scene/UILayer/SysUILayer/UILevyLayer.h"
 #include "Widget/MessageBoxLayer.h"
@@ -34,15 +35,19 @@ void ProcessCureHeroResult(Bytes body) {
 void ProcessTrainResult(Bytes body) {
     const auto reply = decode<World2ClientTrainResult>(body);
     if (!succeeded(reply.result))
-        return showResultError(reply.result);
-    if (MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer())
+        showResultError(reply.result);
+    else if (MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer())
         box->closeThis();
+    refreshWarningMarks();
 }
 
 void ProcessExpCacheHeroResult(Bytes body) {
     const auto reply = decode<World2ClientExpCacheHeroResult>(body);
     if (!succeeded(reply.result))
-        return showResultError(reply.result);
+        showResultError(reply.result);
+    else if (auto* hall = UIManager::Instance()->layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+        hall->trainResult();
+    refreshWarningMarks();
 }
 
 void ProcessDratResult(Bytes body) {

@@ -43,7 +43,6 @@ void ProcessUpdateUserInfo(Bytes body) {
     const auto push = decode<World2ClientUpdateUserInfo>(body);
     Player::Instance()->UpdateUserInfo(push);
     redrawPagesOfUserInfo(static_cast<UserInfoType>(push.key));
-    redrawAfterUserInfo(static_cast<UserInfoType>(push.key));
     // The status panel shows the move points and the clock of their restoring.
     if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO)) {
         if (push.key == static_cast<uint32_t>(UserInfoType::MovePoints))
@@ -51,6 +50,7 @@ void ProcessUpdateUserInfo(Bytes body) {
         else if (push.key == static_cast<uint32_t>(UserInfoType::RestoreSeconds))
             panel->updateCDTimeResult();
     }
+    redrawAfterUserInfo(static_cast<UserInfoType>(push.key));
 }
 
 // Whatever its result, the order is no longer pending.

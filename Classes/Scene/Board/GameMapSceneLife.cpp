@@ -100,6 +100,8 @@ engine::Ref<engine::Scene> GameMapScene::setUp() {
     resetForEntry();
     if (hooks.boardEntered)
         hooks.boardEntered();
+    // The pages ask the board about its pawns while the map is built, and about the map once it is.
+    connectPages();
     initMap();
     connectPages();
 

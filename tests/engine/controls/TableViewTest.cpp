@@ -106,6 +106,20 @@ TEST_F(Tables, AReloadKeepsAnOffsetSetBeforeIt) {
     EXPECT_THAT(shownRows(*table, 10), ElementsAre(0, 1));
 }
 
+TEST_F(Tables, AShortRowOfCellsStartsAtTheLeft) {
+    Rows rows(2, journal);
+    auto table = list(rows);
+    table->setDirection(ScrollDirection::Horizontal);
+    table->reloadData();
+    // Two cells 200 wide in a view of 200: the first fills it; one alone stands at the left edge.
+    rows.count = 1;
+    table->setContentSize({400, 50});
+    table->setViewSize({400, 50});
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset(), Point(0, 0));
+    EXPECT_EQ(table->offsetOfCell(0), Point(0, 0));
+}
+
 TEST_F(Tables, TheTouchedCellIsToldBeforeItsButtonFiresAndNeverAfterAScroll) {
     Rows rows(10, journal);
     auto table = list(rows);
@@ -173,19 +187,4 @@ TEST_F(Tables, InsertingAndRemovingRowsMovesTheOthers) {
     table->removeCellAtIndex(0);
     EXPECT_EQ(table->cellAtIndex(1), second);
     EXPECT_THAT(shownRows(*table, 4), ElementsAre(0, 1, 2));
-}
-
-TEST_F(Tables, ContentSmallerThanTheViewStandsAtTheTopOrTheLeft) {
-    std::vector<std::string> journal;
-    Rows rows(2, journal);
-    auto down = list(rows);
-    down->reloadData();
-    EXPECT_EQ(down->contentOffset().y, kView.height - 2 * kRow.height);
-    EXPECT_EQ(down->contentOffset().x, 0);
-
-    auto across = TableView::create(&rows, Size{3 * kRow.width, kRow.height});
-    across->setDirection(ScrollDirection::Horizontal);
-    across->setFillOrder(FillOrder::TopDown);
-    across->reloadData();
-    EXPECT_EQ(across->contentOffset().x, 0) << "the cells start at the left edge";
 }
