@@ -27,9 +27,9 @@ using namespace protocol;
 /// The drops of an attack, as the result page reads them.
 enum class Drop : uint8_t { Gold = 0, Item = 2, Hero = 3, Souls = 4 };
 
-constexpr int32_t kGoldPerLevel = 60;
-constexpr int32_t kExpPerLevel = 25;
-constexpr int32_t kSoulsPerLevel = 15;
+constexpr int32_t kGoldPerLevel = 100;
+constexpr int32_t kExpPerLevel = 40;
+constexpr int32_t kSoulsPerLevel = 30;
 
 bool ownsHero(const PlayerState& player, int32_t heroId) {
     return std::ranges::any_of(player.heroes, [heroId](const auto& hero) { return hero.heroId == heroId; }) ||
