@@ -10,6 +10,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(PACK_DIR ${PROJECT_SOURCE_DIR}/build/pack)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 reports bounds and overlap it imagines inside the standard library's strings at -O2.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+endif()
 
 # A server resolves the same fights, so float arithmetic must round the same way everywhere.
 add_compile_options(-ffp-contract=off)

@@ -1,5 +1,6 @@
 #include "desktop/HostOptions.h"
 
+#include "desktop/DesktopPlatform.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
@@ -154,7 +155,10 @@ std::variant<LaunchOptions, std::string> prepareGame(const HostOptions& options)
     engine::settings().open(folders.settings);
     if (options.seed)
         engine::pinChanceSeed(*options.seed);
-    return LaunchOptions{options.server, options.user, folders.saves};
+    const bool practice = options.server.empty();
+    return LaunchOptions{options.server, options.user, folders.saves, [user = options.user, practice] {
+                             return std::make_unique<DesktopPlatform>(user, practice);
+                         }};
 }
 
 } // namespace desktop

@@ -342,7 +342,7 @@ bool WindowHost::runOnce() {
         while (SDL_PollEvent(&event))
             parts->handle(event);
     }
-    if (parts->quit)
+    if (parts->quit || director.hasEnded())
         return false;
     parts->followTextInput();
     if (director.isAnimating() && Clock::now() >= parts->nextFrame)

@@ -140,7 +140,7 @@ bool CSVFilev::Open(bool read, std::string_view dir, std::string_view name) {
 }
 
 void CSVFilev::ReadCSVHead() {
-    CSVFile::RowParse(readTableLine(file, kLineLimit).text, headerCells, 0);
+    RowParse(readTableLine(file, kLineLimit).text, headerCells, 0);
 }
 
 bool CSVFilev::CSVReadNextRow() {
@@ -149,7 +149,7 @@ bool CSVFilev::CSVReadNextRow() {
     const TableLine line = readTableLine(file, kLineLimit);
     if (line.noMore || line.endOfText)
         return false;
-    CSVFile::RowParse(line.text, rowCells, 0);
+    RowParse(line.text, rowCells, 0);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Config/CsvFile.h"
 #include "Net/Protocol/FightReport.h"
 
 #include <array>
@@ -83,6 +84,10 @@ public:
     /// quoted, so that it reads back as it was.
     void CSVWriteNextRow();
     int FindField(std::string_view name) const;
+    /// Splits a line into cells by the table reader's rules.
+    static void RowParse(std::string_view line, std::vector<std::string>& cells, size_t start) {
+        CSVFile::RowParse(line, cells, start);
+    }
     /// Open for writing, and nothing has failed.
     bool writable() const { return mode == Mode::Writing && file.is_open() && file.good(); }
 

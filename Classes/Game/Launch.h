@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class StorePlatform;
 
 /// What a host hands the game when it starts it.
 struct LaunchOptions {
@@ -14,10 +17,13 @@ struct LaunchOptions {
     int user = 1;
     /// Where the game keeps its saves.
     std::filesystem::path dataFolder;
+    /// Makes the host's store platform; without one every platform call is skipped.
+    std::function<std::unique_ptr<StorePlatform>()> storePlatform;
 };
 
 /// Starts the game on the director the host has set up: the host has set the window size and pack
-/// root before, and runs the frames after.
+/// root before, and runs the frames after. Without a server named, the practice server runs inside the
+/// process, polled with the frames.
 void launchGame(const LaunchOptions& options);
 
 /// A command that a tool running the game (drive, the tests) may send it. `text` is a JSON value when

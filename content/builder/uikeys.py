@@ -38,4 +38,5 @@ KEYS = {
     **{f"serverstate{n}": "" for n in range(4)}, **{f"buyland{n}": "d" for n in range(1, 9)},
     "gamestart1": "", "gamestart2": "s", "gamestart3": "s",
     "needbluekey": "", "needredkey": "", "needgoldkey": "",
+    "battlepoint": "", **{f"battlepoint{n}": "" for n in range(1, 4)}, "nowserver": "",
 }

@@ -105,9 +105,13 @@ EditBox::~EditBox() {
 }
 
 bool EditBox::init(Size size, std::string_view backgroundFrame) {
+    return init(size, SpriteFrames::shared().frame(backgroundFrame));
+}
+
+bool EditBox::init(Size size, Ref<SpriteFrame> backgroundFrame) {
     setAnchor(anchors::kCenter);
     setContentSize(size);
-    auto background = NineSlice::create(backgroundFrame);
+    auto background = NineSlice::create(std::move(backgroundFrame));
     background->setContentSize(size);
     background->setPosition(size.center());
     addChild(std::move(background), kBackgroundDepth);

@@ -45,6 +45,7 @@ private:
     std::string hint;
 };
 
+struct SpriteFrame;
 class EditBox;
 
 class EditBoxDelegate {
@@ -63,6 +64,8 @@ class EditBox : public Factory<EditBox, Node>, public TouchHandler, public TextI
 public:
     ~EditBox() override;
     bool init(Size size, std::string_view backgroundFrame);
+    /// On a picture that is not in the frame cache, such as a whole file.
+    bool init(Size size, Ref<SpriteFrame> background);
 
     const std::string& text() const { return value; }
     void setText(std::string_view text);

@@ -289,6 +289,7 @@ void Director::reset() {
     interval = kDefaultInterval;
     dirty = true;
     animating = true;
+    ended = false;
     elapsed = 0;
 }
 

@@ -83,6 +83,9 @@ public:
     void stopAnimation() { animating = false; }
     void startAnimation() { animating = true; }
     bool isAnimating() const { return animating; }
+    /// The game asks to stop: the host ends its loop.
+    void end() { ended = true; }
+    bool hasEnded() const { return ended; }
     /// Keeps a node alive until the end of the current frame.
     void keepUntilFrameEnd(Ref<Node> node);
     /// Whether the node is in the running scene (the incoming one during a fade) and has entered it.
@@ -117,6 +120,7 @@ private:
     float interval = kDefaultInterval;
     bool dirty = true;
     bool animating = true;
+    bool ended = false;
     double elapsed = 0;
 };
 

@@ -1,5 +1,5 @@
 #include "desktop/WindowHost.h"
-#include "Game/Launch.h"
+#include "Game/Rules/DesignSize.h"
 #include "desktop/VirtualDisplay.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -55,7 +55,7 @@ TEST(WindowHost, TakesARealClickAndTheEscapeKey) {
         << std::get<std::string>(opened);
     auto& host = *std::get<std::unique_ptr<desktop::WindowHost>>(opened);
     EXPECT_FALSE(host.isAccelerated());
-    launchGame({});
+    Director::shared().setDesignSize(designSizeFor(Director::shared().windowSize()));
     EXPECT_EQ(Director::shared().designSize(), (Size{800, 480}));
 
     auto scene = Scene::create();

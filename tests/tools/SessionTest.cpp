@@ -46,7 +46,6 @@ struct Stage {
     Ref<Scene> scene = Scene::create();
     Stage() {
         Director::shared().reset();
-        launchGame({});
         Director::shared().runWithScene(scene);
     }
 };

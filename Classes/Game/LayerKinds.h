@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Widget/UIManager.h"
+
+#include <vector>
+
+/// The dialogs and pages of the game that the UI manager builds by kind: their depth and factory.
+std::vector<LayerKind> gameLayerKinds();

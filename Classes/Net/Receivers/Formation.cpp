@@ -1,0 +1,54 @@
+#include "Net/Receivers/Formation.h"
+
+#include "Game/GameData.h"
+#include "Game/GameMain.h"
+#include "Game/Player/Player.h"
+#include "Net/Protocol/Formation.h"
+#include "engine/base/Log.h"
+
+#include <array>
+
+using namespace protocol;
+
+namespace {
+
+/// A formation of this level has no more need of the formation tip.
+constexpr uint8_t kTipNoLongerNeeded = 10;
+
+void retireFormationTip() {
+    GameData& data = *GameData::Instance();
+    const Player& player = *Player::Instance();
+    for (int index = 0; data.queueTipFlag && index < player.getQueueInfoNum(); ++index)
+        if (player.getQueueInfoWithIndex(index)->level >= kTipNoLongerNeeded)
+            data.queueTipFlag = false;
+}
+
+} // namespace
+
+void ProcessGetQueueInfoResult(Bytes body) {
+    const auto reply = decode<World2ClientGetQueueInfoResult>(body);
+    if (succeeded(reply.result)) {
+        engine::logInfo("---Load QueueInfo Ok ...");
+        Player::Instance()->OnGetQueueInfo(reply);
+    } else {
+        showResultError(reply.result);
+    }
+    retireFormationTip();
+    if (succeeded(reply.result))
+        GameMain::Instance()->getQueueInfoResult();
+}
+
+void ProcessGetTechnologyInfoResult(Bytes body) {
+    const auto reply = decode<World2ClientGetTechnologyInfoResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    Player::Instance()->OnGetTechnologyInfo(reply);
+}
+
+std::span<const ReceiverRow> formationReceivers() {
+    static constexpr std::array rows{
+        ReceiverRow{MsgId::GetQueueInfoResult, ProcessGetQueueInfoResult},
+        ReceiverRow{MsgId::GetTechnologyInfoResult, ProcessGetTechnologyInfoResult},
+    };
+    return rows;
+}

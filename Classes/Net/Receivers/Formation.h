@@ -1,0 +1,10 @@
+#pragma once
+
+// Formation and technology replies and pushes.
+
+#include "Net/Receivers/Receive.h"
+
+void ProcessGetQueueInfoResult(protocol::Bytes body);
+void ProcessGetTechnologyInfoResult(protocol::Bytes body);
+
+std::span<const ReceiverRow> formationReceivers();

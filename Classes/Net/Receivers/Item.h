@@ -1,0 +1,16 @@
+#pragma once
+
+// Item and temporary-item replies and pushes.
+
+#include "Net/Receivers/Receive.h"
+
+void ProcessGetItemListResult(protocol::Bytes body);
+void ProcessGetTempItemListResult(protocol::Bytes body);
+void ProcessUpdateItemInfoResult(protocol::Bytes body);
+void ProcessUpdateTempItemInfoResult(protocol::Bytes body);
+void ProcessDrawItemResult(protocol::Bytes body);
+
+void ProcessGetRefreshItemInfoResult(protocol::Bytes body);
+void ProcessUseItemResult(protocol::Bytes body);
+
+std::span<const ReceiverRow> itemReceivers();

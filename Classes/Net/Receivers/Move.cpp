@@ -1,0 +1,94 @@
+#include "Net/Receivers/Move.h"
+
+#include "Game/Player/Player.h"
+#include "Net/Protocol/Move.h"
+#include "Scene/Board/GameMapScene.h"
+#include "Scene/UILayer/MapUILayer/UICardLayer.h"
+#include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Widget/UIManager.h"
+
+#include <array>
+
+using namespace protocol;
+
+void ProcessBuyMobilePointResult(Bytes body) {
+    const auto reply = decode<World2ClientBuyMobilePointResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO))
+        panel->updateCDTimeResult();
+}
+
+void ProcessBlockUpdate(Bytes body) {
+    const auto push = decode<World2ClientBlockUpdate>(body);
+    Player::Instance()->getPlayerItemList()->setPacketSumResult(push);
+    // The card bag follows its own room; the item bag's shows on the player page.
+    constexpr uint16_t kCardBag = 0;
+    if (push.bag == kCardBag)
+        if (auto* cards = UIManager::Instance()->layer<UICardLayer>(UITYPE_CARD_BAG))
+            cards->updateCardUI();
+}
+
+// The board's share of a message is skipped while there is no board.
+
+void ProcessLoginPlayerMoveResult(Bytes body) {
+    const auto reply = decode<World2ClientPlayerMoveResult>(body);
+    removeWaitingBlanket();
+    GameMapScene* board = GameMapScene::liveBoard();
+    if (!succeeded(reply.result)) {
+        if (board)
+            board->moveRefused();
+        else
+            UIManager::Instance()->setSysUILayerEnable(true);
+        return showResultError(reply.result);
+    }
+    if (board)
+        board->moveSprite(reply);
+}
+
+void ProcessUpdateMapMoveInfoResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateMapMoveInfoResult>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->UpdateMapMoveInfoResult(push);
+}
+
+void ProcessObjectMoveEnd(Bytes body) {
+    const auto push = decode<World2ClientObjectMoveEnd>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnObjectMoveEnd(push);
+}
+
+void ProcessUpdateRandEventResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateRandEventResult>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnGetRandomEventResult(push);
+}
+
+void ProcessEndCurrentActResult(Bytes body) {
+    const auto reply = decode<World2ClientEndCurrentActResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnGetNPCActionResult();
+}
+
+void ProcessUpdateUseCardInfo(Bytes body) {
+    const auto push = decode<World2ClientUpdateUseCardInfo>(body);
+    if (GameMapScene* board = GameMapScene::liveBoard())
+        board->OnUpdateUseCardInfo(push);
+}
+
+std::span<const ReceiverRow> moveReceivers() {
+    static constexpr std::array rows{
+        ReceiverRow{MsgId::BuyMobilePointResult, ProcessBuyMobilePointResult},
+        ReceiverRow{MsgId::BlockUpdate, ProcessBlockUpdate},
+        ReceiverRow{MsgId::PlayerMoveResult, ProcessLoginPlayerMoveResult},
+        ReceiverRow{MsgId::UpdateMapMoveInfoResult, ProcessUpdateMapMoveInfoResult},
+        ReceiverRow{MsgId::ObjectMoveEnd, ProcessObjectMoveEnd},
+        ReceiverRow{MsgId::UpdateRandEventResult, ProcessUpdateRandEventResult},
+        ReceiverRow{MsgId::EndCurrentActResult, ProcessEndCurrentActResult},
+        ReceiverRow{MsgId::UpdateUseCardInfo, ProcessUpdateUseCardInfo},
+    };
+    return rows;
+}

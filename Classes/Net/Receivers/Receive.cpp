@@ -1,0 +1,20 @@
+#include "Net/Receivers/Receive.h"
+
+#include "Config/ErrorDescriptionInfoManager.h"
+#include "Game/GameMain.h"
+#include "Widget/UIManager.h"
+
+void showResultError(protocol::ResultCode result, engine::Node* where) {
+    const ErrorDescriptionInfo* row =
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(static_cast<int>(result));
+    if (row && where)
+        UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, where, row->text);
+}
+
+void showResultError(protocol::ResultCode result) {
+    showResultError(result, GameMain::Instance()->messageScene());
+}
+
+void removeWaitingBlanket() {
+    UIManager::Instance()->removeUI(UITYPE_CONNECT_BLANK);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// What every receiver shares. A receiver reads a body into a zeroed record (never beyond the body), acts
+// on result 1002 and shows any other result as the error table's text.
+
+#include "Net/Protocol/Codec.h"
+
+#include <span>
+
+namespace engine {
+class Node;
+}
+
+/// A receiver: the body starts at the message id.
+using Receiver = void (*)(protocol::Bytes body);
+
+struct ReceiverRow {
+    protocol::MsgId id;
+    Receiver receive;
+};
+
+inline bool succeeded(protocol::ResultCode result) {
+    return result == protocol::ResultCode::Success;
+}
+
+/// The error table's text for the code as a floating message on `where`; nothing for a code without a
+/// text, or with nowhere to show it.
+void showResultError(protocol::ResultCode result, engine::Node* where);
+/// The same where the game shows errors now: on the board while it is shown, else on the running scene.
+void showResultError(protocol::ResultCode result);
+void removeWaitingBlanket();

@@ -1,0 +1,14 @@
+#include "Net/Senders/Formation.h"
+
+#include "Net/Protocol/Formation.h"
+#include "Net/Senders/Send.h"
+
+using namespace protocol;
+
+int NetGetQueueInfo() {
+    return sendRequest(Client2WorldGetQueueInfo{});
+}
+
+int NetGetTechnologyInfo() {
+    return sendRequest(Client2WorldGetTechnologyInfo{});
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Formation and technology requests.
+
+int NetGetQueueInfo();
+int NetGetTechnologyInfo();

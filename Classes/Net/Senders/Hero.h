@@ -1,0 +1,6 @@
+#pragma once
+
+// Hero requests.
+
+int NetGetHeroList();
+int NetGetLadioffHeroList();

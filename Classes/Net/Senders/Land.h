@@ -1,0 +1,14 @@
+#pragma once
+
+// Land, building and map-change requests.
+
+#include <cstdint>
+
+/// The map of the board being entered.
+int NetGetMapInfo();
+/// Opens the waiting blanket, then buys the lot under the player's pawn.
+int NetBuyLand();
+/// Raises a building of that kind on the lot under the player's pawn.
+int NetBuildCreate(uint8_t kind);
+/// Upgrades the building under the player's pawn.
+int NetBuildUp();

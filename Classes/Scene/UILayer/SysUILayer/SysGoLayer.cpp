@@ -1,0 +1,32 @@
+#include "Scene/UILayer/SysUILayer/SysGoLayer.h"
+
+#include "Net/Senders/Move.h"
+#include "Scene/UILayer/SysUILayer/HudLayer.h"
+#include "Widget/UIBuilders.h"
+#include "Widget/UIManager.h"
+#include "engine/controls/Button.h"
+#include "engine/render/Sprite.h"
+
+bool SysGoLayer::init() {
+    if (!BaseUILayer::init())
+        return false;
+    setContentSize({130, 126});
+    setLayerLocation(LOCATION_BOTTOM_RIGHT);
+    diceButton = addButton(
+        *this, "btndiceback.png", fraction(*this, 0.5f, 0.5f), [this] { touchGoAction(); },
+        hud::kButtonPriority);
+    diceSprite = addSprite(*this, "btndice.png", {128, 2});
+    diceSprite->setAnchor(engine::anchors::kBottomRight);
+    hud::takeTouchesAlongside(*this, hud::kLayerPriority);
+    return true;
+}
+
+void SysGoLayer::touchGoAction() {
+    NetPlayerMove();
+    UIManager::Instance()->setSysUILayerEnable(false);
+}
+
+void SysGoLayer::setLayerTouchEnable(bool on) {
+    hud::switchButton(*diceButton, on);
+    diceSprite->setColor(on ? engine::kWhite : hud::kSwitchedOff);
+}

@@ -1,0 +1,117 @@
+// The library's entry points from the Java side: loading, the renderer's callbacks and the store
+// platform's three callbacks. Java calls them all on the renderer's thread, which is the game's.
+
+#include "Game/GameMain.h"
+#include "Game/Launch.h"
+#include "Game/TestJni.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "jni/JavaBridge.h"
+#include "jni/JavaPlatform.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+/// What the game draws on; made when the renderer first starts.
+std::unique_ptr<engine::Canvas>& screen() {
+    static std::unique_ptr<engine::Canvas> canvas;
+    return canvas;
+}
+
+constexpr std::string_view kGraphicsRestored = "graphics_restored";
+/// Where the pack lies from the library's folder, as from the programs'.
+constexpr std::string_view kPackFromLibrary = "../../pack";
+
+/// The pack beside the library's own build folder.
+void findPack() {
+    Dl_info self{};
+    if (::dladdr(reinterpret_cast<void*>(&findPack), &self) == 0 || !self.dli_fname)
+        return;
+    const std::filesystem::path library = std::filesystem::absolute(self.dli_fname);
+    engine::setPackRoot((library.parent_path() / kPackFromLibrary).lexically_normal());
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    jni::setJavaVM(vm);
+    findPack();
+    return jni::kVersion;
+}
+
+/// The renderer's first start launches the game; a later one only says that the pictures are back.
+JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height) {
+    // The screen first, so that it outlives the director's pictures should the process end without the
+    // renderer's destruction.
+    std::unique_ptr<engine::Canvas>& canvas = screen();
+    engine::Director& director = engine::Director::shared();
+    if (canvas) {
+        director.notifications().post(kGraphicsRestored);
+        director.markDirty();
+        return;
+    }
+    const engine::Size pixels{static_cast<float>(width), static_cast<float>(height)};
+    canvas = engine::Canvas::createSoftware(pixels);
+    if (canvas)
+        engine::TextureCache::shared().useCanvas(canvas.get());
+    director.setWindowSize(pixels);
+    LaunchOptions options;
+    options.storePlatform = [] { return std::make_unique<jni::JavaPlatform>(); };
+    launchGame(options);
+    GameMain::Instance()->getTestJni()->platformKind = TestJni::PLATFORM_QUOR;
+}
+
+/// One frame at the game's interval.
+JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeRender(JNIEnv*, jobject) {
+    engine::Director& director = engine::Director::shared();
+    if (!screen() || !director.isAnimating())
+        return;
+    director.step(director.animationInterval());
+    if (director.needsRedraw()) {
+        screen()->clear(engine::kBlack);
+        director.draw(*screen());
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeOnPause(JNIEnv*, jobject) {
+    engine::Director::shared().stopAnimation();
+    engine::Audio::shared().pauseMusic();
+}
+
+JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeOnResume(JNIEnv*, jobject) {
+    engine::Director::shared().startAnimation();
+    engine::Audio::shared().resumeMusic();
+}
+
+JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeOnDestroy(JNIEnv*, jobject) {
+    engine::Audio::shared().end();
+    GameMain::Instance()->release();
+    // The scenes' pictures go before the screen that made them.
+    engine::Director::shared().reset();
+    screen().reset();
+}
+
+JNIEXPORT void JNICALL Java_com_platform_PlatformSDK_callServerLogin(JNIEnv* env, jclass, jstring userId,
+                                                                     jstring session) {
+    storePlatformLoggedIn(jni::utf8Of(env, userId), jni::utf8Of(env, session));
+}
+
+JNIEXPORT void JNICALL Java_com_platform_PlatformSDK_paySerialCallBack(JNIEnv* env, jclass, jstring order,
+                                                                       jboolean paid) {
+    storePlatformPaid(jni::utf8Of(env, order), paid == JNI_TRUE);
+}
+
+JNIEXPORT void JNICALL Java_com_platform_PlatformSDK_callLogout(JNIEnv*, jclass) {
+    storePlatformLoggedOut();
+}
+
+} // extern "C"

@@ -1,0 +1,84 @@
+// The registration table, and the login road's receivers that stand without the scenes.
+
+#include "Game/GameData.h"
+#include "Net/NetManager.h"
+#include "Net/Protocol/Framing.h"
+#include "Net/Protocol/Login.h"
+#include "Net/Receivers/Login.h"
+#include "Net/Receivers/MsgHandle.h"
+#include "support/Loopback.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace protocol;
+
+TEST(ReceiverTable, RegistersEachOfItsIdsOnceAndOnlyIdsTheServerSends) {
+    std::set<MsgId> seen;
+    for (const ReceiverRow& row : MsgHandle::receivers()) {
+        EXPECT_TRUE(seen.insert(row.id).second) << static_cast<int>(row.id);
+        EXPECT_NE(std::ranges::find(kRegisteredIds, row.id), kRegisteredIds.end())
+            << static_cast<int>(row.id);
+        EXPECT_TRUE(row.receive);
+    }
+    for (MsgId id : {MsgId::CommonLoginSuceed, MsgId::CommonGateSuceed, MsgId::GetServerListResult,
+                     MsgId::LoginResult, MsgId::SelServerResult, MsgId::LoginGateServerResult,
+                     MsgId::GetPlayerInfoResult, MsgId::GetBaseInfoExInfoResult, MsgId::GetHeroListResult,
+                     MsgId::GetItemListResult, MsgId::GetServerTimeResult, MsgId::GetUserInfoResult,
+                     MsgId::GetQueueInfoResult, MsgId::ChangeNameResult, MsgId::GetMapInfoResult,
+                     MsgId::GetNpcListInfoResult, MsgId::GetMapStateInfoResult, MsgId::DrawPelmConsumeResult})
+        EXPECT_TRUE(seen.contains(id)) << "the login road needs " << static_cast<int>(id);
+    EXPECT_FALSE(seen.contains(MsgId::GetRecruitHeroInfoResult));
+}
+
+TEST(ReceiverTable, AnIssuedAccountIsRememberedOnlyWhenTheServerIssuedOne) {
+    LoopbackPeer peer("127.0.10.4");
+    NetManager& net = NetManager::instance();
+    net.Init();
+    ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
+    peer.accept();
+    peer.receive(kGreetingSize);
+    GameData& data = *GameData::Instance();
+    data.accountId = "kept";
+
+    World2ClientGetSystemAccountResult refused{static_cast<ResultCode>(2001), {}, {}};
+    refused.account.assign("intruder");
+    ProcessGetSystemAccountResult(encode(refused));
+    EXPECT_EQ(data.accountId, "kept");
+    EXPECT_TRUE(peer.receivedNothingMore()) << "no login with a refusal's account";
+
+    World2ClientGetSystemAccountResult issued{ResultCode::Success, {}, {}};
+    issued.account.assign("guest042");
+    issued.password.assign("9f86d0");
+    ProcessGetSystemAccountResult(encode(issued));
+    EXPECT_EQ(data.accountId, "guest042");
+    const auto head = peer.receive(kShortHeadSize);
+    const auto login =
+        decode<Client2WorldAccontLogin>(peer.receive(static_cast<size_t>(head[1] | head[2] << 8)));
+    EXPECT_EQ(login.account.view(), "guest042");
+    EXPECT_EQ(login.password.view(), "9f86d0");
+}
+
+TEST(ReceiverTable, TheGateLoginCarriesTheLoginsAccountAndTheChoicesKey) {
+    LoopbackPeer peer("127.0.10.5");
+    NetManager& net = NetManager::instance();
+    net.Init();
+    ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
+    peer.accept();
+    peer.receive(kGreetingSize);
+    ProcessLoginResult(encode(World2ClientLoginResult{ResultCode::Success, 4242, 7}));
+    const auto listHead = peer.receive(kShortHeadSize);
+    ASSERT_EQ(listHead.size(), kShortHeadSize);
+    EXPECT_THAT(peer.receive(listHead[1]), testing::ElementsAre(0x01, 0x42))
+        << "before the server list, it is asked for";
+    loginValues().m_nHashKey = std::string(70, 'k');
+    GameData::Instance()->accountId = "alice";
+    ProcessCommonGateSuceed(encode(World2ClientCommonGateSuceed{}));
+    const auto head = peer.receive(kShortHeadSize);
+    const auto gate =
+        decode<Client2WorldLoginGateServer>(peer.receive(static_cast<size_t>(head[1] | head[2] << 8)));
+    EXPECT_EQ(gate.accountId, 4242u);
+    EXPECT_EQ(gate.account.view(), "alice");
+    EXPECT_EQ(gate.gateKey.view(), std::string(63, 'k')) << "the key keeps 63 characters and a NUL";
+}

@@ -1,0 +1,204 @@
+// The login road by taps, against the practice server inside the process: from the launch through the
+// server list, the loading chain and naming to the loading bar and the board's state.
+
+#include "shell/ShellFixture.h"
+
+#include "Config/ErrorDescriptionInfoManager.h"
+#include "Config/UITextManager.h"
+#include "Game/GameData.h"
+#include "Game/Player/Player.h"
+#include "Game/StoredPassword.h"
+#include "Game/TestJni.h"
+#include "Scene/Entry/CreateScene.h"
+#include "Scene/Entry/LoadingMapScene.h"
+#include "Scene/Entry/LoginScene.h"
+#include "Scene/Entry/LogoScene.h"
+#include "Widget/ExitMenu.h"
+#include "engine/controls/Button.h"
+#include "engine/input/TextInput.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// What the receivers log as the chain goes, in the order of 4.103's requests.
+const std::vector<std::string_view> kChainLog{
+    "---Player Login Ok",  "---Select Server OK", "---link Gate Server OK",   "---Get PlayerInfo",
+    "Load Role OK",        "---Load Heros Ok",    "---Load Laidoff Heros Ok", "---Load ItemInfo Ok",
+    "---Load ItemInfo Ok", "---Load ItemInfo Ok", "---Load Server Time Ok",   "---Load QueueInfo Ok",
+};
+
+/// Whether the lines appear in the log in this order.
+bool inOrder(std::string_view log, const std::vector<std::string_view>& lines) {
+    std::size_t from = 0;
+    for (std::string_view line : lines) {
+        from = log.find(line, from);
+        if (from == std::string_view::npos)
+            return false;
+        from += line.size();
+    }
+    return true;
+}
+
+std::string serverCommand(std::string_view line) {
+    const ToolCommand* server = findToolCommand("server");
+    return server ? (*server)(line).text : "no server command";
+}
+
+} // namespace
+
+class LoginRoad : public ShellFixture {
+protected:
+    /// From the launch to the server list, then in with the enter button.
+    void enterFirstServer() {
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
+        ASSERT_TRUE(tapImage("btngotogame1.png"));
+    }
+
+    /// A quick swipe across the carousel: three frames from touch to release.
+    void flick(float fromX, float toX) {
+        engine::TouchDispatcher& touches = engine::Director::shared().touches();
+        const float y = engine::Director::shared().designSize().height / 2;
+        engine::Touch touch{77, {fromX, y}, {fromX, y}, {fromX, y}};
+        touches.began(touch);
+        for (float x : {fromX + (toX - fromX) / 2, toX}) {
+            session->frames(1);
+            touch.previousLocation = touch.location;
+            touch.location = {x, y};
+            touches.moved(touch);
+        }
+        touches.ended(touch);
+    }
+};
+
+TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
+    launch({1280, 720});
+    EXPECT_EQ(engine::Director::shared().designSize(), (engine::Size{800, 450}));
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+    EXPECT_EQ(GameData::Instance()->winSize, (engine::Size{800, 450}));
+    EXPECT_TRUE(inOrder(logged, kChainLog)) << logged;
+    EXPECT_TRUE(runUntil([&] { return game().getLogoScene()->getScene() == nullptr; }, 40))
+        << "the engine released the logo's scene";
+
+    CreateScene& creation = *game().getCreateScene();
+    ASSERT_TRUE(runUntil([&] { return creation.selectedPortrait() == 1; })) << "the entry spin";
+    session->frames(100);
+    flick(600, 200);
+    session->frames(150);
+    const int portrait = creation.selectedPortrait();
+    EXPECT_NE(portrait, 1) << "the flick turned another portrait to the front";
+    EXPECT_EQ(creation.getSpriteAngle(portrait), 0);
+    for (int index = 0; index < carousel::kPortraits; ++index) {
+        const int angle = creation.getSpriteAngle(index);
+        const uint8_t grey = creation.getPlayerIcon(index)->color().r;
+        if (angle == 0) {
+            EXPECT_EQ(grey, 255);
+        } else if (angle == 90 || angle == -90 || angle == 270 || angle == -270) {
+            EXPECT_NEAR(grey, 127, 1) << "a portrait at the side is half lit";
+        }
+    }
+
+    EXPECT_EQ(serverCommand("refuse 0x4237 2102"), "true");
+    ASSERT_TRUE(tapImage("btngo1.png"));
+    EXPECT_TRUE(isOpen(UITYPE_CONNECT_BLANK));
+    const std::string taken = ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(2102)->text;
+    ASSERT_TRUE(runUntil([&] { return showsText(taken); }));
+    EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK)) << "a refused name may be typed again at once";
+    EXPECT_EQ(state(), GameMain::GAMESTATE_CREATE);
+
+    // Another name, typed over the random one.
+    engine::EditBox& name = *creation.nameBox();
+    name.beginEditing();
+    while (!name.text().empty())
+        engine::Director::shared().textInput().deleteBackward();
+    ASSERT_TRUE(session->type("Zhao Yun"));
+    name.endEditing();
+    ASSERT_TRUE(tapImage("btngo1.png"));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOADINGMAP));
+    EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().name, "Zhao Yun");
+    EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().figure, portrait + 1);
+
+    LoadingMapScene& loading = *game().getLoadingMapScene();
+    ASSERT_TRUE(runUntil([&] { return loading.loadedCount() == loading.GetImageCount(); }));
+    EXPECT_EQ(state(), GameMain::GAMESTATE_LOADINGMAP) << "the board waits 0.3 s after the last load";
+    EXPECT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP, 20));
+}
+
+TEST_F(LoginRoad, AClosedServerSaysSoAndTheNextTryGoesIn) {
+    launch({800, 480});
+    EXPECT_EQ(engine::Director::shared().designSize(), (engine::Size{800, 480}));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    EXPECT_EQ(serverCommand("refuse 0x4205 2200"), "true");
+    enterFirstServer();
+    ASSERT_TRUE(runUntil([&] { return showsText(uiText("serverclose")); }));
+    EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK)) << "nothing else would free the screen";
+    EXPECT_EQ(state(), GameMain::GAMESTATE_MAINMENU);
+
+    ASSERT_TRUE(tapImage("btngotogame1.png"));
+    EXPECT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+}
+
+TEST_F(LoginRoad, ALostLinkReconnectsAndGetsBackIn) {
+    launch();
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+    EXPECT_EQ(serverCommand("drop 1"), "true");
+    ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
+    ExitMenu& box = *findOnStage<ExitMenu>();
+    EXPECT_EQ(box.kind(), ExitMenu::BOX_CONNECTION_LOST);
+    session->frames(10);
+    session->tap(box.leftButton()->toWorldSpace(box.leftButton()->contentSize().center()));
+
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOGO, 5));
+    enterFirstServer();
+    EXPECT_TRUE(reachState(GameMain::GAMESTATE_CREATE)) << "the same unnamed player again";
+    EXPECT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+}
+
+TEST_F(LoginRoad, ALogoutLogsInAgainFromTheLogo) {
+    launch();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    game().getTestJni()->callLogout();
+    EXPECT_TRUE(reachState(GameMain::GAMESTATE_LOGO, 3));
+    EXPECT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+}
+
+TEST_F(LoginRoad, NoTicketOrPasswordReachesTheLogOrTheSettings) {
+    launch();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    // The own-account form, which no button of this edition opens.
+    const ToolCommand* enter = findToolCommand("enter");
+    ASSERT_TRUE(enter);
+    (*enter)("2");
+    ASSERT_TRUE(runUntil([&] { return imageAt("btnok.png").has_value(); }));
+
+    LoginLayer& form = *game().getLoginScene()->form();
+    auto tapField = [&](const engine::Rect& area) { session->tap(form.toWorldSpace(area.center())); };
+    tapField(LoginLayer::kAccountArea);
+    ASSERT_TRUE(session->type("alice"));
+    tapField(LoginLayer::kPasswordArea);
+    ASSERT_TRUE(session->type("plum blossom"));
+    EXPECT_FALSE(showsText("plum blossom")) << "the field shows marks";
+    EXPECT_EQ(form.getPassword(), "plum blossom");
+    ASSERT_TRUE(tapImage("btnok.png"));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+
+    engine::settings().flush();
+    std::string stored;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data.path() / "settings"))
+        if (file.is_regular_file())
+            stored += engine::readFile(file.path()).value_or("");
+    EXPECT_THAT(stored, HasSubstr("alice"));
+    for (std::string_view secret : {"plum blossom", "desktop-1"}) {
+        EXPECT_THAT(stored, Not(HasSubstr(secret))) << secret;
+        EXPECT_THAT(logged, Not(HasSubstr(secret))) << secret;
+    }
+    EXPECT_EQ(revealPassword(engine::settings().getString("myPassword")), "plum blossom");
+}

@@ -1,0 +1,27 @@
+# The Java host in a real JVM: a test copy of the library, with a probe to look inside, loaded by a small
+# Java program under the JVM's strict JNI checks. Any warning of the checks fails the test.
+find_package(Java 17 REQUIRED COMPONENTS Development Runtime)
+
+add_library(banners_jni_probe SHARED ${JNI_HOST_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/jni/Probe.cpp)
+target_include_directories(banners_jni_probe PRIVATE ${PROJECT_SOURCE_DIR} ${JNI_INCLUDE_DIRS})
+target_link_libraries(banners_jni_probe PRIVATE game)
+
+file(GLOB java_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/jni/com/platform/*.java)
+set(java_classes ${CMAKE_CURRENT_BINARY_DIR}/jni-classes)
+add_custom_command(
+    OUTPUT ${java_classes}/com/platform/JniSession.class
+    COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${java_classes} ${java_sources}
+    DEPENDS ${java_sources}
+    COMMENT "Compiling the Java host's test classes")
+add_custom_target(jni-test-classes ALL DEPENDS ${java_classes}/com/platform/JniSession.class)
+add_dependencies(banners_jni_probe jni-test-classes)
+if(TARGET pack)
+    add_dependencies(banners_jni_probe pack)
+endif()
+
+add_test(NAME JavaHost.LogsInPaysTwiceAndLogsOut
+    COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -cp ${java_classes} com.platform.JniSession
+        $<TARGET_FILE:banners_jni_probe>)
+set_tests_properties(JavaHost.LogsInPaysTwiceAndLogsOut PROPERTIES
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
+    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|Exception in thread")
