@@ -272,19 +272,19 @@ TEST_F(FightLayerTest, ThePlaybackShowsCastsProjectilesNumbersCaptionsStunsAndSh
 TEST_F(FightLayerTest, AFiveAgainstFiveFrameStaysCheapOnTheSoftwareCanvas) {
     openFight(fight_test::fiveAgainstFive());
     using Clock = std::chrono::steady_clock;
-    Clock::duration drawing{};
-    int drawn = 0;
+    std::vector<double> drawn;
     for (int frame = 0; frame < 400 && fight(); ++frame) {
         frames(1);
         const auto start = Clock::now();
         engine::Director::shared().draw(*canvas);
-        drawing += Clock::now() - start;
-        ++drawn;
+        drawn.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    const double average = std::chrono::duration<double, std::milli>(drawing).count() / drawn;
-    std::printf("a 5-against-5 frame draws in %.2f ms\n", average);
+    // The median, so that a moment of a busy machine does not decide it.
+    std::ranges::nth_element(drawn, drawn.begin() + long(drawn.size() / 2));
+    const double median = drawn[drawn.size() / 2];
+    std::printf("a 5-against-5 frame draws in %.2f ms\n", median);
     // Well inside the 25 ms of a frame even in a build without optimisation.
-    EXPECT_LT(average, 12.0);
+    EXPECT_LT(median, 12.0);
 }
 
 } // namespace
