@@ -3,7 +3,9 @@
 
 #include "board/BoardStage.h"
 
+#include "Config/HeroInfoManager.h"
 #include "Scene/Board/Rules/BoardGeometry.h"
+#include "Scene/Pawn/SecretHeroBox.h"
 #include "engine/render/Canvas.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -89,4 +91,19 @@ TEST_F(Shots, DraggingShowsEveryTileOnTheScreen) {
             }
         EXPECT_EQ(missing, 0) << drag.name;
     }
+}
+
+TEST_F(Shots, TheMysteriousGeneralsBoxNamesTheHeroWon) {
+    enter();
+    UIManager::Instance()->createUI(UITYPE_SECRET_HERO, board->scene());
+    auto* box = UIManager::Instance()->layer<SecretHeroBox>(UITYPE_SECRET_HERO);
+    ASSERT_TRUE(box);
+    constexpr int kHero = 7;
+    box->setFace(SecretHeroBox::kWon, kHero);
+    frames(5);
+    EXPECT_NE(box->comment().find(HeroInfoManager::Instance()->FindHeroInfo(kHero)->name), std::string::npos);
+    shot("secret-hero");
+    // Its OK closes it.
+    UIManager::Instance()->removeUI(UITYPE_SECRET_HERO);
+    EXPECT_FALSE(isOpen(UITYPE_SECRET_HERO));
 }
