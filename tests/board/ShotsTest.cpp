@@ -24,7 +24,12 @@ class Shots : public BoardStage {
 protected:
     void enterAt(int16_t tile) {
         GameData::Instance()->mapInfo.square = tile;
-        enter();
+        if (board) {
+            engine::Director::shared().replaceScene(board->setUp());
+            frames(1);
+        } else {
+            enter();
+        }
         frames(10);
     }
     std::filesystem::path shot(const std::string& name) {
@@ -51,7 +56,6 @@ TEST_F(Shots, PawnsStandBehindWhatIsInFrontOfThemAndBeforeWhatIsBehind) {
     shot("behind-a-tree");
 
     // Column 3, row 8: the tree on the left stands behind the pawn.
-    board->releaseAll();
     enterAt(123);
     ASSERT_GE(orderAt(2, 8), 0);
     EXPECT_GT(player().getSprite()->zOrder(), orderAt(2, 8));
