@@ -2,6 +2,7 @@
 
 #include "Fight/FightKinds.h"
 #include "Scene/Pawn/SecretHeroBox.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/MapBuildLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuildUpLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuyLandLayer.h"
@@ -42,5 +43,6 @@ std::vector<LayerKind> gameLayerKinds() {
         layerKind<SecretHeroBox>(UITYPE_SECRET_HERO),
     };
     std::ranges::copy(fightLayerKinds(), std::back_inserter(kinds));
+    std::ranges::copy(buildingPageKinds(), std::back_inserter(kinds));
     return kinds;
 }

@@ -28,6 +28,7 @@ namespace {
 constexpr uint8_t kPlayer = 1;
 /// Reed Marsh: past the tutorial, with two cities and a monster square on the ring.
 constexpr int kReedMarsh = 3;
+constexpr int kNoTipMap = 1;
 constexpr auto kRefused = static_cast<protocol::ResultCode>(2000);
 
 class FightOnBoard : public BoardStage {
@@ -43,7 +44,9 @@ protected:
         GameData::Instance()->moveBattlePending = false;
         UIManager::Instance()->setMsgHoverResume();
         GameData& data = *GameData::Instance();
-        data.mapId = data.previousMapId = data.mapInfo.mapId = data.mapStateInfo.mapId = kReedMarsh;
+        data.mapId = data.mapInfo.mapId = data.mapStateInfo.mapId = kReedMarsh;
+        // Come from no map the board would announce or teach.
+        data.previousMapId = kNoTipMap;
         enter();
         board->uiTickOn = true;
         requests();
@@ -79,8 +82,6 @@ protected:
         for (int frame = 0; frame < 2000 && player().isMoving; ++frame)
             frames(1);
         frames(10);
-        // A text key that the pack lacks is reported in the modal box, as a player would dismiss it.
-        UIManager::Instance()->removeUI(UITYPE_MESSAGE_BOX);
     }
     bool runUntil(const std::function<bool()>& done, int limit = 4000) {
         for (int frame = 0; frame < limit && !done(); ++frame)

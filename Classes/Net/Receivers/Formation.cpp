@@ -4,6 +4,7 @@
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Formation.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -45,9 +46,30 @@ void ProcessGetTechnologyInfoResult(Bytes body) {
     Player::Instance()->OnGetTechnologyInfo(reply);
 }
 
+void ProcessLearnTechnologyResult(Bytes body) {
+    const auto reply = decode<World2ClientLearnTechnologyResult>(body);
+    if (!succeeded(reply.result))
+        showResultError(reply.result);
+    refreshWarningMarks();
+}
+
+void ProcessUpdateTechnologyInfo(Bytes body) {
+    if (body.size() != messageSize<World2ClientUpdateTechnologyInfo>()) {
+        const auto id = static_cast<uint16_t>(MsgId::UpdateTechnologyInfo);
+        constexpr unsigned kByte = 256;
+        engine::logWarning("Read Msg Error! MsgID:{} * 256 + {} ", id / kByte, id % kByte);
+        return;
+    }
+    Player::Instance()->UpdateTechnologyInfo(decode<World2ClientUpdateTechnologyInfo>(body));
+    redrawAfterTechnology();
+    refreshWarningMarks();
+}
+
 std::span<const ReceiverRow> formationReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetQueueInfoResult, ProcessGetQueueInfoResult},
+        ReceiverRow{MsgId::LearnTechnologyResult, ProcessLearnTechnologyResult},
+        ReceiverRow{MsgId::UpdateTechnologyInfo, ProcessUpdateTechnologyInfo},
         ReceiverRow{MsgId::GetTechnologyInfoResult, ProcessGetTechnologyInfoResult},
     };
     return rows;

@@ -11,6 +11,7 @@
 #include "Net/Receivers/MapState.h"
 #include "Net/Receivers/Move.h"
 #include "Net/Receivers/Player.h"
+#include "Net/Receivers/Service.h"
 #include "Net/Receivers/UserInfo.h"
 
 #include <array>
@@ -22,9 +23,9 @@ using Family = std::span<const ReceiverRow> (*)();
 // The families in the order of the message table. The move and turn, mission and ranking, chat and
 // announcement, and building-service families join as their receivers are written; the families here
 // register the receivers written so far.
-constexpr std::array<Family, 11> kFamilies{
+constexpr std::array<Family, 12> kFamilies{
     moveReceivers,   landReceivers, mapStateReceivers, loginReceivers, playerReceivers,    userInfoReceivers,
-    battleReceivers, chatReceivers, heroReceivers,     itemReceivers,  formationReceivers,
+    battleReceivers, chatReceivers, heroReceivers,     itemReceivers,  formationReceivers, serviceReceivers,
 };
 
 } // namespace

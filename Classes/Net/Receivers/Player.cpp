@@ -5,6 +5,7 @@
 #include "Net/Protocol/Player.h"
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/UIManager.h"
@@ -60,6 +61,7 @@ void ProcessPlayerBaseProChange(Bytes body) {
             panel->updateInfo(SysInfoLayer::kAllCounters);
     if (auto* menu = ui.layer<SysMenuLayer>(UITYPE_SYS_MENU))
         menu->updateShowWarning();
+    redrawAfterBaseChange(notice);
 }
 
 void ProcessChangeNameResult(Bytes body) {

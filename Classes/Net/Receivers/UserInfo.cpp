@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Game/TestJni.h"
 #include "Net/Protocol/UserInfo.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 #include "Widget/UIManager.h"
@@ -45,6 +46,7 @@ void ProcessUpdateUserInfo(Bytes body) {
         else if (push.key == static_cast<uint32_t>(UserInfoType::RestoreSeconds))
             panel->updateCDTimeResult();
     }
+    redrawAfterUserInfo(static_cast<UserInfoType>(push.key));
 }
 
 // Whatever its result, the order is no longer pending.

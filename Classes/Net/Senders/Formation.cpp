@@ -12,3 +12,7 @@ int NetGetQueueInfo() {
 int NetGetTechnologyInfo() {
     return sendRequest(Client2WorldGetTechnologyInfo{});
 }
+
+int NetLevelUPTechnology(int, uint16_t technology) {
+    return sendRequest(Client2WorldLearnTechnology{technology});
+}

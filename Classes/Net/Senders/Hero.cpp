@@ -12,3 +12,11 @@ int NetGetHeroList() {
 int NetGetLadioffHeroList() {
     return sendRequest(Client2WorldGetLaidoffHeroList{});
 }
+
+int NetEnlistHero(int32_t heroId) {
+    return sendRequest(Client2WorldEnlistHero{heroId});
+}
+
+int NetGuessToHero(int32_t first, int32_t mode) {
+    return sendBehindBlanket(Client2WorldGuessToHero{first, static_cast<int16_t>(mode)});
+}

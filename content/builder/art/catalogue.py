@@ -281,7 +281,7 @@ def publicback():
             f("queuedisable.png", 34, 34, "scenes.formation_dot", lit=False),
             f("queuetitleback.png", 220, 40, "ui.banner_plate"),
             f("queuetitleback1.png", 260, 40, "ui.banner_plate"),
-            f("qianghuaTextBack.png", 380, 250, "ui.panel", colour=(0.10, 0.06, 0.06)),
+            f("qianghuaTextBack.png", 380, 140, "ui.panel", colour=(0.10, 0.06, 0.06)),
             f("battlepageback.png", 200, 80, "ui.banner_plate"),
             f("levysurplus.png", 220, 40, "ui.banner_plate"),
             f("whitesubject.png", 640, 64, "ui.header_bar"),

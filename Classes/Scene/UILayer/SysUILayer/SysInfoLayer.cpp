@@ -199,6 +199,12 @@ void SysInfoLayer::buildOpponentRows() {
 }
 
 void SysInfoLayer::updateNpcInfo() {
+    // The panel is built before the board places the opponents of the map it enters.
+    if (!rowsMatchOpponents()) {
+        opponentCount = player().getNpcNum();
+        layOpponentList();
+        buildOpponentRows();
+    }
     for (const OpponentRow& row : rows) {
         const protocol::Msg_MapNpcInfo* opponent = player().GetNpcInfo(static_cast<uint8_t>(row.camp));
         if (!opponent)
@@ -206,6 +212,19 @@ void SysInfoLayer::updateNpcInfo() {
         setNumber(row.gold, opponent->gold);
         setNumber(row.cards, player().getNpcCardNum(static_cast<uint8_t>(row.camp)));
     }
+}
+
+bool SysInfoLayer::rowsMatchOpponents() const {
+    const auto& opponents = player().getNpcInfoVec();
+    if (static_cast<int>(opponents.size()) != opponentCount)
+        return false;
+    const size_t shown = std::min(opponents.size(), static_cast<size_t>(kOpponentRows));
+    if (rows.size() != shown)
+        return false;
+    for (size_t index = 0; index < shown; ++index)
+        if (rows[index].camp != opponents[index].camp)
+            return false;
+    return true;
 }
 
 void SysInfoLayer::RemoveNpc(int) {

@@ -120,6 +120,12 @@ TEST_F(CardTargetingOnTiles, ATargetIsConfirmedInItsBox) {
     cardTargeting().CheckIsTouchPointExitClickVec(target);
     ASSERT_NE(cardTargeting().targetBox(), nullptr);
     EXPECT_EQ(cardTargeting().targetBox()->position(), map->tileCenter(target.column, target.row));
+    // The camera on the chosen tile, for a look at the highlight and the box.
+    const engine::Point centre = map->tileCenter(target.column, target.row);
+    for (engine::Node* layer : {static_cast<engine::Node*>(map.get()), objects.get()})
+        layer->setPosition(engine::Point{400, 240} - centre);
+    frames(10);
+    shot("targeting");
     data().useCardGuid = 4;
     cardTargeting().InceptTouchLayerIsOK();
     EXPECT_THAT(targetsSent(), testing::ElementsAre(index(target)));

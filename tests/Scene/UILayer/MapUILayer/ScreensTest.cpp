@@ -17,9 +17,19 @@
 
 namespace {
 
-class Screens : public HudStage {};
+class Screens : public HudStage {
+protected:
+    Screens() = default;
+    Screens(engine::Size pixels, engine::Size design) : HudStage(pixels, design) {}
+    void everyDialog(const std::string& size);
+};
 
-TEST_F(Screens, Dialogs) {
+class WideScreens : public Screens {
+protected:
+    WideScreens() : Screens({1280, 720}, {800, 450}) {}
+};
+
+void Screens::everyDialog(const std::string& size) {
     board().buildingUnderPlayer = [] { return 1; };
     protocol::World2ClientGetItemListResult bag{
         .result = protocol::ResultCode::Success, .bag = 2, .capacity = 12};
@@ -43,14 +53,14 @@ TEST_F(Screens, Dialogs) {
         frames(20);
         if (kind == UITYPE_TEMP_ITEM)
             ui().layer<TempItemLayer>(kind)->touchItemAction(TempItemLayer::kSlotButtonTag + 1);
-        shot(name);
+        shot(size + name);
         ui().removeUI(kind);
         frames(2);
     }
     data().useCardGuid = 9;
     ui().createUI(UITYPE_CARD_SELECT_PLAYER, scene.get());
     frames(20);
-    shot("player");
+    shot(size + "player");
     ui().removeUI(UITYPE_CARD_SELECT_PLAYER);
 
     GameMain::Instance()->changeState(GameMain::GAMESTATE_GAMEMAP);
@@ -70,10 +80,18 @@ TEST_F(Screens, Dialogs) {
     ui().layer<SysInfoLayer>(UITYPE_SYS_INFO)->touchDownAction();
     ui().layer<CharSmallLayer>(UITYPE_CHAR_SMALL)->touchCharMove();
     frames(30);
-    shot("strip");
+    shot(size + "strip");
     ui().layer<CharLayer>(UITYPE_CHAR)->changeState(CHAR_OPEN);
     frames(2);
-    shot("chat");
+    shot(size + "chat");
+}
+
+TEST_F(Screens, AtEightHundredByFourHundredEighty) {
+    everyDialog("800-");
+}
+
+TEST_F(WideScreens, AtTwelveEightyBySevenTwenty) {
+    everyDialog("1280-");
 }
 
 } // namespace
