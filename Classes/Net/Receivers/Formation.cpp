@@ -5,6 +5,7 @@
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Formation.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -48,8 +49,14 @@ void ProcessGetTechnologyInfoResult(Bytes body) {
 
 void ProcessLearnTechnologyResult(Bytes body) {
     const auto reply = decode<World2ClientLearnTechnologyResult>(body);
-    if (!succeeded(reply.result))
+    // In a tutorial chapter the reply, whatever it says, moves the tutorial on and shows nothing.
+    const UIHooks& hooks = UIManager::Instance()->hooks;
+    if (GameData::Instance()->helpRunning) {
+        if (hooks.advanceTutorial)
+            hooks.advanceTutorial();
+    } else if (!succeeded(reply.result)) {
         showResultError(reply.result);
+    }
     refreshWarningMarks();
 }
 
