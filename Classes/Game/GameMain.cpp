@@ -87,6 +87,10 @@ void GameMain::release() {
     testJni.reset();
 }
 
+void GameMain::setTestJni(std::unique_ptr<TestJni> bridge) {
+    testJni = std::move(bridge);
+}
+
 bool GameMain::isBoardShown() const {
     const engine::Scene* board = gameMapScene ? gameMapScene->getScene() : nullptr;
     return board && board == engine::Director::shared().runningScene();

@@ -9,6 +9,7 @@
 #include "Net/NetManager.h"
 #include "Scene/Entry/LogoScene.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -185,6 +186,8 @@ void fillInterfaceHooks() {
         GameMain::Instance()->changeState(GameMain::GAMESTATE_GETMAPINFO);
     };
     addBuildingConfirmations(hooks);
+    addSystemPageConfirmations(hooks);
+    linkSystemPages();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/MapUILayer/UICardSelectDice.h"
 #include "Scene/UILayer/MapUILayer/UICardSelectPlayer.h"
+#include "Scene/UILayer/OtherLayer/OtherPageKinds.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
 #include "Scene/UILayer/SysUILayer/CharSmallLayer.h"
 #include "Scene/UILayer/SysUILayer/SysActivity.h"
@@ -17,6 +18,7 @@
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Scene/UILayer/SysUILayer/SysRightUpInfo.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 
 #include <iterator>
@@ -44,5 +46,7 @@ std::vector<LayerKind> gameLayerKinds() {
     };
     std::ranges::copy(fightLayerKinds(), std::back_inserter(kinds));
     std::ranges::copy(buildingPageKinds(), std::back_inserter(kinds));
+    std::ranges::copy(systemPageKinds(), std::back_inserter(kinds));
+    std::ranges::copy(otherPageKinds(), std::back_inserter(kinds));
     return kinds;
 }

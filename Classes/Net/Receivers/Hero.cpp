@@ -10,6 +10,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -49,6 +50,8 @@ void showHeroChange(const HeroChangeNotice& notice) {
         UIManager::Instance()->createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
     if (notice.refreshHeroPages)
         redrawAfterHeroChange();
+    if (notice.refreshPlayerPage)
+        redrawPlayerPage();
 }
 
 /// A landing's page that the server refused to fill never opens, so it cannot end the move: end it here.

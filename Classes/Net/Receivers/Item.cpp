@@ -11,6 +11,7 @@
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysActivity.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/UIManager.h"
@@ -52,6 +53,7 @@ void ProcessUpdateItemInfoResult(Bytes body) {
         return;
     if (auto* cards = ui.layer<UICardLayer>(UITYPE_CARD_BAG))
         cards->updateCardUI();
+    redrawPlayerPage();
     redrawAfterItemChange();
 }
 
@@ -68,6 +70,7 @@ void ProcessDelItemResult(Bytes body) {
     const auto reply = decode<World2ClientDelItemResult>(body);
     if (!succeeded(reply.result))
         return showResultError(reply.result);
+    redrawPlayerPage();
     if (MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer())
         box->closeThis();
 }

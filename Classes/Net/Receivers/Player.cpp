@@ -8,6 +8,7 @@
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -61,6 +62,8 @@ void ProcessPlayerBaseProChange(Bytes body) {
             panel->updateInfo(SysInfoLayer::kAllCounters);
     if (auto* menu = ui.layer<SysMenuLayer>(UITYPE_SYS_MENU))
         menu->updateShowWarning();
+    redrawPagesOfBase(notice);
+    refreshWarningMarks();
     redrawAfterBaseChange(notice);
 }
 

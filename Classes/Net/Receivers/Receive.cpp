@@ -2,6 +2,7 @@
 
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Game/GameMain.h"
+#include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/UIManager.h"
 
@@ -23,4 +24,5 @@ void removeWaitingBlanket() {
 void refreshWarningMarks() {
     if (auto* menu = UIManager::Instance()->layer<SysMenuLayer>(UITYPE_SYS_MENU))
         menu->updateShowWarning();
+    refreshMissionMarks();
 }

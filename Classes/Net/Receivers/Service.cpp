@@ -1,11 +1,13 @@
 #include "Net/Receivers/Service.h"
 
+#include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Service.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
+#include "Scene/UILayer/SysUILayer/UILevyLayer.h"
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/UIManager.h"
 
@@ -56,12 +58,27 @@ void ProcessDratResult(Bytes body) {
         showHover(uiText("wynGoldNO"), GameMain::Instance()->messageScene());
 }
 
+// A refused levy shows nothing: the page keeps its values and a paid levy's question stays open.
+void ProcessCollectResult(Bytes body) {
+    const auto reply = decode<World2ClientCollectResult>(body);
+    if (!succeeded(reply.result))
+        return;
+    UIManager& ui = *UIManager::Instance();
+    if (auto* levy = ui.layer<UILevyLayer>(UITYPE_LEVY))
+        levy->updateLevyInfo();
+    if (MessageBoxLayer* box = ui.getMessageBoxLayer())
+        box->closeThis();
+    if (GameData::Instance()->helpRunning && ui.hooks.advanceTutorial)
+        ui.hooks.advanceTutorial();
+}
+
 std::span<const ReceiverRow> serviceReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::CureHeroResult, ProcessCureHeroResult},
         ReceiverRow{MsgId::TrainResult, ProcessTrainResult},
         ReceiverRow{MsgId::ExpCacheHeroResult, ProcessExpCacheHeroResult},
         ReceiverRow{MsgId::DratResult, ProcessDratResult},
+        ReceiverRow{MsgId::CollectResult, ProcessCollectResult},
     };
     return rows;
 }

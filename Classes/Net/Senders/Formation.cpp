@@ -13,6 +13,10 @@ int NetGetTechnologyInfo() {
     return sendRequest(Client2WorldGetTechnologyInfo{});
 }
 
+int NetSaveQueueInfo(const Client2WorldSaveQueueInfo& record) {
+    return sendRequest(record);
+}
+
 int NetLevelUPTechnology(int, uint16_t technology) {
     return sendRequest(Client2WorldLearnTechnology{technology});
 }

@@ -13,6 +13,14 @@ int NetGetLadioffHeroList() {
     return sendRequest(Client2WorldGetLaidoffHeroList{});
 }
 
+int NetWordHero(int32_t hero) {
+    return sendRequest(Client2WorldWordHero{.heroId = hero});
+}
+
+int NetLaidoffHero(int32_t hero) {
+    return sendRequest(Client2WorldLaidoffHero{.heroId = hero});
+}
+
 int NetEnlistHero(int32_t heroId) {
     return sendRequest(Client2WorldEnlistHero{heroId});
 }

@@ -25,5 +25,6 @@ int NetQiangHuaItem(uint8_t mode, int64_t guid);
 
 /// Takes the temporary item at a position of the pack into its bag.
 int NetTakeTempItem(int index);
-/// Sends the caller's record as it stands.
+/// Uses an item or a card; the caller builds the record, which is sent as it stands. No waiting blanket of
+/// its own.
 int NetUseItem(const protocol::Client2WorldUseItem& record);
