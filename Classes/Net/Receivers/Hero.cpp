@@ -1,5 +1,6 @@
 #include "Net/Receivers/Hero.h"
 
+#include "Fight/FightPlayerHeroLayer.h"
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
@@ -47,8 +48,11 @@ void showHeroChange(const HeroChangeNotice& notice) {
     GameMain& game = *GameMain::Instance();
     if (notice.secretHero && game.getGameMapScene())
         UIManager::Instance()->createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
-    if (notice.refreshHeroPages)
-        redrawAfterHeroChange();
+    if (!notice.refreshHeroPages)
+        return;
+    if (auto* picker = UIManager::Instance()->layer<FightPlayerHeroLayer>(UITYPE_FIGHT_PLAYER_HERO))
+        picker->OnMsgUpdateResult();
+    redrawAfterHeroChange();
 }
 
 /// A landing's page that the server refused to fill never opens, so it cannot end the move: end it here.
