@@ -16,6 +16,8 @@
 #include "Config/MapInfoManager.h"
 #include "Config/MonTeamManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace practice {
@@ -27,9 +29,9 @@ using namespace protocol;
 /// The drops of an attack, as the result page reads them.
 enum class Drop : uint8_t { Gold = 0, Item = 2, Hero = 3, Souls = 4 };
 
-constexpr int32_t kGoldPerLevel = 60;
-constexpr int32_t kExpPerLevel = 25;
-constexpr int32_t kSoulsPerLevel = 15;
+constexpr int32_t kGoldPerLevel = 100;
+constexpr int32_t kExpPerLevel = 40;
+constexpr int32_t kSoulsPerLevel = 30;
 
 bool ownsHero(const PlayerState& player, int32_t heroId) {
     return std::ranges::any_of(player.heroes, [heroId](const auto& hero) { return hero.heroId == heroId; }) ||
@@ -72,12 +74,20 @@ void passMap(Context& context) {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(player.mapId);
     if (!map)
         return;
-    if (!player.hasPassed(player.mapId)) {
-        player.passedMaps.push_back({player.mapId});
-        context.send(World2ClientUpdatePassedMapInfo{static_cast<uint8_t>(Update::Add), {player.mapId}});
-    }
+    if (player.hasPassed(player.mapId))
+        return; // beaten again: the map was passed before, and the player stays
+    player.passedMaps.push_back({player.mapId});
+    context.send(World2ClientUpdatePassedMapInfo{static_cast<uint8_t>(Update::Add), {player.mapId}});
     missionEvent(context, Goal::Campaign, map->battleId);
     context.save();
+    // Everyone on the server reads of it on the announcement bar.
+    const World2ClientPromptUpdate line{static_cast<int16_t>(PromptType::BarLine), 0,
+                                        fmt::format("{} has passed {}!", player.base.name, map->name)};
+    for (Link* listener : context.server.playerLinks()) {
+        listener->send(line);
+        if (listener != &context.link)
+            listener->flush();
+    }
     if (map->nextMap != 0 && context.server.board(map->nextMap))
         moveToMap(context, map->nextMap);
 }
@@ -123,9 +133,13 @@ std::vector<Msg_FightDropInfo> winAgainst(Context& context, const MonTeamInfo& t
     changeBase(context, BaseProperty::Gold, kGoldPerLevel * level, Source::GoldQuiet);
     changeBase(context, BaseProperty::HeroPoints, kSoulsPerLevel * level, Source::SoulsQuiet);
     gainExp(context, kExpPerLevel * level, Source::ExpQuiet);
-    for (int32_t item : team.dropItems)
-        if (item > 0 && addItem(context, item, 1, ItemReason::Quiet))
-            drops.push_back({static_cast<uint8_t>(Drop::Item), item});
+    for (int32_t item : team.dropItems) {
+        if (item <= 0)
+            continue;
+        if (!addItem(context, item, 1, ItemReason::Quiet))
+            keepInPack(context, item); // a full bag: the pack keeps it a while
+        drops.push_back({static_cast<uint8_t>(Drop::Item), item});
+    }
     if (team.dropHero > 0 && !ownsHero(player, team.dropHero) &&
         HeroInfoManager::Instance()->FindHeroInfo(team.dropHero)) {
         const Msg_PlayerLaidoffHeroInfo hero{team.dropHero, 1, 0, Msg_PlayerHeroInfo::kFullHealth};

@@ -1,5 +1,6 @@
 #include "practice/Changes.h"
 
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/Tutorial.h"
@@ -27,6 +28,10 @@ constexpr int32_t kLastCardId = 21999;
 constexpr int32_t kLastEquipmentId = 4999;
 constexpr int32_t kFirstEquipmentId = 1000;
 constexpr uint8_t kMostInAStack = std::numeric_limits<uint8_t>::max();
+/// Every few levels a pouch of gold waits in the gift bag.
+constexpr int kLevelsPerGift = 5;
+constexpr int32_t kLevelGift = 60002;
+constexpr float kSoldierGrowthShare = 10; // a level adds a tenth of the first level's soldiers
 
 // A rival's values on its push. The reason is one the client shows nothing raw for.
 constexpr uint16_t kRivalGold = 1;
@@ -95,6 +100,10 @@ void changeBase(Context& context, BaseProperty property, int32_t change, Source 
     context.save();
     context.send(World2ClientPlayerBaseProChange{static_cast<uint16_t>(property), change, value,
                                                  static_cast<int32_t>(source)});
+    if (change > 0 && property == BaseProperty::Gold)
+        missionEvent(context, Goal::Gold);
+    else if (change > 0 && property == BaseProperty::Renown)
+        missionEvent(context, Goal::Renown);
 }
 
 void gainExp(Context& context, int32_t amount, Source source) {
@@ -110,6 +119,11 @@ void gainExp(Context& context, int32_t amount, Source source) {
             return;
         changeBase(context, BaseProperty::Exp, -row->playerExp, Source::ExpQuiet);
         changeBase(context, BaseProperty::Level, 1);
+        missionEvent(context, Goal::Level);
+        if (player.base.level % kLevelsPerGift == 0) {
+            player.gifts.push_back(kLevelGift);
+            context.send(World2ClientPublishGift{kLevelGift});
+        }
     }
 }
 
@@ -222,11 +236,17 @@ void pushItem(Context& context, ItemPacketType bag, const Msg_PlayerItemInfo& it
                                                   static_cast<int16_t>(reason), item});
 }
 
+int32_t soldiersAt(const BaseHeroInfo& row, int level) {
+    const float growth =
+        row.soldierGrowth != 0 ? row.soldierGrowth : static_cast<float>(row.soldier) / kSoldierGrowthShare;
+    return grownFigure(row.soldier, growth, level);
+}
+
 uint16_t fullSoldiers(const PlayerState& player, const Msg_PlayerHeroInfo& hero) {
     const BaseHeroInfo* row = HeroInfoManager::Instance()->FindHeroInfo(hero.heroId);
     if (!row)
         return 0;
-    int32_t soldiers = grownFigure(row->soldier, row->soldierGrowth, hero.level);
+    int32_t soldiers = soldiersAt(*row, hero.level);
     for (int64_t guid : hero.equipment) {
         const auto piece = std::ranges::find(player.equipment, guid, &Msg_PlayerItemInfo::guid);
         if (guid <= 0 || piece == player.equipment.end())

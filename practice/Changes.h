@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+struct BaseHeroInfo;
+
 namespace practice {
 
 struct Context;
@@ -79,6 +81,9 @@ void keepInPack(Context& context, int32_t baseId, uint8_t count = 1);
 void pushItem(Context& context, protocol::ItemPacketType bag, const protocol::Msg_PlayerItemInfo& item,
               Update change, ItemReason reason = ItemReason::Plain);
 
+/// A hero's soldiers at a level without equipment: its row's, grown by the row's growth, or by a tenth
+/// of them a level where the row names none.
+int32_t soldiersAt(const BaseHeroInfo& row, int level);
 /// A hero's soldiers at full strength: its row's, grown by level, with what its equipment adds.
 uint16_t fullSoldiers(const PlayerState& player, const protocol::Msg_PlayerHeroInfo& hero);
 void pushHero(Context& context, const protocol::Msg_PlayerHeroInfo& hero, Update change);

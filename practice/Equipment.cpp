@@ -2,6 +2,7 @@
 // taking it off, and strengthening it for gold, or for money on top as a sure success.
 
 #include "practice/Changes.h"
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/Shop.h"
@@ -138,6 +139,7 @@ void equip(Context& context, const Client2WorldEquipItem& request) {
     if (worn == request.guid) {
         worn = 0;
         piece->heroId = 0;
+        hero->soldiers = fullSoldiers(player, *hero);
         context.save();
         pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
         pushHero(context, *hero, Update::Change);
@@ -153,6 +155,7 @@ void equip(Context& context, const Client2WorldEquipItem& request) {
     }
     worn = request.guid;
     piece->heroId = hero->heroId;
+    hero->soldiers = fullSoldiers(player, *hero);
     context.save();
     pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
     pushHero(context, *hero, Update::Change);
@@ -179,6 +182,9 @@ void strengthen(Context& context, const Client2WorldConsoItem& request) {
     if (!succeeded)
         return context.refuse(Refusal::StrengthenFailed);
     ++piece->level;
+    if (Msg_PlayerHeroInfo* wearer = player.hero(piece->heroId))
+        wearer->soldiers = fullSoldiers(player, *wearer);
+    missionEvent(context, Goal::Strengthens);
     context.save();
     pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
     context.send(World2ClientConsoItemResult{ResultCode::Success, 0});

@@ -36,6 +36,8 @@ constexpr int kStarShares = 3;
 /// What a monster square costs on a refusal, per level of its team.
 constexpr int32_t kSquareGoldPerLevel = 20;
 constexpr uint32_t kMovePointsPerFight = 5;
+constexpr int32_t kWoundedAfterDefeat = 2;
+constexpr int32_t kWoundedAfterVictory = 4;
 
 /// The slots a formation marks, in its position order.
 std::vector<uint8_t> markedSlots(int queueId) {
@@ -136,7 +138,7 @@ FightSide teamSide(const MonTeamInfo& team) {
         const BaseHeroInfo* row = HeroInfoManager::Instance()->FindHeroInfo(team.heroes[position]);
         if (team.heroes[position] <= 0 || !row)
             continue;
-        const auto soldiers = clampedFigure(grownFigure(row->soldier, row->soldierGrowth, team.level));
+        const auto soldiers = clampedFigure(soldiersAt(*row, team.level));
         side.fighters.push_back(fighterOf(*row, team.level, heroFiguresAt(*row, team.level), soldiers,
                                           soldiers, slots[position]));
     }

@@ -20,7 +20,8 @@ namespace {
 
 using namespace protocol;
 
-constexpr int32_t kExpPerMove = 5;
+/// Every move teaches something, more on the later maps.
+constexpr int32_t kExpPerMove = 15;
 constexpr int32_t kGoldSquareBase = 150;
 constexpr int32_t kSoulSquareBase = 60;
 constexpr int32_t kEventBase = 100;
@@ -119,7 +120,7 @@ void landPlayer(Context& context, const Board& board, const Walk& walk) {
     case Square::Monster: fightOnSquare(context, square.monsterTeam); break;
     default: break;
     }
-    gainExp(context, kExpPerMove, Source::ExpLanding);
+    gainExp(context, kExpPerMove * (step + 1), Source::ExpLanding);
 }
 
 void randomEvent(Context& context, const Board& board, uint8_t camp) {

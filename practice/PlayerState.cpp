@@ -19,8 +19,8 @@ constexpr uint8_t kFirstFormation = 1;
 constexpr int32_t kFirstTemporaryCard = 21024;
 constexpr int32_t kStartGold = 5000;
 constexpr int32_t kStartTroops = 1000;
-constexpr int32_t kLevyGold = 200;
-constexpr int32_t kLevyTroops = 100;
+constexpr int32_t kLevyGold = 500;
+constexpr int32_t kLevyTroops = 200;
 constexpr int16_t kStartBagCapacity = 40;
 constexpr int16_t kStartCardCapacity = 6;
 /// What waits in a new player's gift bag: a chest and its key.

@@ -113,7 +113,7 @@ FightSide rivalSide(int rank, const std::string& name) {
         if (!row)
             continue;
         const HeroFigures figures = heroFiguresAt(*row, level);
-        const auto soldiers = static_cast<uint16_t>(grownFigure(row->soldier, row->soldierGrowth, level));
+        const auto soldiers = static_cast<uint16_t>(soldiersAt(*row, level));
         Msg_FightHeroInfo fighter{heroId,
                                   soldiers,
                                   soldiers,

@@ -27,6 +27,7 @@ constexpr int kPercent = 100;
 constexpr int32_t kFirstTemporaryCard = 21000;
 constexpr int kCardRows = 25;
 constexpr int32_t kGoldSquare = 150;
+constexpr uint8_t kLeaves = 2;
 
 int32_t goldOf(PlayerState& player, uint8_t camp) {
     const Msg_MapNpcInfo* rival = player.rival(camp);
@@ -139,6 +140,13 @@ void playRival(Context& context, const Board& board, uint8_t camp) {
                                                   0});
         land(context, board, camp, walk.tile);
         maybePlayCard(context, board, camp);
+    }
+    // A rival who has spent its last gold leaves the map, and its lots are free again.
+    if (const Msg_MapNpcInfo* rival = player.rival(camp); rival && rival->gold <= 0) {
+        context.send(World2ClientUpdateMapNpcInfo{static_cast<uint8_t>(kLeaves), 0, *rival});
+        std::erase_if(player.lots, [camp](const PlayerBuildInfo& lot) { return lot.owner == camp; });
+        std::erase_if(player.rivals, [camp](const Msg_MapNpcInfo& other) { return other.camp == camp; });
+        context.save();
     }
     endBatch(context, camp);
 }

@@ -3,6 +3,7 @@
 // uses up travel as user-info pushes, the costs as base-value pushes, then the reply.
 
 #include "practice/Changes.h"
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/World.h"
@@ -60,6 +61,8 @@ void cure(Context& context, const Client2WorldCureHero& request) {
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
         setInfo(context, UserInfo::PaidRestores, paid + 1);
+        for (const Msg_PlayerHeroInfo& hero : std::vector(player.heroes))
+            heal(context, hero.heroId); // the paid rest names no hero and rests them all
     } else {
         const uint32_t left = player.value(UserInfo::RestoresLeft);
         const int32_t price = player.base.level * kCureGoldPerLevel;
@@ -90,6 +93,7 @@ void drill(Context& context) {
     changeBase(context, BaseProperty::Troops, player.ex.collectTroops);
     setInfo(context, UserInfo::TrainingsLeft, left - 1);
     setInfo(context, UserInfo::TrainingsUsed, player.value(UserInfo::TrainingsUsed) + 1);
+    missionEvent(context, Goal::Drills);
     context.send(World2ClientDratResult{ResultCode::Success});
 }
 
@@ -137,6 +141,9 @@ void train(Context& context, const Client2WorldExpCacheHero& request) {
     default: return context.refuse(Refusal::BadRequest);
     }
     ++hero->level;
+    hero->soldiers = fullSoldiers(player, *hero);
+    missionEvent(context, Goal::Trainings);
+    missionEvent(context, Goal::HeroLevels);
     context.save();
     pushHero(context, *hero, Update::Change);
     context.send(World2ClientExpCacheHeroResult{ResultCode::Success});

@@ -149,7 +149,8 @@ std::unique_ptr<Store> Store::open(const std::filesystem::path& folder, std::str
     }
     std::unique_ptr<Store> store(new Store(db));
     sqlite3_busy_timeout(db, 2000);
-    if (!store->run("PRAGMA journal_mode=WAL") || !store->run("PRAGMA synchronous=FULL") ||
+    // With the write-ahead log, a commit survives the process being killed without waiting for the disk.
+    if (!store->run("PRAGMA journal_mode=WAL") || !store->run("PRAGMA synchronous=NORMAL") ||
         !store->run(kSchema)) {
         error = fmt::format("cannot set up {}: {}", path, sqlite3_errmsg(db));
         return nullptr;

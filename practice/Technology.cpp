@@ -3,6 +3,7 @@
 // hall's cost table.
 
 #include "practice/Changes.h"
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 
@@ -81,6 +82,7 @@ void learn(Context& context, const Client2WorldLearnTechnology& request) {
         changeBase(context, BaseProperty::CollectTroops, row->levySoldier);
     } else {
         raiseFormation(context, static_cast<uint8_t>(row->formationRecordId()), record->level);
+        missionEvent(context, Goal::Formations);
     }
     context.send(World2ClientLearnTechnologyResult{ResultCode::Success});
 }

@@ -65,7 +65,8 @@ void strike(Context& context, const Wanderer& wanderer) {
         const int32_t loot = kLootBase + kLootPerMap * std::min<int>(player.mapId, kLastOrdinaryMap);
         changeBase(context, BaseProperty::Gold, loot, Source::GoldStrike);
         gainExp(context, kStrikeExp, Source::ExpStrike);
-        addItem(context, kFirstTemporaryCard + chance.below(kCardRows) + 1, 1, ItemReason::Strike);
+        // The thief's loot waits in the pack, where the player takes it when there is room.
+        keepInPack(context, kFirstTemporaryCard + chance.below(kCardRows) + 1);
         return;
     }
     Msg_PlayerHeroInfo record;

@@ -32,9 +32,7 @@ constexpr float kStarsY = -70;
 bool FightBattle::init() {
     GameData& data = *GameData::Instance();
     const engine::Size window = data.winSize;
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    setTouchShield(kShieldPriority);
     setContentSize(window);
     setLayerLocation(LOCATION_CENTER);
     // Opaque over the whole window, whatever its shape, so that nothing of the board shows around the
@@ -116,6 +114,9 @@ void FightBattle::updatePageInfo() {
     for (int i = 0; i < kPoints; ++i)
         SetStar(i, 0);
     const auto& ids = currentBattle->pointIds;
+    // A battle of fewer points shows only those.
+    for (int i = 0; i < kPoints; ++i)
+        pointButtons[size_t(i)]->setVisible(size_t(i) < ids.size());
     for (int i = 0; i < kPoints && size_t(i) < ids.size(); ++i) {
         const int32_t id = ids[size_t(i)];
         const BattlePointInfo* point = BattleInfoManager::Instance()->FindBattlePointInfo(uint16_t(id));

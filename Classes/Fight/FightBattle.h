@@ -21,7 +21,6 @@ public:
     static constexpr int kStars = 3;
 
     bool init();
-    bool touchBegan(const engine::Touch&) override { return true; }
 
     /// Redraws the shown battle's points after a change of the player's records.
     void updateBattleInfo() { updatePageInfo(); }

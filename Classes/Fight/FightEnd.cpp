@@ -17,14 +17,11 @@
 #include "engine/scene/Director.h"
 
 namespace {
-constexpr engine::Size kPageSize{800, 480};
 constexpr int kShieldPriority = -28;
 constexpr int kButtonPriority = -29;
 constexpr int16_t kFirstDefeat = 1;
 constexpr int16_t kLastDefeat = 4;
 
-constexpr engine::Point kFramePanelAt{400, 220};
-constexpr engine::Size kFramePanelSize{730, 400};
 constexpr engine::Point kVictorySummaryAt{518, 218};
 constexpr engine::Size kVictorySummarySize{420, 110};
 constexpr engine::Point kDefeatSummaryAt{488, 262};
@@ -72,17 +69,12 @@ std::string lossLine(const protocol::Msg_FightPlayerInfo& player, int32_t lost) 
 } // namespace
 
 bool FightEnd::init() {
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
-    setContentSize(kPageSize);
-    setLayerLocation(LOCATION_CENTER);
-    setLayerBlackBack();
 
     const GameData& data = *GameData::Instance();
     defeat = data.fightReport.Result >= kFirstDefeat && data.fightReport.Result <= kLastDefeat;
 
-    framePanel = addPanel(*this, "group", kFramePanelSize, kFramePanelAt);
+    framePanel =
+        addPageFrame(*this, {.touch = {kShieldPriority, kButtonPriority, 0}, .closeButton = false}).group;
     summaryPanel = defeat ? addPanel(*this, "opacity", kDefeatSummarySize, kDefeatSummaryAt)
                           : addPanel(*this, "opacity", kVictorySummarySize, kVictorySummaryAt);
     resultPlate = addSprite(*this, "fightresultback.png", kResultPlateAt);

@@ -20,7 +20,6 @@ public:
     static constexpr int kStars = 3;
 
     bool init();
-    bool touchBegan(const engine::Touch&) override { return true; }
 
     /// Lights the first `count` stars; none for a count outside 1-3.
     void SetStarShow(const int& count);

@@ -44,7 +44,6 @@ public:
     void tick(float seconds) override;
     void onEnter() override;
     void onExit() override;
-    bool touchBegan(const engine::Touch&) override { return true; }
 
     /// A side's card by the fighter's index in its list; null outside 0-4 or for an empty index.
     engine::Node* getleftHeroIconWithid(int index) const;

@@ -25,10 +25,6 @@ constexpr float kSecondSoldiersCloseY = 60;
 constexpr int kFloatingDepth = 10;
 constexpr float kCaptionRise = 0.7f;
 
-// The tutorial's scripted fights on its own map: the end button moves them on to these steps.
-constexpr int kTutorialMap = 2;
-constexpr int kFirstFightEndStep = 9;
-constexpr int kSecondFightEndStep = 71;
 } // namespace
 
 void FightLayer::tick(float seconds) {
@@ -261,19 +257,13 @@ void FightLayer::attackEnd() {
 
 void FightLayer::touchOverAction() {
     endDelay = 0;
-    GameData& data = *GameData::Instance();
-    const int step = tutorialStep();
-    if (data.mapId == kTutorialMap && step < kFirstFightEndStep) {
-        setTutorialStep(kFirstFightEndStep);
-        runTutorialStep();
-        data.fightPlayOn = true;
-    } else if (data.mapId == kTutorialMap && step < kSecondFightEndStep) {
-        setTutorialStep(kSecondFightEndStep);
-        runTutorialStep();
-        data.fightPlayOn = true;
-    } else {
-        changeFightState(End);
+    // In the tutorial's scripted fights the tutorial may take the press and move on itself; the playback
+    // then runs on under whatever it shows.
+    if (tutorialTakesEndButton()) {
+        GameData::Instance()->fightPlayOn = true;
+        return;
     }
+    changeFightState(End);
 }
 
 engine::Node* FightLayer::cardAt(bool left, int index) const {

@@ -11,6 +11,7 @@
 #include "Fight/Rules/FightManager.h"
 #include "Game/GameData.h"
 #include "Widget/Hover.h"
+#include "Widget/UIBuilders.h"
 #include "Widget/UIHelpers.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
@@ -98,9 +99,7 @@ bool FightLayer::init() {
     play(*marker,
          engine::repeatForever(createFrameAction(kMarkerFrameName, kMarkerFrames, kMarkerFrameDelay, true)));
 
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    setTouchShield(kShieldPriority);
     setContentSize(window);
     setLayerLocation(LOCATION_CENTER);
 
@@ -147,16 +146,9 @@ bool FightLayer::init() {
 
     addNamePlates();
 
-    auto end = engine::Button::create("btnend.png");
-    end->setAdjustBackgroundImage(false);
-    end->setTouchPriority(kEndButtonPriority);
-    end->setPosition(window.width / 2, window.height - kEndButtonDrop);
-    end->onTouchUpInside([weak = weak<FightLayer>()](engine::Button&) {
-        if (auto self = weak.lock())
-            self->touchOverAction();
-    });
-    endButton = end.get();
-    addChild(end);
+    endButton = addButton(
+        *this, "btnend.png", {window.width / 2, window.height - kEndButtonDrop},
+        [this] { touchOverAction(); }, kEndButtonPriority);
 
     preloadEffectGroup(FightStage::kNormalAttackGroup);
     buildCards(true);
@@ -192,29 +184,21 @@ void FightLayer::preloadEffectGroup(int group) {
 void FightLayer::addNamePlates() {
     const GameData& data = *GameData::Instance();
     const engine::Size window = data.winSize;
-    const bool tutorial = data.helpFightNames;
-
     auto plate = [&](bool left) {
-        auto sprite = engine::Sprite::create("fightbackname.png");
+        engine::Sprite* sprite =
+            addSprite(*this, "fightbackname.png", {left ? kPlateMargin : window.width, window.height});
         sprite->setFlipX(!left);
         sprite->setAnchor(left ? engine::Point{0, 1} : engine::Point{1, 1});
-        sprite->setPosition(left ? kPlateMargin : window.width, window.height);
         const protocol::Msg_FightPlayerInfo& player = left ? report.APlayer : report.BPlayer;
-        std::string text;
-        if (tutorial)
-            text =
-                formatText("LV.%d  %s", kTutorialLevel, uiText(left ? "wynnewhelpnameA" : "wynnewhelpnameB"));
-        else
-            text = formatText(left ? "LV.%d  %s" : "LV.%d   %s", player.Lv, player.Name);
+        // The tutorial's first fight shows its own two sides.
+        const std::string text = data.helpFightNames
+                                     ? formatText("LV.%d  %s", kTutorialLevel,
+                                                  uiText(left ? "wynnewhelpnameA" : "wynnewhelpnameB"))
+                                     : formatText(left ? "LV.%d  %s" : "LV.%d   %s", player.Lv, player.Name);
         const engine::Size size = sprite->contentSize();
-        auto label = VoLabelTTF::create(text, engine::Size{size.width - kPlateTextInset, kPlateTextHeight},
-                                        engine::HAlign::Center, engine::VAlign::Center, kLabelFont,
-                                        float(FONT_SIZE_18));
-        label->setPosition(size.width / 2, size.height / 2);
-        sprite->addChild(label);
-        engine::Sprite* raw = sprite.get();
-        addChild(sprite);
-        return raw;
+        addTextBox(*sprite, text, fraction(*sprite, 0.5f, 0.5f),
+                   {size.width - kPlateTextInset, kPlateTextHeight}, FONT_SIZE_18, engine::HAlign::Center);
+        return sprite;
     };
     namePlateA = plate(true);
     namePlateB = plate(false);
@@ -244,53 +228,42 @@ void FightLayer::buildCard(bool left, int index, int slot, const protocol::Msg_F
     (left ? formationA : formationB)->addChild(card, depth);
     preloadEffectGroup(hero->skillEffect);
 
-    auto figure = engine::Sprite::create(hero->image + ".png");
+    engine::Sprite* figure = addSprite(*card, hero->image + ".png", left ? kFigureLeft : kFigureRight);
     figure->setFlipX(left);
-    figure->setPosition(left ? kFigureLeft : kFigureRight);
     figure->setScale(kFigureScale);
-    auto shadow = engine::Sprite::create("heroshadow.png");
-    shadow->setPosition(figure->contentSize().width / 2, kShadowRise);
-    figure->addChild(shadow);
-    card->addChild(figure, 0, kFigureTag);
+    figure->setTag(kFigureTag);
+    addSprite(*figure, "heroshadow.png", {figure->contentSize().width / 2, kShadowRise});
 
-    auto bar = [&](std::string_view frame, engine::Point at, int tag = engine::kNoTag) {
-        auto sprite = engine::Sprite::create(frame);
+    auto bar = [&](std::string_view frame, engine::Point at) {
+        engine::Sprite* sprite = addSprite(*card, frame, at);
         sprite->setAnchor({0, 0.5f});
-        sprite->setPosition(at);
-        engine::Sprite* raw = sprite.get();
-        card->addChild(sprite, 0, tag);
-        return raw;
+        return sprite;
     };
     bar("fightherohpback.png", kHpBar);
     bar("fightherompback.png", kMpBackUpper);
     bar("fightherompback.png", kMpBackLower);
-    engine::Sprite* hp = bar("fightherohp.png", kHpFill, kHpFillTag);
-    engine::Sprite* mp = bar("fightheromp.png", kMpFill, kMpFillTag);
+    engine::Sprite* hp = bar("fightherohp.png", kHpFill);
+    hp->setTag(kHpFillTag);
+    engine::Sprite* mp = bar("fightheromp.png", kMpFill);
+    mp->setTag(kMpFillTag);
     mp->setScaleX(0);
     (left ? hpFillsA : hpFillsB)[size_t(index)] = hp;
     (left ? mpFillsA : mpFillsB)[size_t(index)] = mp;
 
-    auto name = VoLabelTTF::create(hero->name, kLabelFont, float(FONT_SIZE_18));
-    name->setPosition(kCardName);
-    name->setColor(FightStage::nameColor(hero->grade, left));
-    card->addChild(name);
+    addLabel(*card, hero->name, kCardName, FONT_SIZE_18, FightStage::nameColor(hero->grade, left));
 
     const int soldierEffect = kLeftSoldierEffect + (left ? 0 : 1) + kSoldierEffectsPerTroop * hero->troop;
     if (const EffectInfo* effect =
             EffectInfoManager::Instance()->FindSkillEffectInfo(uint16_t(soldierEffect))) {
         const float x = left ? kSoldierLeftX : kSoldierRightX;
-        auto soldiers = [&](float y, int tag) {
-            auto sprite = engine::Sprite::create(effect->animation + "_1.png");
-            sprite->setFlipX(left);
-            sprite->setPosition(x, y);
-            sprite->setScale(kSoldierScale);
-            auto soldierShadow = engine::Sprite::create("soldiershadow.png");
-            soldierShadow->setPosition(sprite->contentSize().width / 2, kShadowRise);
-            sprite->addChild(soldierShadow);
-            card->addChild(sprite, kSoldierDepth, tag);
-        };
-        soldiers(kFirstSoldierY, kFirstSoldiersTag);
-        soldiers(kSecondSoldierY, kSecondSoldiersTag);
+        for (const auto& [y, tag] :
+             {std::pair{kFirstSoldierY, kFirstSoldiersTag}, {kSecondSoldierY, kSecondSoldiersTag}}) {
+            engine::Sprite* soldiers = addSprite(*card, effect->animation + "_1.png", {x, y}, kSoldierDepth);
+            soldiers->setFlipX(left);
+            soldiers->setScale(kSoldierScale);
+            soldiers->setTag(tag);
+            addSprite(*soldiers, "soldiershadow.png", {soldiers->contentSize().width / 2, kShadowRise});
+        }
     }
 
     ShownFighter& shown = shownOf(left)[size_t(index)];

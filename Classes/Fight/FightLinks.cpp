@@ -9,28 +9,13 @@ FightLinks& fightLinks() {
     return links;
 }
 
-int tutorialStep() {
-    return fightLinks().tutorialStep ? fightLinks().tutorialStep() : 0;
-}
-
-void setTutorialStep(int step) {
-    if (fightLinks().setTutorialStep)
-        fightLinks().setTutorialStep(step);
-}
-
 void runTutorialStep() {
     if (fightLinks().runTutorialStep)
         fightLinks().runTutorialStep();
 }
 
-void showHallTraining() {
-    if (fightLinks().showHallTraining)
-        fightLinks().showHallTraining();
-}
-
-void selectFirstStrengthenRow() {
-    if (fightLinks().selectFirstStrengthenRow)
-        fightLinks().selectFirstStrengthenRow();
+bool tutorialTakesEndButton() {
+    return fightLinks().tutorialTakesEndButton && fightLinks().tutorialTakesEndButton();
 }
 
 int queueHeroId() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the battle asks of the tutorial and of the feature pages that are still to come, and its calls
-// into the board and the game shell. The launch fills the links in;
-// an empty one does nothing, and an empty question gets the answer named beside it.
+// What the battle asks of the tutorial and of the feature pages, and its calls into the board and the
+// game shell. Whoever builds a linked part fills its links in; an empty one does nothing, and an empty
+// question gets the answer named beside it.
 
 #include <functional>
 #include <string>
@@ -13,14 +13,11 @@ class Node;
 }
 
 struct FightLinks {
-    /// The tutorial's step counter (0 by default), and its next step.
-    std::function<int()> tutorialStep;
-    std::function<void(int)> setTutorialStep;
+    /// The tutorial's next step.
     std::function<void()> runTutorialStep;
-    /// The open art-of-war hall turns to its hero training tab.
-    std::function<void()> showHallTraining;
-    /// The open strengthening page selects its first row.
-    std::function<void()> selectFirstStrengthenRow;
+    /// The end button during one of the tutorial's scripted fights: true when the tutorial took the press
+    /// and moved on; false (the default) ends the playback as in any fight.
+    std::function<bool()> tutorialTakesEndButton;
     /// The formation page: the hero in its tapped cell (0 for none), and putting a hero there (-1
     /// empties the cell).
     std::function<int()> queueHeroId;
@@ -40,10 +37,7 @@ void playSound(int effect);
 void playSoundFile(std::string_view file);
 void playMusic(std::string_view file);
 
-int tutorialStep();
-void setTutorialStep(int step);
 void runTutorialStep();
-void showHallTraining();
-void selectFirstStrengthenRow();
+bool tutorialTakesEndButton();
 int queueHeroId();
 void setQueueHero(int heroId);

@@ -15,14 +15,11 @@
 #include "engine/scene/Director.h"
 
 namespace {
-constexpr engine::Size kPageSize{800, 480};
 constexpr int kShieldPriority = -33;
 constexpr int kButtonPriority = -34;
 constexpr int kTablePriority = -35;
 constexpr int kOverlayDepth = 5;
 
-constexpr engine::Point kBackgroundAt{400, 220};
-constexpr engine::Size kBackgroundSize{730, 400};
 constexpr engine::Point kCloseAt{754, 426};
 constexpr engine::Point kContainerAt{244, 44};
 constexpr engine::Size kContainerSize{480, 350};
@@ -90,19 +87,13 @@ PlayerItem& bags() {
 } // namespace
 
 bool FightPlayerHeroLayer::init() {
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
-    setContentSize(kPageSize);
-    setLayerLocation(LOCATION_CENTER);
-    setLayerBlackBack();
     touchedRow = 0;
     selected = 0;
 
-    backgroundPanel = addPanel(*this, "group", kBackgroundSize, kBackgroundAt);
-    closeButton = addButton(
-        *this, "btnclose.png", kCloseAt, [this] { touchSelectMenuButtonAction(kCloseTag); }, kButtonPriority);
-    closeButton->setTag(kCloseTag);
+    const PageFrame frame = addPageFrame(
+        *this, {.touch = {kShieldPriority, kButtonPriority, kTablePriority}, .closeAt = kCloseAt});
+    backgroundPanel = frame.group;
+    closeButton = frame.close;
     auto container = engine::LayerColor::create(engine::Color{0, 255, 255, 0}, kContainerSize);
     container->setPosition(kContainerAt);
     pageContainer = container.get();

@@ -30,7 +30,6 @@ public:
     };
     static constexpr engine::Size kCellSize{200, 80};
     bool init();
-    bool touchBegan(const engine::Touch&) override { return true; }
 
     void initHeroListVector();
     void setHeroIndex(int row);

@@ -21,14 +21,11 @@
 #include "engine/render/Sprite.h"
 
 namespace {
-constexpr engine::Size kPageSize{800, 480};
 constexpr int kShieldPriority = -18;
 constexpr int kButtonPriority = -19;
 /// The formation page closes itself after saving when this page opened it.
 constexpr int32_t kQueueOpenedByLaunch = 2;
 
-constexpr engine::Point kBackgroundAt{400, 220};
-constexpr engine::Size kBackgroundSize{730, 400};
 constexpr engine::Point kShownPanelAt{224, 222};
 constexpr engine::Point kParkedPanelAt{-500, -500};
 constexpr engine::Size kPanelSize{320, 340};
@@ -89,14 +86,9 @@ bool FightPvETrigger::init() {
         endBoardMove();
         return false;
     }
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
-    setContentSize(kPageSize);
-    setLayerLocation(LOCATION_CENTER);
-    setLayerBlackBack();
 
-    backgroundPanel = addPanel(*this, "group", kBackgroundSize, kBackgroundAt);
+    backgroundPanel =
+        addPageFrame(*this, {.touch = {kShieldPriority, kButtonPriority, 0}, .closeButton = false}).group;
     buildFormation(*team, *queue);
     buildDrops(*team);
 

@@ -21,7 +21,6 @@ public:
     static constexpr int kTeamHeroes = 5;
 
     bool init();
-    bool touchBegan(const engine::Touch&) override { return true; }
 
     engine::Button* getFightButton() const { return fightButton; }
     engine::Button* getQueueButton() const { return queueButton; }

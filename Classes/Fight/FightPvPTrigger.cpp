@@ -13,15 +13,11 @@
 #include "engine/render/Sprite.h"
 
 namespace {
-constexpr engine::Size kPageSize{800, 480};
-constexpr int kShieldPriority = -15;
 constexpr int kButtonPriority = -16;
 constexpr int kButtonDepth = 1;
 /// The formation page closes itself after saving when a challenge opened it.
 constexpr int32_t kQueueOpenedByChallenge = 3;
 
-constexpr engine::Point kFramePanelAt{400, 220};
-constexpr engine::Size kFramePanelSize{730, 400};
 constexpr engine::Point kInnerPanelAt{400, 278};
 constexpr engine::Size kInnerPanelSize{660, 240};
 constexpr engine::Point kPortraitFrameAt{250, 278};
@@ -42,17 +38,11 @@ const protocol::Msg_PlayerPvpInfo* rival() {
 } // namespace
 
 bool FightPvPTrigger::init() {
-    setTouchPriority(kShieldPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
-    setContentSize(kPageSize);
-    setLayerLocation(LOCATION_CENTER);
     const protocol::Msg_PlayerPvpInfo* shown = rival();
     if (!shown)
         return false;
-    setLayerBlackBack();
 
-    framePanel = addPanel(*this, "group", kFramePanelSize, kFramePanelAt);
+    framePanel = addPageFrame(*this, {.touch = kPageTouch, .closeButton = false}).group;
     addPanel(*this, "wood", kInnerPanelSize, kInnerPanelAt);
     addSprite(*this, "backHeroIcon.png", kPortraitFrameAt);
     addSprite(*this, formatText("jiaose%d.png", shown->figure + 1), kPortraitAt)->setScale(kPortraitScale);

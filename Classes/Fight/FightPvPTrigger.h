@@ -15,7 +15,6 @@ public:
     enum ButtonTag { kCloseTag = 1001, kFormationTag = 1002, kChallengeTag = 1003 };
 
     bool init();
-    bool touchBegan(const engine::Touch&) override { return true; }
 
     void touchSelectMenuButtonAction(int tag);
     void btnClickZhenFa();

@@ -255,6 +255,8 @@ bool GameData::setMenuStateByTag(eMenuTag tag, bool open) {
     if (index >= menuStates.size())
         return false;
     menuStates[index] = open;
+    if (menuStateChanged)
+        menuStateChanged(tag, open);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,8 +145,10 @@ public:
     /// Sends the use of the card `useCardGuid` with its target and extra value; the sender's result.
     int sendUseCardMsg(int32_t target, int32_t extra);
     bool getMenuStateByTag(eMenuTag tag) const;
-    /// False, changing nothing, for a tag beyond the flags.
+    /// False, changing nothing, for a tag beyond the flags. The heads-up display hears of every change.
     bool setMenuStateByTag(eMenuTag tag, bool open);
+    /// What the heads-up display does when a menu flag changes; set by the display.
+    std::function<void(eMenuTag tag, bool open)> menuStateChanged;
     void SetPlayerNpcGold(int32_t camp, int32_t value);
     void SetPlayerNpcCard(int32_t camp, int32_t value);
     int32_t GetPlayerNpcGold(int32_t camp) const;

@@ -98,8 +98,10 @@ Point ScrollView::maxContainerOffset() const {
 
 Point ScrollView::heldInside(Point offset) const {
     const Point low = minContainerOffset(), high = maxContainerOffset();
-    // A content smaller than the view stands at its top (or left) edge.
-    return {std::max(std::min(offset.x, high.x), low.x), std::max(std::min(offset.y, high.y), low.y)};
+    // A content smaller than the view stands at its left (or top) edge.
+    const float x = low.x > high.x ? high.x : std::clamp(offset.x, low.x, high.x);
+    const float y = low.y > high.y ? low.y : std::clamp(offset.y, low.y, high.y);
+    return {x, y};
 }
 
 void ScrollView::placeContainer(Point offset, bool animated) {

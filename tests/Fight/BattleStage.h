@@ -113,8 +113,10 @@ protected:
         data.helpFightNames = false;
         data.mapId = 3;
         fightLinks() = {};
-        fightLinks().tutorialStep = [this] { return tutorialCounter; };
-        fightLinks().setTutorialStep = [this](int step) { tutorialCounter = step; };
+        fightLinks().tutorialTakesEndButton = [this] {
+            journal.push_back("end button");
+            return tutorialTakesEndButton;
+        };
         fightLinks().runTutorialStep = [this] {
             journal.push_back("tutorial " + std::to_string(tutorialCounter++));
         };
@@ -185,4 +187,5 @@ protected:
     engine::Ref<engine::Scene> scene;
     std::vector<std::string> journal;
     int tutorialCounter = 0;
+    bool tutorialTakesEndButton = false;
 };

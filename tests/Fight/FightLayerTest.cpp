@@ -1,6 +1,8 @@
 // The battle scene: its set-up from the report, the playback to the result page, the end button, and
 // what the effects leave on the cards.
 
+#include "Config/BattleInfoManager.h"
+#include "Config/MonTeamManager.h"
 #include "Fight/BattleStage.h"
 #include "Fight/FightEnd.h"
 #include "Widget/Hover.h"
@@ -8,8 +10,7 @@
 #include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
-
-#include <chrono>
+#include "practice/Fights.h"
 
 namespace {
 
@@ -72,12 +73,19 @@ TEST_F(FightLayerTest, AFighterBelowHalfLosesItsFirstSoldiersAfterAMoment) {
 }
 
 TEST_F(FightLayerTest, PlaysToTheEndThenOpensTheResultPageAndReleasesTheMessages) {
-    openFight(fight_test::fiveAgainstFive());
+    // The page that sent the attack holds the floating messages back; one comes during the fight.
     ui().setMsgHoverPause();
+    openFight(fight_test::fiveAgainstFive());
     ASSERT_FALSE(fight()->events().empty());
+    seconds(3);
+    ui().addMsgLayer(MSGBOX_HOVER_TEXT, scene.get(), "pushed during the fight");
+    seconds(3);
+    EXPECT_EQ(ui().getWaitMsgNum(), 0);
     ASSERT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 600));
     EXPECT_EQ(fight(), nullptr);
     EXPECT_FALSE(ui().isMsgHoverPaused());
+    frames(2);
+    EXPECT_EQ(ui().getWaitMsgNum(), 1);
     const GameData& data = *GameData::Instance();
     EXPECT_GT(data.deadCountA + data.deadCountB, 0);
 }
@@ -92,20 +100,22 @@ TEST_F(FightLayerTest, TheEndButtonSkipsToTheResultPage) {
     EXPECT_NE(ui().getLayer(UITYPE_FIGHT_END), nullptr);
 }
 
-TEST_F(FightLayerTest, TheEndButtonMovesTheTutorialsScriptedFightOn) {
-    GameData::Instance()->mapId = 2;
-    tutorialCounter = 5;
+TEST_F(FightLayerTest, TheEndButtonLetsTheTutorialTakeThePressFirst) {
+    tutorialTakesEndButton = true;
     openFight(fight_test::fiveAgainstFive());
     GameData::Instance()->fightPlayOn = false;
     fight()->touchOverAction();
-    EXPECT_THAT(journal, testing::Contains("tutorial 9"));
+    EXPECT_THAT(journal, testing::Contains("end button"));
     EXPECT_TRUE(GameData::Instance()->fightPlayOn);
     frames(2);
     ASSERT_NE(fight(), nullptr);
-    tutorialCounter = 40;
+    EXPECT_EQ(ui().getLayer(UITYPE_FIGHT_END), nullptr);
+    // Refused, the press ends the playback as in any fight.
+    tutorialTakesEndButton = false;
     fight()->touchOverAction();
-    EXPECT_THAT(journal, testing::Contains("tutorial 71"));
-    ASSERT_NE(fight(), nullptr);
+    frames(2);
+    EXPECT_EQ(fight(), nullptr);
+    EXPECT_NE(ui().getLayer(UITYPE_FIGHT_END), nullptr);
 }
 
 TEST_F(FightLayerTest, AHeldPlaybackNeitherAdvancesNorAgesItsNumbers) {
@@ -257,22 +267,51 @@ TEST_F(FightLayerTest, ThePlaybackShowsCastsProjectilesNumbersCaptionsStunsAndSh
     EXPECT_TRUE(shrunk);
 }
 
-TEST_F(FightLayerTest, AFiveAgainstFiveFightDrawsEveryFrameOnTheSoftwareCanvas) {
+TEST_F(FightLayerTest, AFiveAgainstFiveFrameStaysCheapOnTheSoftwareCanvas) {
     openFight(fight_test::fiveAgainstFive());
-    using Clock = std::chrono::steady_clock;
-    Clock::duration drawing{};
+    size_t pictures = 0, most = 0;
     int drawn = 0;
     for (int frame = 0; frame < 400 && fight(); ++frame) {
         frames(1);
-        const auto start = Clock::now();
+        canvas->clear(engine::kBlack);
         engine::Director::shared().draw(*canvas);
-        drawing += Clock::now() - start;
+        pictures += canvas->drawnSinceClear();
+        most = std::max(most, canvas->drawnSinceClear());
         ++drawn;
     }
-    const double average = std::chrono::duration<double, std::milli>(drawing).count() / drawn;
-    // Told, not judged: the time depends on the machine and its load, and no check here asserts a time.
-    std::printf("a 5-against-5 frame draws in %.2f ms\n", average);
-    EXPECT_GT(drawn, 0);
+    ASSERT_GT(drawn, 0);
+    // Ten fighters with their cards, bars, numbers and effects over one background: a few hundred
+    // pictures at the busiest moment, which the software canvas draws well inside a frame.
+    constexpr size_t kMostPictures = 600;
+    EXPECT_GT(pictures, 0u);
+    EXPECT_LT(most, kMostPictures);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FightLayerTest, APracticeServersFightPlaysToTheResultItDecidedWithTheSameLosses) {
+    // Two of the pack's monster teams, with the random events the practice server rolls.
+    const auto teamOf = [](int point) {
+        return MonTeamManager::Instance()->FindMonTeamInfo(
+            uint16_t(BattleInfoManager::Instance()->FindBattlePointInfo(uint16_t(point))->monTeamId));
+    };
+    for (const uint32_t seed : {7u, 8u, 9u}) {
+        engine::Random chance(seed);
+        const practice::FightResult served =
+            practice::resolve(chance, practice::FightKind::BattlePoint, practice::teamSide(*teamOf(45)),
+                              practice::teamSide(*teamOf(33)));
+        openFight(served.report);
+        ASSERT_NE(fight(), nullptr);
+        ASSERT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 600)) << seed;
+        const GameData& data = *GameData::Instance();
+        EXPECT_EQ(data.deadCountA, served.lost.deadCountA) << seed;
+        EXPECT_EQ(data.deadCountB, served.lost.deadCountB) << seed;
+        EXPECT_EQ(ui().layer<FightEnd>(UITYPE_FIGHT_END)->isDefeat(), !served.won) << seed;
+        ui().removeUI(UITYPE_FIGHT_END);
+        frames(1);
+    }
 }
 
 } // namespace

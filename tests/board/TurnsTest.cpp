@@ -4,7 +4,10 @@
 #include "board/BoardStage.h"
 
 #include "Net/Protocol/Land.h"
+#include "Scene/Pawn/OtherActor.h"
+#include "Scene/UILayer/SysUILayer/SysGoLayer.h"
 #include "Widget/VoLabelTTF.h"
+#include "engine/controls/Button.h"
 #include "engine/tilemap/TileMap.h"
 
 #include <set>
@@ -70,8 +73,10 @@ protected:
                         started.push_back(each->camp);
                 }
             EXPECT_LE(playing, 1) << "two pawns play at once";
-            for (auto it = acting.begin(); it != acting.end();)
-                it = pawn(*it).isActing || pawn(*it).isMoving ? std::next(it) : acting.erase(it);
+            for (auto it = acting.begin(); it != acting.end();) {
+                const BaseActor* still = board->GetActorForCamp(*it);
+                it = still && (still->isActing || still->isMoving) ? std::next(it) : acting.erase(it);
+            }
         }
     }
     /// Plays until the round is over; the camps in the order they started playing.
@@ -208,6 +213,9 @@ TEST_F(Turns, PrisonPlaysThePlayersTurnsByItself) {
     frames(5);
     EXPECT_TRUE(player().isHeroHasState(CARDSTATE_PRISON));
     EXPECT_FALSE(player().getSprite()->isVisible()) << "the prisoner stands in the prison";
+    auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
+    ASSERT_TRUE(dice);
+    EXPECT_TRUE(dice->getButtonPoint()->isEnabled()) << "a state found on entry leaves the board touchable";
     // A round with no other pawn: the hand-back counts the state down and the state rolls for the player.
     send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(kPlayer));
     seconds(8);
@@ -217,4 +225,24 @@ TEST_F(Turns, PrisonPlaysThePlayersTurnsByItself) {
     send(move(kPlayer, 0, 0, kStartTile));
     seconds(3);
     EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+}
+
+TEST_F(Turns, AThiefThatLeavesAtTheEndOfItsWalkLetsTheRoundGoOn) {
+    enterWithRivals();
+    protocol::World2ClientUpdateMapThiefInfo leaving;
+    leaving.op = 2;
+    leaving.leaving = 2; // only marked: it leaves when its walk ends
+    leaving.thief = thief(kThief, kThiefTile);
+    send(leaving);
+    frames(2);
+    ASSERT_TRUE(dynamic_cast<OtherActor&>(pawn(kThief)).removePending);
+    send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(kPlayer),
+         walk(kThief, 1), moveEnd(kThief));
+    // The thief is the last pawn: the round ends with its going, and the board is the player's again.
+    playRound();
+    EXPECT_EQ(board->GetActorForCamp(kThief), nullptr);
+    // The opponents play the next round as ever.
+    send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(kPlayer),
+         walk(kFirst, 1), moveEnd(kFirst), walk(kSecond, 1), moveEnd(kSecond));
+    EXPECT_EQ(playRound(), (std::vector<int>{kFirst, kSecond}));
 }

@@ -172,18 +172,19 @@ public:
         return until<Reply>();
     }
 
-    /// Everything that arrives until the server has nothing more to say.
-    Received drain() {
+    /// Everything that arrives until the server has nothing more to say for a few polls.
+    Received drain(int quietRounds = kQuietRounds,
+                   std::chrono::milliseconds wait = std::chrono::milliseconds(1)) {
         Received received;
         for (;;) {
-            for (int round = 0; round < kQuietRounds; ++round) {
+            for (int round = 0; round < quietRounds; ++round) {
                 protocol::Bytes body;
                 if (frames.pop(body) == protocol::FrameAssembler::Next::Frame) {
                     received.bodies.emplace_back(body.begin(), body.end());
                     round = -1;
                     continue;
                 }
-                pump(std::chrono::milliseconds(1));
+                pump(wait);
             }
             protocol::Bytes body;
             if (frames.pop(body) != protocol::FrameAssembler::Next::Frame)

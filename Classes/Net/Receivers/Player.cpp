@@ -4,6 +4,11 @@
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Player.h"
 #include "Scene/Entry/CreateScene.h"
+#include "Scene/UILayer/MapUILayer/BoardLink.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -46,9 +51,20 @@ void ProcessPlayerBaseProChange(Bytes body) {
     const auto push = decode<World2ClientPlayerBaseProChange>(body);
     GameMain& game = *GameMain::Instance();
     const BaseChangeNotice notice = Player::Instance()->OnUpdatePlayerInfoResult(push, game.isBoardShown());
+    UIManager& ui = *UIManager::Instance();
     if (notice.message && game.isBoardShown())
-        UIManager::Instance()->addMsgLayer(static_cast<MessageBoxType>(notice.message->kind),
-                                           game.getGameMapScene()->getScene(), notice.message->text);
+        ui.addMsgLayer(static_cast<MessageBoxType>(notice.message->kind), game.getGameMapScene()->getScene(),
+                       notice.message->text);
+    if (notice.reward && boardLink().showGetItemAnimation)
+        boardLink().showGetItemAnimation(notice.reward->kind, notice.reward->baseId);
+    if (notice.refreshBasePages)
+        if (auto* panel = ui.layer<SysInfoLayer>(UITYPE_SYS_INFO))
+            panel->updateInfo(SysInfoLayer::kAllCounters);
+    if (auto* menu = ui.layer<SysMenuLayer>(UITYPE_SYS_MENU))
+        menu->updateShowWarning();
+    redrawPagesOfBase(notice);
+    refreshWarningMarks();
+    redrawAfterBaseChange(notice);
 }
 
 void ProcessChangeNameResult(Bytes body) {

@@ -7,6 +7,7 @@
 #include "Net/Senders/Send.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Widget/UIManager.h"
+#include "engine/base/Log.h"
 
 using namespace protocol;
 
@@ -31,6 +32,7 @@ int NetSendPlayerMoveEnd() {
 }
 
 int sendEndCurrentAct() {
+    engine::logInfo("---Send Move End ...");
     return sendRequest(Client2WorldEndCurrentAct{});
 }
 

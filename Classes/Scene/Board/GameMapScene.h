@@ -183,9 +183,6 @@ public:
     bool isRoundRunning() const { return roundRunning; }
     /// Whether the heads-up display may come on after a show of its own: no round and no pawn playing.
     bool isQuiet() const;
-    /// The move request went out by itself (a state plays the player's turn).
-    void setMovePending(bool pending) { movePending = pending; }
-    bool isMovePending() const { return movePending; }
     /// The player's queue got something outside a round: it plays at the end of the frame, unless a card
     /// of the player's has started it by then.
     void playPlayerQueueSoon();
@@ -272,7 +269,7 @@ private:
         std::vector<engine::Ref<engine::Sprite>> pool;
     };
     void showWindowedLayer(WindowedLayer& layer, const rules::TileWindow& window);
-    void addMaskSprite(engine::TileLayer& layer, int column, int row);
+    void initMaskSprite(engine::TileLayer& layer, int column, int row);
     void placeFixedBuilding(const rules::FixedBuilding& building);
     void resetForEntry();
     engine::Size windowSize() const;

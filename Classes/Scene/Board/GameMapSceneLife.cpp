@@ -38,6 +38,8 @@ constexpr float kMonsterFrameSeconds = 0.3f;
 constexpr float kMonsterPause = 0.2f;
 constexpr int kMonsterFrames = 3;
 constexpr int kMarchingFrames = 4;
+/// The log names a marker by the tag the board once gave it: this many tag bases above its tile.
+constexpr int kMarkerTagShare = 20;
 
 } // namespace
 
@@ -69,7 +71,8 @@ void GameMapScene::resetForEntry() {
     tickIndex = 0;
     tagBase = kTagBase;
     uiTickOn = false;
-    actors.clear();
+    // Pawns of a board that is still on show (entered again before its scene left) go with it.
+    releasePlayerActor();
     shownWindow.reset();
     shownMasks.clear();
     mapStateActors.clear();
@@ -98,6 +101,8 @@ engine::Ref<engine::Scene> GameMapScene::setUp() {
     resetForEntry();
     if (hooks.boardEntered)
         hooks.boardEntered();
+    // The pages ask the board about its pawns while the map is built, and about the map once it is.
+    connectPages();
     initMap();
     connectPages();
 
@@ -277,7 +282,7 @@ void GameMapScene::DeleteMapState(int tile) {
     const auto found = mapStateActors.find(tile);
     if (found == mapStateActors.end())
         return;
-    engine::logInfo(" GameMapScene::DeleteMapState : {} ", 20 * tagBase + tile);
+    engine::logInfo(" GameMapScene::DeleteMapState : {} ", kMarkerTagShare * tagBase + tile);
     const engine::Ref<MapStateActor> marker = found->second;
     marker->runHideAction();
     marker->stopAllActions();

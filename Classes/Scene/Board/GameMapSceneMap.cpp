@@ -95,7 +95,7 @@ void GameMapScene::initMapData() {
     reportProblems(problems);
 }
 
-void GameMapScene::addMaskSprite(engine::TileLayer& layer, int column, int row) {
+void GameMapScene::initMaskSprite(engine::TileLayer& layer, int column, int row) {
     engine::Sprite* tile = layer.tileAt(column, row);
     if (!tile || !tile->frame())
         return;
@@ -119,7 +119,7 @@ void GameMapScene::setMaskLayer() {
         for (int row = 0; row < layer->rows(); ++row)
             for (int column = 0; column < layer->columns(); ++column)
                 if (layer->gidAt(column, row) != 0)
-                    addMaskSprite(*layer, column, row);
+                    initMaskSprite(*layer, column, row);
         layer->removeFromParent();
         ++number;
     }

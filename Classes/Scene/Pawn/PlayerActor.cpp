@@ -98,8 +98,8 @@ void PlayerActor::openMoveEndPage(UITYPE kind) {
     UIManager& ui = *UIManager::Instance();
     ui.setEMoveEndType(kind);
     ui.createUI(kind, engine::Director::shared().runningScene());
-    // A dialog whose set-up failed would never end the move.
-    if (!ui.getLayer(kind)) {
+    // A dialog whose set-up failed would never end the move, unless it ended it itself.
+    if (!ui.getLayer(kind) && ui.getEMoveEndType() == kind) {
         ui.setEMoveEndType(UITYPE_NONE);
         sendServerPlayerMovetEndCallBack();
     }

@@ -67,9 +67,13 @@ protected:
     static constexpr float kFrame = 0.025f;
     static constexpr size_t kUserInfoValues = 40;
 
-    HudStage() {
+    HudStage() : HudStage({800, 480}, {800, 480}) {}
+    /// A window of another shape: the design screen is 800 wide and as high as the window's shape gives.
+    HudStage(engine::Size pixels, engine::Size design)
+        : canvas(engine::Canvas::createSoftware(pixels)), screen(design) {
         engine::Director::shared().reset();
-        engine::Director::shared().setDesignSize({800, 480});
+        engine::Director::shared().setWindowSize(pixels);
+        engine::Director::shared().setDesignSize(design);
         engine::TextureCache::shared().useCanvas(canvas.get());
         engine::TextureCache::shared().setContentScale(1);
     }
@@ -78,7 +82,8 @@ protected:
         loadInterfaceTexts();
         loadGameTables();
         const std::filesystem::path pictures = engine::packRoot() / "res";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 pictures, std::filesystem::directory_options::follow_directory_symlink))
             if (entry.path().extension() == ".plist" && entry.path().parent_path().filename() != "skill")
                 engine::SpriteFrames::shared().addAtlas(entry.path().lexically_relative(pictures).string());
         scene = engine::Scene::create();
@@ -86,7 +91,7 @@ protected:
         frames(1);
 
         GameData& data = *GameData::Instance();
-        data.winSize = {800, 480};
+        data.winSize = screen;
         data.uiScale = 1;
         data.menuSpacingScale = 1;
         data.mapScale = GameData::kBoardZoom;
@@ -209,7 +214,8 @@ protected:
     }
 
     HudPack pack;
-    std::unique_ptr<engine::Canvas> canvas = engine::Canvas::createSoftware({800, 480});
+    std::unique_ptr<engine::Canvas> canvas;
+    engine::Size screen;
     engine::Ref<engine::Scene> scene;
     std::map<int32_t, PawnFacts> pawns;
     LoopbackPeer server{"127.0.9.1"};

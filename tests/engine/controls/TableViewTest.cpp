@@ -106,6 +106,20 @@ TEST_F(Tables, AReloadKeepsAnOffsetSetBeforeIt) {
     EXPECT_THAT(shownRows(*table, 10), ElementsAre(0, 1));
 }
 
+TEST_F(Tables, AShortRowOfCellsStartsAtTheLeft) {
+    Rows rows(2, journal);
+    auto table = list(rows);
+    table->setDirection(ScrollDirection::Horizontal);
+    table->reloadData();
+    // Two cells 200 wide in a view of 200: the first fills it; one alone stands at the left edge.
+    rows.count = 1;
+    table->setContentSize({400, 50});
+    table->setViewSize({400, 50});
+    table->reloadData();
+    EXPECT_EQ(table->contentOffset(), Point(0, 0));
+    EXPECT_EQ(table->offsetOfCell(0), Point(0, 0));
+}
+
 TEST_F(Tables, TheTouchedCellIsToldBeforeItsButtonFiresAndNeverAfterAScroll) {
     Rows rows(10, journal);
     auto table = list(rows);

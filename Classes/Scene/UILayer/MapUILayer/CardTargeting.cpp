@@ -132,24 +132,20 @@ void CardTargeting::SetWalkHighLight(TilePlace at, int32_t range, bool on) {
     UIManager::Instance()->setSysUILayerEnable(!on);
     const BoardLink& board = boardLink();
     const uint8_t level = on ? kDimmed : kLit;
-    if (!board.tileMap)
+    engine::TileLayer* walk = board.tileMap ? board.tileMap->layer(kWalkLayer) : nullptr;
+    if (!walk)
         return;
-    for (engine::TileLayer* layer : board.tileMap->layers()) {
-        const bool walk = layer->layerName() == kWalkLayer;
-        for (int row = 0; row < layer->rows(); ++row)
-            for (int column = 0; column < layer->columns(); ++column) {
-                engine::Sprite* tile = layer->gidAt(column, row) ? layer->tileAt(column, row) : nullptr;
-                if (!tile)
-                    continue;
-                if (walk && offeredByHighlight(at, {column, row}, range)) {
-                    tint(*tile, kLit);
-                    if (on)
-                        clickList.push_back({column, row});
-                } else {
-                    tint(*tile, level);
-                }
+    // The board draws the ground and road tiles itself, and dims all but the lit ones.
+    std::vector<int32_t> lit;
+    for (int row = 0; row < walk->rows(); ++row)
+        for (int column = 0; column < walk->columns(); ++column)
+            if (walk->gidAt(column, row) && offeredByHighlight(at, {column, row}, range)) {
+                lit.push_back(board.tileIndex({column, row}));
+                if (on)
+                    clickList.push_back({column, row});
             }
-    }
+    if (board.shadeTiles)
+        board.shadeTiles(level, lit);
     shade(level, {});
 }
 
@@ -159,28 +155,25 @@ void CardTargeting::SetBuilderLandHighLight(TilePlace at, int32_t range, int32_t
     UIManager::Instance()->setSysUILayerEnable(!on);
     const BoardLink& board = boardLink();
     const uint8_t level = on ? kDimmed : kLit;
-    if (!board.tileMap)
+    engine::TileLayer* walk = board.tileMap ? board.tileMap->layer(kWalkLayer) : nullptr;
+    if (!walk)
         return;
     std::vector<int32_t> lit;
-    for (engine::TileLayer* layer : board.tileMap->layers()) {
-        const bool walk = layer->layerName() == kWalkLayer;
-        for (int row = 0; row < layer->rows(); ++row)
-            for (int column = 0; column < layer->columns(); ++column) {
-                engine::Sprite* tile = layer->gidAt(column, row) ? layer->tileAt(column, row) : nullptr;
-                if (!tile)
-                    continue;
-                const int32_t index = board.tileIndex({column, row});
-                const SquareFacts square = board.squareAt(index);
-                const bool offered = walk && offeredByHighlight(at, {column, row}, range) &&
-                                     square.kind == kLandSquare && square.owner == camp &&
-                                     (anyLand || square.building != 0);
-                tint(*tile, offered ? kLit : level);
-                if (offered) {
-                    clickList.push_back({column, row});
-                    lit.push_back(index);
-                }
+    for (int row = 0; row < walk->rows(); ++row)
+        for (int column = 0; column < walk->columns(); ++column) {
+            if (!walk->gidAt(column, row))
+                continue;
+            const int32_t index = board.tileIndex({column, row});
+            const SquareFacts square = board.squareAt(index);
+            const bool offered = offeredByHighlight(at, {column, row}, range) && square.kind == kLandSquare &&
+                                 square.owner == camp && (anyLand || square.building != 0);
+            if (offered) {
+                clickList.push_back({column, row});
+                lit.push_back(index);
             }
-    }
+        }
+    if (board.shadeTiles)
+        board.shadeTiles(level, lit);
     shade(level, lit);
 }
 

@@ -5,6 +5,7 @@
 #include "Config/UITextManager.h"
 #include "Game/Player/Player.h"
 #include "Net/Senders/Land.h"
+#include "Scene/UILayer/MapUILayer/BuildingText.h"
 #include "Scene/UILayer/MapUILayer/CardUse.h"
 #include "Widget/ExtViews.h"
 #include "Widget/UIBuilders.h"
@@ -26,15 +27,11 @@ constexpr int kCellDepth = 2;
 constexpr int kFrameDepth = 1;
 constexpr float kIconScale = 0.6f;
 constexpr engine::Color kPriceColour{255, 240, 0};
+constexpr engine::Size kNamePlate{164, 30};
 
 const BuildInfo* buildableRow(int index) {
     const BuildInfoManager& table = *BuildInfoManager::Instance();
     return table.FindBuildInfo(table.getCreateBuildIdForIndex(index));
-}
-
-std::string descriptionOf(const BuildInfo& row) {
-    return formatText(row.description, formatText("%d", row.toll), formatText("%d", row.range),
-                      formatText("%d", static_cast<int>(row.bonus)));
 }
 
 } // namespace
@@ -81,7 +78,7 @@ bool MapBuildLayer::describe(int index) {
     const BuildInfo* row = buildableRow(index);
     if (!row)
         return false;
-    descLabel->setString(descriptionOf(*row));
+    descLabel->setString(buildingDescription(*row));
     return true;
 }
 
@@ -106,8 +103,9 @@ engine::Ref<engine::TableViewCell> MapBuildLayer::cellAt(engine::TableView& tabl
     icon->setScale(kIconScale);
     icon->setAnchor(engine::anchors::kBottom);
     addSprite(*back, "infobackup.png", {92, 38}, kCellDepth);
-    addLabel(*back, formatText("%s %d%s", row->name, row->price, uiText("gold")), {92, 39}, FONT_SIZE_24,
-             kPriceColour, kCellDepth);
+    // A long name shrinks to the plate rather than run over the card.
+    addTextBox(*back, formatText("%s %d%s", row->name, row->price, uiText("gold")), {92, 39}, kNamePlate,
+               FONT_SIZE_24, engine::HAlign::Center, engine::VAlign::Center, kPriceColour, kCellDepth);
     if (index == selectIndex) {
         changeSelectIcon(*back, fraction(*back, 0.5f, 0.5f));
         selectBuildId = row->id;

@@ -6,6 +6,7 @@
 #include "Game/Player/Player.h"
 #include "Net/Senders/Land.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
+#include "Scene/UILayer/MapUILayer/BuildingText.h"
 #include "Scene/UILayer/MapUILayer/CardUse.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
@@ -69,7 +70,7 @@ bool MapBuildUpLayer::init() {
     largeFrame = addPanel(*this, "group", {730, 400}, {400, 220});
     textBox = addPanel(*this, "opacity", {492, 98}, {314, 100});
     woodFrame = addPanel(*this, "wood", {662, 244}, {396, 274});
-    descLabel = addTextBox(*textBox, next->description, {256, 54}, {470, 80}, FONT_SIZE_18,
+    descLabel = addTextBox(*textBox, buildingDescription(*next), {256, 54}, {470, 80}, FONT_SIZE_18,
                            engine::HAlign::Left, engine::VAlign::Top);
     addSprite(*this, "builduptitle.png", {400, 434});
     addSprite(*this, "titleLeft.png", {294, 438});

@@ -13,6 +13,8 @@
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonPriority = -29;
@@ -21,6 +23,10 @@ constexpr int kDepth = 220;
 /// The offer is worded in one of this many ways.
 constexpr int kOfferTexts = 8;
 constexpr engine::Color kOfferColour{255, 236, 169};
+constexpr engine::Size kOfferBox{360, 75};
+constexpr engine::Point kOfferAt{422, 270};
+/// The offer keeps clear of the box's ornamented top edge.
+constexpr float kTopEdge = 30;
 
 int32_t landPrice() {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(GameData::Instance()->mapId);
@@ -37,8 +43,9 @@ bool MapBuyLandLayer::init() {
     setLayerBlackBack();
     background = addSprite(*this, "sysMesBoxBack.png", fraction(*this, 0.5f, 0.5f), kDepth);
     headSprite = addSprite(*background, "playerhelphead.png", {132, 213}, kDepth);
-    textLabel = addTextBox(*background, "", {422, 270}, {360, 75}, FONT_SIZE_28, engine::HAlign::Left,
-                           engine::VAlign::Center, kOfferColour, kDepth);
+    const float highest = background->contentSize().height - kTopEdge - kOfferBox.height / 2;
+    textLabel = addTextBox(*background, "", {kOfferAt.x, std::min(kOfferAt.y, highest)}, kOfferBox,
+                           FONT_SIZE_28, engine::HAlign::Left, engine::VAlign::Center, kOfferColour, kDepth);
     const std::string key = formatText("buyland%d", engine::chance().next() % kOfferTexts + 1);
     textLabel->setString(formatText(uiText(key), landPrice()));
     addButton(

@@ -18,6 +18,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPagePriority = -15;
@@ -29,6 +31,7 @@ constexpr engine::Point kTableAt{124, 196};
 /// The largest card button tag; other tags are not cards.
 constexpr int kLastCardTag = 99;
 constexpr std::string_view kCardBack = "cardiconback_0.png";
+constexpr int kCardHolderTag = 1;
 constexpr std::string_view kChosenCardBack = "cardiconback_1.png";
 
 PlayerItem& bag() {
@@ -135,14 +138,19 @@ engine::Ref<engine::TableViewCell> UICardLayer::cellAt(engine::TableView& table,
     if (!row)
         return cell;
     const int tag = kCardButtonTag + index;
+    // A card taller than its cell is drawn smaller, whole.
+    auto holder = engine::Node::create();
+    engine::Node& card = *holder;
+    cell->addChild(std::move(holder), 0, kCardHolderTag);
     engine::Button* button = addButton(
-        *cell, kCardBack, {}, [this, tag] { touchSelectItemButtonAction(tag); }, kButtonPriority);
+        card, kCardBack, {}, [this, tag] { touchSelectItemButtonAction(tag); }, kButtonPriority);
     button->setZoomOnTouchDown(false);
     button->setPosition(fraction(*button, 0.5f, 0.5f));
     button->setTag(tag);
-    addSprite(*cell, row->icon + ".png", {60, 120});
-    addLabel(*cell, row->name, {60, 50}, FONT_SIZE_24);
-    addLabel(*cell, formatText("x%d", item->count), {60, 20}, FONT_SIZE_22);
+    card.setScale(std::min(1.0f, kCell.height / button->contentSize().height));
+    addSprite(card, row->icon + ".png", {60, 120});
+    addLabel(card, row->name, {60, 50}, FONT_SIZE_24);
+    addLabel(card, formatText("x%d", item->count), {60, 20}, FONT_SIZE_22);
     if (index == selectedTempCard)
         button->setBackground(kChosenCardBack);
     return cell;
@@ -152,20 +160,25 @@ void UICardLayer::touchSelectItemButtonAction(int tag) {
     const int chosen = tag - kCardButtonTag;
     if (tag > kLastCardTag || chosen == selectedTempCard)
         return;
-    if (engine::TableViewCell* cell = cardTable->cellAtIndex(chosen)) {
-        auto* button = cell->childByTag<engine::Button>(tag);
+    if (engine::Node* card = cardAt(chosen)) {
+        auto* button = card->childByTag<engine::Button>(tag);
         if (!button)
             return;
         button->setBackground(kChosenCardBack);
     }
-    if (engine::TableViewCell* cell = cardTable->cellAtIndex(selectedTempCard)) {
-        auto* button = cell->childByTag<engine::Button>(kCardButtonTag + selectedTempCard);
+    if (engine::Node* card = cardAt(selectedTempCard)) {
+        auto* button = card->childByTag<engine::Button>(kCardButtonTag + selectedTempCard);
         if (!button)
             return;
         button->setBackground(kCardBack);
     }
     selectedTempCard = chosen;
     changeSelect(true);
+}
+
+engine::Node* UICardLayer::cardAt(int position) const {
+    engine::TableViewCell* cell = cardTable->cellAtIndex(position);
+    return cell ? cell->childByTag(kCardHolderTag) : nullptr;
 }
 
 int64_t UICardLayer::chosenGuid(bool temporary) const {

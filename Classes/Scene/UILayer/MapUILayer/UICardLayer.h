@@ -53,6 +53,8 @@ public:
     void tableCellTouched(engine::TableView&, engine::TableViewCell&) override {}
 
 private:
+    /// The loaded card of a position, which holds its button.
+    engine::Node* cardAt(int position) const;
     /// The GUID of the chosen card of a page; 0 for none.
     int64_t chosenGuid(bool temporary) const;
 

@@ -1,9 +1,11 @@
 #include "Scene/UILayer/SysUILayer/HudHooks.h"
 
+#include "Game/GameData.h"
 #include "Scene/Board/BoardHooks.h"
 #include "Scene/UILayer/MapUILayer/CardTargeting.h"
 #include "Scene/UILayer/SysUILayer/SysCardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/UIManager.h"
 #include "engine/controls/Button.h"
 
@@ -41,4 +43,13 @@ void connectHeadsUpDisplay(BoardHooks& hooks) {
     };
     hooks.targetConfirmed = [] { cardTargeting().InceptTouchLayerIsOK(); };
     hooks.targetCancelled = [] { cardTargeting().ReleaseInceptTouchLayer(); };
+    GameData::Instance()->menuStateChanged = [](eMenuTag tag, bool open) {
+        UIManager& ui = *UIManager::Instance();
+        if (tag >= kFirstCardBarTag) {
+            if (auto* bar = ui.layer<SysCardLayer>(UITYPE_SYS_CARD))
+                bar->resetUIOpen(tag, open);
+        } else if (auto* menu = ui.layer<SysMenuLayer>(UITYPE_SYS_MENU)) {
+            menu->resetUIOpen(tag, open);
+        }
+    };
 }

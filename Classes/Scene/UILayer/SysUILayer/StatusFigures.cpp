@@ -21,16 +21,18 @@ std::string twoDigits(int value) {
 
 } // namespace
 
-int movePointBarWidth(uint32_t points) {
-    const float share = std::min(static_cast<float>(points) / static_cast<float>(kFullMovePoints), 1.0f);
-    return static_cast<int>(share * kMoveBarWidth);
+float movePointShare(uint32_t points) {
+    return std::min(static_cast<float>(points) / static_cast<float>(kFullMovePoints), 1.0f);
 }
 
-int expBarWidth(int32_t exp, int32_t needed) {
+float expShare(int32_t exp, int32_t needed) {
     if (needed <= 0)
-        return static_cast<int>(kExpBarWidth);
-    const float share = std::clamp(static_cast<float>(exp) / static_cast<float>(needed), 0.0f, 1.0f);
-    return static_cast<int>(share * kExpBarWidth);
+        return 1;
+    return std::clamp(static_cast<float>(exp) / static_cast<float>(needed), 0.0f, 1.0f);
+}
+
+int barWidth(float share, float fullWidth) {
+    return static_cast<int>(share * fullWidth);
 }
 
 std::string coolDownText(int32_t seconds) {

@@ -83,12 +83,12 @@ void setNumber(engine::AtlasLabel* label, int64_t value) {
         label->setString(formatText("%d", value));
 }
 
-/// Shows `width` units of a bar's picture from its left edge, never more than the picture holds.
-void setBarWidth(engine::Sprite& bar, int width) {
+/// Shows the filled share of a bar's picture from its left edge.
+void fillBar(engine::Sprite& bar, float share) {
     if (!bar.frame())
         return;
     engine::Rect rect = bar.textureRect();
-    rect.size.width = std::min(static_cast<float>(width), bar.frame()->size.width);
+    rect.size.width = static_cast<float>(status::barWidth(share, bar.frame()->size.width));
     bar.setTextureRect(rect);
 }
 
@@ -199,6 +199,12 @@ void SysInfoLayer::buildOpponentRows() {
 }
 
 void SysInfoLayer::updateNpcInfo() {
+    // The panel is built before the board places the opponents of the map it enters.
+    if (!rowsMatchOpponents()) {
+        opponentCount = player().getNpcNum();
+        layOpponentList();
+        buildOpponentRows();
+    }
     for (const OpponentRow& row : rows) {
         const protocol::Msg_MapNpcInfo* opponent = player().GetNpcInfo(static_cast<uint8_t>(row.camp));
         if (!opponent)
@@ -206,6 +212,19 @@ void SysInfoLayer::updateNpcInfo() {
         setNumber(row.gold, opponent->gold);
         setNumber(row.cards, player().getNpcCardNum(static_cast<uint8_t>(row.camp)));
     }
+}
+
+bool SysInfoLayer::rowsMatchOpponents() const {
+    const auto& opponents = player().getNpcInfoVec();
+    if (static_cast<int>(opponents.size()) != opponentCount)
+        return false;
+    const size_t shown = std::min(opponents.size(), static_cast<size_t>(kOpponentRows));
+    if (rows.size() != shown)
+        return false;
+    for (size_t index = 0; index < shown; ++index)
+        if (rows[index].camp != opponents[index].camp)
+            return false;
+    return true;
 }
 
 void SysInfoLayer::RemoveNpc(int) {
@@ -260,7 +279,7 @@ void SysInfoLayer::showAddNumberAnimationEnd(int counter) {
     case COUNTER_MOVE: {
         const uint32_t points = player().GetUserInfo(UserInfoType::MovePoints);
         setNumber(numbers[COUNTER_MOVE], points);
-        setBarWidth(*moveBar, status::movePointBarWidth(points));
+        fillBar(*moveBar, status::movePointShare(points));
         break;
     }
     case COUNTER_GOLD: setNumber(numbers[COUNTER_GOLD], base.gold); break;
@@ -268,7 +287,7 @@ void SysInfoLayer::showAddNumberAnimationEnd(int counter) {
     case COUNTER_EXP:
         if (const LvlExpInfo* level = LvlExpInfoManager::Instance()->FindLvlExpInfo(base.level)) {
             setNumber(levelNumber, base.level);
-            setBarWidth(*expBar, status::expBarWidth(base.exp, level->playerExp));
+            fillBar(*expBar, status::expShare(base.exp, level->playerExp));
         }
         break;
     default: break;

@@ -33,7 +33,8 @@ public:
     /// Pops up one counter's change, or all of them for kAllCounters; other values do nothing.
     void updateInfo(int counter);
     void updateCDTimeResult();
-    /// Writes the gold and the cards of the opponents in the list.
+    /// Writes the gold and the cards of the opponents in the list, laying it out anew for opponents that
+    /// came since.
     void updateNpcInfo();
     /// An opponent has left: the list is laid out for the ones that remain.
     void RemoveNpc(int);
@@ -60,6 +61,7 @@ private:
     void setCDTimeLabel();
     void layOpponentList();
     void buildOpponentRows();
+    bool rowsMatchOpponents() const;
     void npcInfoMoveHide() { listState = NPC_HIDDEN; }
     void npcInfoMoveShow() { listState = NPC_SHOWN; }
 

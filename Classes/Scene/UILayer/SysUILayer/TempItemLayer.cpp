@@ -30,6 +30,8 @@ constexpr float kTopButtonDrop = 10;
 constexpr float kTopCountdownY = 14;
 constexpr float kBottomCountdownY = 24;
 constexpr float kCountdownFont = 18;
+/// The height a countdown takes under its item.
+constexpr float kCountdownHeight = 20;
 constexpr int kPagePriority = -28;
 constexpr int kButtonPriority = -29;
 constexpr int kTablePriority = -30;
@@ -140,8 +142,12 @@ void TempItemLayer::fillSlot(engine::TableViewCell& cell, int item) {
     engine::Button* button = addButton(
         *slot, "listEquitIcon.png", {}, [this, item] { touchItemAction(kSlotButtonTag + item); },
         kButtonPriority);
-    const float half = button->contentSize().height / 2;
-    button->setPosition(kSlotMiddle, kSlot.height - half - (top ? kTopButtonDrop : 0));
+    // The item and its time share the slot: a picture too tall for both is drawn smaller.
+    const float drop = top ? kTopButtonDrop : 0;
+    const float room = kSlot.height - drop - kCountdownHeight;
+    button->setScale(std::min(1.0f, room / button->contentSize().height));
+    const float half = button->boundingBox().size.height / 2;
+    button->setPosition(kSlotMiddle, kSlot.height - half - drop);
     button->setTag(kSlotButtonTag + item);
     if (const BaseItemInfo* row = ItemInfoManager::Instance()->FindItemInfo(record->baseId)) {
         engine::Sprite* icon = addSprite(*button, row->icon + ".png", fraction(*button, 0.5f, 0.5f));
@@ -154,6 +160,8 @@ void TempItemLayer::fillSlot(engine::TableViewCell& cell, int item) {
             addLabel(*slot, tempitem::countdownText(countdown[static_cast<size_t>(item)], uiText("levycd2")),
                      {kSlotMiddle, top ? kTopCountdownY : kBottomCountdownY}, kCountdownFont);
         label->setTag(kCountdownTag);
+        const float below = button->boundingBox().bottom() - label->contentSize().height / 2;
+        label->setPosition(kSlotMiddle, std::min(label->position().y, below));
     }
 }
 
@@ -205,6 +213,7 @@ void TempItemLayer::setItemIndexText(int index) {
     if (!button)
         return;
     selectFrame->setPosition(button->position());
+    selectFrame->setScale(button->scale());
     slot->addChild(selectFrame, 1);
     selected = index;
 }

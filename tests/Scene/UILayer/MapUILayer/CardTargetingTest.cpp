@@ -40,6 +40,10 @@ protected:
             return found == squares.end() ? SquareFacts{} : found->second;
         };
         board().tileToPosition = [this](TilePlace tile) { return map->tileCenter(tile.column, tile.row); };
+        board().shadeTiles = [this](uint8_t level, const std::vector<int32_t>& lit) {
+            dimmedTo = level;
+            litTiles = {lit.begin(), lit.end()};
+        };
         pawns[kPlayerCamp].tile = roadTile();
         ui().createUI(UITYPE_SYS_GO, scene.get());
         ui().setSysUILayerEnable(true);
@@ -59,14 +63,18 @@ protected:
     }
     protocol::Msg_PlayerItemInfo card(int32_t id) const { return {.guid = id, .baseId = 21000 + id}; }
     bool hudOn() const { return ui().layer<SysGoLayer>(UITYPE_SYS_GO)->getButtonPoint()->isEnabled(); }
-    /// The shade of each fetched tile of every layer, by layer and tile.
+    /// The light the board was told to give a tile.
+    uint8_t lightOf(TilePlace tile) const {
+        return dimmedTo == CardTargeting::kLit || litTiles.contains(index(tile)) ? CardTargeting::kLit
+                                                                                 : dimmedTo;
+    }
+    /// The lights of all the road's tiles.
     std::set<uint8_t> shades() const {
         std::set<uint8_t> seen;
-        for (engine::TileLayer* layer : map->layers())
-            for (int row = 0; row < layer->rows(); ++row)
-                for (int column = 0; column < layer->columns(); ++column)
-                    if (layer->gidAt(column, row))
-                        seen.insert(layer->tileAt(column, row)->color().r);
+        for (int row = 0; row < walk->rows(); ++row)
+            for (int column = 0; column < walk->columns(); ++column)
+                if (walk->gidAt(column, row))
+                    seen.insert(lightOf({column, row}));
         return seen;
     }
     std::vector<int32_t> targetsSent() {
@@ -84,6 +92,8 @@ protected:
     engine::TileLayer* walk = nullptr;
     engine::Ref<engine::Node> objects;
     std::map<int32_t, SquareFacts> squares;
+    uint8_t dimmedTo = CardTargeting::kLit;
+    std::set<int32_t> litTiles;
 };
 
 TEST_F(CardTargetingOnTiles, TheWalkCardOffersTheRoadInsideItsRange) {
@@ -98,7 +108,7 @@ TEST_F(CardTargetingOnTiles, TheWalkCardOffersTheRoadInsideItsRange) {
                 expected.push_back({column, row});
     EXPECT_THAT(cardTargeting().targets(), testing::UnorderedElementsAreArray(expected));
     for (const TilePlace& tile : expected)
-        EXPECT_EQ(walk->tileAt(tile.column, tile.row)->color().r, CardTargeting::kLit);
+        EXPECT_EQ(lightOf(tile), CardTargeting::kLit);
     EXPECT_TRUE(shades().contains(CardTargeting::kDimmed));
 }
 
@@ -110,6 +120,12 @@ TEST_F(CardTargetingOnTiles, ATargetIsConfirmedInItsBox) {
     cardTargeting().CheckIsTouchPointExitClickVec(target);
     ASSERT_NE(cardTargeting().targetBox(), nullptr);
     EXPECT_EQ(cardTargeting().targetBox()->position(), map->tileCenter(target.column, target.row));
+    // The camera on the chosen tile, for a look at the highlight and the box.
+    const engine::Point centre = map->tileCenter(target.column, target.row);
+    for (engine::Node* layer : {static_cast<engine::Node*>(map.get()), objects.get()})
+        layer->setPosition(engine::Point{400, 240} - centre);
+    frames(10);
+    shot("targeting");
     data().useCardGuid = 4;
     cardTargeting().InceptTouchLayerIsOK();
     EXPECT_THAT(targetsSent(), testing::ElementsAre(index(target)));

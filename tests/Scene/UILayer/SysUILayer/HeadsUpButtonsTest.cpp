@@ -1,7 +1,9 @@
 #include "Game/Player/UpdateType.h"
 #include "Net/Protocol/Item.h"
 #include "Net/Receivers/Item.h"
+#include "Scene/Board/BoardHooks.h"
 #include "Scene/UILayer/HudStage.h"
+#include "Scene/UILayer/SysUILayer/HudHooks.h"
 #include "Scene/UILayer/SysUILayer/HudLayer.h"
 #include "Scene/UILayer/SysUILayer/SysActivity.h"
 #include "Scene/UILayer/SysUILayer/SysCardLayer.h"
@@ -98,6 +100,18 @@ TEST_F(HeadsUp, CardBarButtonsFollowTheirMenuFlags) {
     EXPECT_EQ(cards->getLevy()->position(), (engine::Point{2000, 2000}));
 }
 
+TEST_F(HeadsUp, AChangedMenuFlagReLaysTheDisplay) {
+    BoardHooks hooks;
+    connectHeadsUpDisplay(hooks);
+    data().setMenuStateByTag(eMenuTag::Cards, false);
+    data().setMenuStateByTag(eMenuTag::Formation, false);
+    EXPECT_EQ(cards->getBtnCard()->position(), (engine::Point{2000, 2000}));
+    EXPECT_EQ(menu->menuButton(eMenuTag::Formation)->position(), menu::kParked);
+    data().setMenuStateByTag(eMenuTag::Cards, true);
+    EXPECT_EQ(cards->getBtnCard()->position(), (engine::Point{53, 60}));
+    data().menuStateChanged = {};
+}
+
 TEST_F(HeadsUp, TheTemporaryItemButtonShowsWhileThePackHoldsItems) {
     EXPECT_EQ(activity->getTempButton()->position(), (engine::Point{-1000, 80}));
     pushTempItem(UpdateType::Add, 0, 1);
@@ -142,12 +156,4 @@ TEST_F(HeadsUp, ASecondPressOpensNothingNew) {
               1);
 }
 
-} // namespace
-
-namespace {
-TEST_F(HeadsUp, Shot) {
-    menu->changeState(SysMenuLayer::MENU_OPEN);
-    frames(30);
-    shot("hud");
-}
 } // namespace

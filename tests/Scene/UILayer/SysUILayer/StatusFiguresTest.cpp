@@ -5,17 +5,17 @@
 namespace {
 
 TEST(StatusFigures, MovePointBarFillsAtTwoHundred) {
-    EXPECT_EQ(status::movePointBarWidth(12), 16);
-    EXPECT_EQ(status::movePointBarWidth(0), 0);
-    EXPECT_EQ(status::movePointBarWidth(200), 280);
-    EXPECT_EQ(status::movePointBarWidth(250), 280);
+    EXPECT_EQ(status::barWidth(status::movePointShare(12), 280), 16);
+    EXPECT_EQ(status::barWidth(status::movePointShare(0), 280), 0);
+    EXPECT_EQ(status::barWidth(status::movePointShare(200), 280), 280);
+    EXPECT_EQ(status::barWidth(status::movePointShare(250), 280), 280);
 }
 
 TEST(StatusFigures, ExpBarStaysInsideItsFrame) {
-    EXPECT_EQ(status::expBarWidth(50, 100), 35);
-    EXPECT_EQ(status::expBarWidth(300, 100), 70);
-    EXPECT_EQ(status::expBarWidth(-5, 100), 0);
-    EXPECT_EQ(status::expBarWidth(10, 0), 70);
+    EXPECT_EQ(status::barWidth(status::expShare(50, 100), 70), 35);
+    EXPECT_EQ(status::barWidth(status::expShare(300, 100), 70), 70);
+    EXPECT_EQ(status::barWidth(status::expShare(-5, 100), 70), 0);
+    EXPECT_EQ(status::barWidth(status::expShare(10, 0), 70), 70);
 }
 
 TEST(StatusFigures, CoolDownClock) {

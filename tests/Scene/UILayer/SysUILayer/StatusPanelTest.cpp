@@ -92,6 +92,11 @@ TEST_F(StatusPanel, TheOpponentListFollowsTheOpponentsThatRemain) {
     opponents({});
     ASSERT_TRUE(build());
     EXPECT_EQ(panel->opponentList()->parent()->position(), (engine::Point{2000, 2000}));
+    // The board places the opponents of the map after the panel was built.
+    opponents({2});
+    panel->updateNpcInfo();
+    EXPECT_NE(panel->opponentList()->parent()->position(), (engine::Point{2000, 2000}));
+    EXPECT_TRUE(shows("200"));
     ui().removeUI(UITYPE_SYS_INFO);
 
     opponents({2, 3});

@@ -1,0 +1,267 @@
+// The battle on the board: a landing on a city opens the launch page, an attack's answer opens the
+// fight, and the move ends exactly once, when the last page of the fight closes.
+
+#include "board/BoardStage.h"
+
+#include "Config/ErrorDescriptionInfoManager.h"
+#include "Config/MapInfoManager.h"
+#include "Fight/BattleStage.h"
+#include "Fight/FightEnd.h"
+#include "Fight/FightLayer.h"
+#include "Fight/FightPvETrigger.h"
+#include "Fight/PlayerState.h"
+#include "Game/Player/PlayerBattleInfo.h"
+#include "Net/Protocol/Battle.h"
+#include "Net/Protocol/Move.h"
+#include "Scene/Board/Rules/BoardGeometry.h"
+#include "Scene/Board/Rules/DiceWalk.h"
+#include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
+#include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
+#include "Scene/UILayer/SysUILayer/SysGoLayer.h"
+#include "Widget/MessageHoverLayer.h"
+#include "Widget/UIBuilders.h"
+#include "engine/audio/Audio.h"
+#include "engine/controls/Button.h"
+#include "engine/tilemap/TileMap.h"
+
+using protocol::MsgId;
+
+namespace {
+
+constexpr uint8_t kPlayer = 1;
+/// Reed Marsh: past the tutorial, with two cities and a monster square on the ring.
+constexpr int kReedMarsh = 3;
+constexpr int kNoTipMap = 1;
+constexpr auto kRefused = static_cast<protocol::ResultCode>(2000);
+
+class FightOnBoard : public BoardStage {
+protected:
+    void SetUp() override {
+        BoardStage::SetUp();
+        // The battle's own atlases, which the loading scene loads with the board's.
+        for (const char* atlas : {"fight1.plist", "battle.plist", "exitGame.plist"})
+            engine::SpriteFrames::shared().addAtlas(atlas);
+        fight_test::givePlayer({});
+        fight_test::giveBattleRecords({});
+        GameData::Instance()->fightFlags = {};
+        GameData::Instance()->moveBattlePending = false;
+        UIManager::Instance()->setMsgHoverResume();
+        GameData& data = *GameData::Instance();
+        data.mapId = data.mapInfo.mapId = data.mapStateInfo.mapId = kReedMarsh;
+        // Come from no map the board would announce or teach.
+        data.previousMapId = kNoTipMap;
+        enter();
+        board->uiTickOn = true;
+        requests();
+    }
+
+    /// The server's move of the player's pawn by `steps`, by the board's own walk rule.
+    protocol::World2ClientPlayerMoveResult walk(uint8_t steps) {
+        const BaseActor& mover = player();
+        const rules::BoardShape& shape = board->shape();
+        rules::WalkBoard road;
+        road.width = shape.columns;
+        road.height = shape.rows;
+        road.road = [&](rules::TilePoint at) { return rules::hasRoad(board->getCells(), shape, at); };
+        const rules::WalkStep end = rules::walkEnd(
+            road, {mover.tileX, mover.tileY}, static_cast<rules::Facing>(mover.getActorDirection()), steps);
+        return move(kPlayer, steps, steps, static_cast<int16_t>(shape.indexOf(end.tile)),
+                    static_cast<uint8_t>(end.facing));
+    }
+    /// The fewest steps from where the pawn stands that end on a square of `kind` with a value.
+    uint8_t stepsTo(MapBlockType kind) {
+        for (uint8_t steps = 1; steps <= 40; ++steps) {
+            const outdata* cell = board->cellAt(walk(steps).endSquare);
+            if (cell && cell->kind() == kind && cell->dataA != 0)
+                return steps;
+        }
+        ADD_FAILURE() << "no such square within reach";
+        return 1;
+    }
+    /// Walks the pawn there and plays frames until its landing has acted.
+    void landOn(MapBlockType kind) {
+        send(walk(stepsTo(kind)));
+        frames(2);
+        for (int frame = 0; frame < 2000 && player().isMoving; ++frame)
+            frames(1);
+        frames(10);
+    }
+    bool runUntil(const std::function<bool()>& done, int limit = 4000) {
+        for (int frame = 0; frame < limit && !done(); ++frame)
+            frames(1);
+        return done();
+    }
+    static bool open(UITYPE kind) { return UIManager::Instance()->getLayer(kind) != nullptr; }
+    static protocol::World2ClientAttackBattlePointResult answer(protocol::ResultCode result,
+                                                                int16_t type = 0) {
+        protocol::World2ClientAttackBattlePointResult reply;
+        reply.result = result;
+        reply.drops = {{0, 120}};
+        reply.report = fight_test::fiveAgainstFive();
+        // A frame holds at most 2,600 bytes.
+        reply.report.FightInfo.resize(60);
+        reply.report.Type = type;
+        return reply;
+    }
+    std::vector<std::string> floatingOnBoard() const {
+        std::vector<std::string> texts;
+        for (const auto& child : board->scene()->children())
+            if (dynamic_cast<MessageHoverLayer*>(child.get()))
+                collectTexts(*child, texts);
+        return texts;
+    }
+    /// With BANNERS_SHOTS set, the screen into that folder as `name`.png.
+    void shoot(const std::string& name) {
+        if (const char* folder = std::getenv("BANNERS_SHOTS")) {
+            std::filesystem::create_directories(folder);
+            session->shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+    static void tapButton(const engine::Button& button) {
+        engine::Director::shared().touches().tap(button.parent()->toWorldSpace(button.position()));
+    }
+};
+
+TEST_F(FightOnBoard, ALandingOnACityOpensItsLaunchPageAndClosingItEndsTheMoveOnce) {
+    landOn(MapBlockType::City);
+    ASSERT_TRUE(open(UITYPE_FIGHT_PVE_TRIGGER));
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0);
+    engine::Director::shared().touches().tap({752, 426});
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_FIGHT_PVE_TRIGGER));
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+    frames(100);
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0);
+}
+
+TEST_F(FightOnBoard, AFightSkippedAndReplayedEndsTheMoveOnlyAtOkAndTheMapsMusicReturns) {
+    landOn(MapBlockType::City);
+    ASSERT_TRUE(open(UITYPE_FIGHT_PVE_TRIGGER));
+    tapButton(*UIManager::Instance()->layer<FightPvETrigger>(UITYPE_FIGHT_PVE_TRIGGER)->getFightButton());
+    frames(2);
+    std::vector<MsgId> sent = requests();
+    EXPECT_EQ(countOf(sent, MsgId::AttackBattlePoint), 1);
+    EXPECT_FALSE(open(UITYPE_FIGHT_PVE_TRIGGER));
+
+    send(answer(protocol::ResultCode::Success));
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 20));
+    frames(40);
+    shoot("board-fight");
+    auto* fight = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
+    tapButton(*fight->getEndButton());
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
+    auto* result = UIManager::Instance()->layer<FightEnd>(UITYPE_FIGHT_END);
+    result->touchReplayAction();
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 4000)) << "the replay plays to its end";
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0);
+
+    shoot("board-result");
+    tapButton(*UIManager::Instance()->layer<FightEnd>(UITYPE_FIGHT_END)->getOkBtn());
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_FIGHT_END));
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+    const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(kReedMarsh);
+    EXPECT_EQ(engine::Audio::shared().currentMusic(), "res/music/" + map->music + ".mp3");
+    EXPECT_TRUE(board->getTileMap()->isVisible());
+    shoot("board-after-fight");
+}
+
+TEST_F(FightOnBoard, ARefusedAttackShowsItsTextEndsTheMoveAndTheDiceRollsAgain) {
+    landOn(MapBlockType::City);
+    tapButton(*UIManager::Instance()->layer<FightPvETrigger>(UITYPE_FIGHT_PVE_TRIGGER)->getFightButton());
+    frames(2);
+    requests();
+    send(answer(kRefused));
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_FIGHT));
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+    const std::string reason =
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(int(kRefused))->text;
+    EXPECT_THAT(floatingOnBoard(), testing::Contains(reason));
+
+    send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(kPlayer));
+    frames(30);
+    auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
+    ASSERT_NE(dice, nullptr);
+    tapButton(*dice->getButtonPoint());
+    frames(2);
+    EXPECT_EQ(countOf(requests(), MsgId::PlayerMove), 1);
+}
+
+TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnce) {
+    // The server sends the square's fight with the move, unasked.
+    send(answer(protocol::ResultCode::Success, 2));
+    frames(2);
+    EXPECT_FALSE(open(UITYPE_FIGHT)) << "the fight waits for the landing";
+    landOn(MapBlockType::MonsterTeam);
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 400));
+    UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT)->touchOverAction();
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
+    UIManager::Instance()->layer<FightEnd>(UITYPE_FIGHT_END)->closeing();
+    frames(5);
+    const std::vector<MsgId> sent = requests();
+    EXPECT_EQ(countOf(sent, MsgId::AttackBattlePoint), 0);
+    EXPECT_EQ(countOf(sent, MsgId::EndCurrentAct), 1);
+}
+
+TEST_F(FightOnBoard, ADefeatsShortcutsOpenTheirPagesOnTheBoardAndThosePagesTakeTaps) {
+    GameData& data = *GameData::Instance();
+    protocol::Msg_FightReportInfo defeat = fight_test::fiveAgainstFive();
+    defeat.Result = 2;
+    data.OnGetFightInfo(defeat);
+    UIManager& ui = *UIManager::Instance();
+    auto result = [&] {
+        ui.createUI(UITYPE_FIGHT_END, board->scene());
+        frames(2);
+        return ui.layer<FightEnd>(UITYPE_FIGHT_END);
+    };
+    auto tapClose = [&](UITYPE kind) {
+        const auto* page = ui.getLayer(kind);
+        for (const auto& child : page->children())
+            if (auto* button = dynamic_cast<engine::Button*>(child.get());
+                button && button->tag() == kCloseButtonTag)
+                return tapButton(*button);
+        ADD_FAILURE() << "no close button on " << int(kind);
+    };
+
+    // Hero training: the hall on its training tab, the result page gone, the landing's move ended once.
+    data.fightFlags.endMoveOnClose = true;
+    ASSERT_NE(result(), nullptr);
+    engine::Director::shared().touches().tap({150, 95});
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_FIGHT_END));
+    auto* hall = ui.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->pageType(), BingShuUPLayer::PAGE_TRAINING);
+    shoot("shortcut-training");
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+    tapClose(UITYPE_BINGSHU_UP);
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_BINGSHU_UP)) << "the hall takes taps";
+
+    // The formations: the hall on its first tab; no move to end any more.
+    ASSERT_NE(result(), nullptr);
+    engine::Director::shared().touches().tap({400, 95});
+    frames(5);
+    hall = ui.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->pageType(), BingShuUPLayer::PAGE_FORMATIONS);
+    tapClose(UITYPE_BINGSHU_UP);
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_BINGSHU_UP));
+
+    // Strengthening, through the board's menu bar: its first row chosen.
+    ASSERT_NE(result(), nullptr);
+    engine::Director::shared().touches().tap({650, 95});
+    frames(5);
+    auto* strengthening = ui.layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);
+    ASSERT_NE(strengthening, nullptr);
+    EXPECT_EQ(strengthening->selectedRow(), 0);
+    shoot("shortcut-strengthening");
+    tapButton(*strengthening->getbtn(ItemNewQiangHuaListLayer::BUTTON_CLOSE));
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_QIANGHUA_LIST)) << "the strengthening page takes taps";
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0);
+}
+
+} // namespace
