@@ -72,8 +72,14 @@ void ProcessUpdateQueueInfoResult(Bytes body) {
 
 void ProcessLearnTechnologyResult(Bytes body) {
     const auto reply = decode<World2ClientLearnTechnologyResult>(body);
-    if (!succeeded(reply.result))
+    // In a tutorial chapter the reply, whatever it says, moves the tutorial on and shows nothing.
+    const UIHooks& hooks = UIManager::Instance()->hooks;
+    if (GameData::Instance()->helpRunning) {
+        if (hooks.advanceTutorial)
+            hooks.advanceTutorial();
+    } else if (!succeeded(reply.result)) {
         showResultError(reply.result);
+    }
     refreshWarningMarks();
 }
 
