@@ -66,6 +66,14 @@ public:
     };
     Verdict verdictFor(protocol::MsgId request);
 
+    /// Once asked to, keeps every request that arrives, in order, for a test to read what a client sent.
+    void recordRequests() { recording = true; }
+    void noteRequest(protocol::MsgId request) {
+        if (recording)
+            seen.push_back(request);
+    }
+    const std::vector<protocol::MsgId>& requestsSeen() const { return seen; }
+
 private:
     struct Rule {
         protocol::MsgId request;
@@ -78,6 +86,8 @@ private:
     Server& server;
     std::vector<Rule> rules;
     std::optional<int> nextRoll;
+    bool recording = false;
+    std::vector<protocol::MsgId> seen;
 };
 
 } // namespace practice

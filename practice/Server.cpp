@@ -192,6 +192,7 @@ void Server::received(Link& link, protocol::Bytes body) {
     protocol::MsgId id{};
     if (!protocol::peekId(body, id) || !isRequest(id))
         return garbage(link, "no request");
+    testControls.noteRequest(id);
     const Controls::Verdict verdict = testControls.verdictFor(id);
     switch (verdict.kind) {
     case Controls::Verdict::Kind::Pass: break;

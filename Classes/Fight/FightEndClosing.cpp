@@ -8,6 +8,8 @@
 #include "Fight/FightLinks.h"
 #include "Game/GameData.h"
 #include "Net/Senders/Mission.h"
+#include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
+#include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/UIManager.h"
 #include "engine/controls/Button.h"
@@ -34,8 +36,12 @@ void FightEnd::closeing() {
 }
 
 void FightEnd::touchUpHero() {
-    UIManager::Instance()->createUI(UITYPE_BINGSHU_UP, boardSceneNode());
-    showHallTraining();
+    UIManager& ui = *UIManager::Instance();
+    ui.createUI(UITYPE_BINGSHU_UP, boardSceneNode());
+    // The hall opens on its formations; its training tab is pressed as a player would.
+    if (auto* hall = ui.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP);
+        hall && hall->getTopButton(BingShuUPLayer::kTrainingTabTag))
+        hall->touchSelectMenuButtonAction(BingShuUPLayer::kTrainingTabTag);
     closeing();
 }
 
@@ -49,6 +55,7 @@ void FightEnd::touchIntensify() {
     if (auto* menu = UIManager::Instance()->layer<SysMenuLayer>(UITYPE_SYS_MENU))
         if (const engine::Button* entry = menu->getQianghuaButton())
             menu->touchUpAction(entry->tag());
-    selectFirstStrengthenRow();
+    if (auto* page = UIManager::Instance()->layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST))
+        page->NewPlayhelpSet();
     closeing();
 }

@@ -18,16 +18,6 @@ bool tutorialTakesEndButton() {
     return fightLinks().tutorialTakesEndButton && fightLinks().tutorialTakesEndButton();
 }
 
-void showHallTraining() {
-    if (fightLinks().showHallTraining)
-        fightLinks().showHallTraining();
-}
-
-void selectFirstStrengthenRow() {
-    if (fightLinks().selectFirstStrengthenRow)
-        fightLinks().selectFirstStrengthenRow();
-}
-
 int queueHeroId() {
     return fightLinks().queueHeroId ? fightLinks().queueHeroId() : 0;
 }

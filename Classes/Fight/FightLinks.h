@@ -18,10 +18,6 @@ struct FightLinks {
     /// The end button during one of the tutorial's scripted fights: true when the tutorial took the press
     /// and moved on; false (the default) ends the playback as in any fight.
     std::function<bool()> tutorialTakesEndButton;
-    /// The open art-of-war hall turns to its hero training tab.
-    std::function<void()> showHallTraining;
-    /// The open strengthening page selects its first row.
-    std::function<void()> selectFirstStrengthenRow;
     /// The formation page: the hero in its tapped cell (0 for none), and putting a hero there (-1
     /// empties the cell).
     std::function<int()> queueHeroId;
@@ -43,7 +39,5 @@ void playMusic(std::string_view file);
 
 void runTutorialStep();
 bool tutorialTakesEndButton();
-void showHallTraining();
-void selectFirstStrengthenRow();
 int queueHeroId();
 void setQueueHero(int heroId);

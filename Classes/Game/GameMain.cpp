@@ -13,6 +13,7 @@
 #include "Scene/Entry/LogoScene.h"
 #include "Scene/Entry/MainMenuScene.h"
 #include "Scene/Entry/StartGameScene.h"
+#include "Scene/UILayer/OtherLayer/OtherPageKinds.h"
 #include "Scene/UILayer/SysUILayer/HudHooks.h"
 #include "Widget/ExitMenu.h"
 #include "Widget/UIManager.h"
@@ -52,6 +53,7 @@ void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     startGameScene = std::make_unique<StartGameScene>();
     auto board = std::make_unique<GameMapScene>();
     connectHeadsUpDisplay(board->hooks);
+    connectOtherPages(board->hooks);
     gameMapScene = std::move(board);
     loginScene = std::make_unique<LoginScene>();
     createScene = std::make_unique<CreateScene>();
@@ -85,6 +87,10 @@ void GameMain::release() {
     mainMenuScene.reset();
     loadingMapScene.reset();
     testJni.reset();
+}
+
+void GameMain::setTestJni(std::unique_ptr<TestJni> bridge) {
+    testJni = std::move(bridge);
 }
 
 bool GameMain::isBoardShown() const {

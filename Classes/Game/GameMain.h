@@ -88,6 +88,8 @@ public:
     MainMenuScene* getMainMenuScene() const { return mainMenuScene.get(); }
     LoadingMapScene* getLoadingMapScene() const { return loadingMapScene.get(); }
     TestJni* getTestJni() const { return testJni.get(); }
+    /// Puts another store bridge in place, as a test does over a platform of its own.
+    void setTestJni(std::unique_ptr<TestJni> bridge);
     /// Whether the board's engine scene is the one on show.
     bool isBoardShown() const;
     /// Where the receivers show an error text: the board while it is shown, else the running scene.

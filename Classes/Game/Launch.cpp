@@ -8,6 +8,8 @@
 #include "Game/TestJni.h"
 #include "Net/NetManager.h"
 #include "Scene/Entry/LogoScene.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -183,6 +185,9 @@ void fillInterfaceHooks() {
         GameData::Instance()->ChangeMapResult();
         GameMain::Instance()->changeState(GameMain::GAMESTATE_GETMAPINFO);
     };
+    addBuildingConfirmations(hooks);
+    addSystemPageConfirmations(hooks);
+    linkSystemPages();
 }
 
 } // namespace

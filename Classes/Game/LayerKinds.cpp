@@ -2,12 +2,14 @@
 
 #include "Fight/FightKinds.h"
 #include "Scene/Pawn/SecretHeroBox.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/MapBuildLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuildUpLayer.h"
 #include "Scene/UILayer/MapUILayer/MapBuyLandLayer.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/MapUILayer/UICardSelectDice.h"
 #include "Scene/UILayer/MapUILayer/UICardSelectPlayer.h"
+#include "Scene/UILayer/OtherLayer/OtherPageKinds.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
 #include "Scene/UILayer/SysUILayer/CharSmallLayer.h"
 #include "Scene/UILayer/SysUILayer/SysActivity.h"
@@ -16,6 +18,7 @@
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Scene/UILayer/SysUILayer/SysRightUpInfo.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 
 #include <iterator>
@@ -42,5 +45,8 @@ std::vector<LayerKind> gameLayerKinds() {
         layerKind<SecretHeroBox>(UITYPE_SECRET_HERO),
     };
     std::ranges::copy(fightLayerKinds(), std::back_inserter(kinds));
+    std::ranges::copy(buildingPageKinds(), std::back_inserter(kinds));
+    std::ranges::copy(systemPageKinds(), std::back_inserter(kinds));
+    std::ranges::copy(otherPageKinds(), std::back_inserter(kinds));
     return kinds;
 }

@@ -132,7 +132,10 @@ std::optional<engine::Point> ButtonTip::targetPoint(const TipKind& row, float& l
     case TipPoint::ClosePoint:
         return engine::Point{(window.width - kPageSize.width) / 2 + kCloseOnPage.x,
                              (window.height - kPageSize.height) / 2 + kCloseOnPage.y};
-    case TipPoint::ScreenPoint: return tipScreenPoint(tipType);
+    case TipPoint::ScreenPoint:
+        if (const std::optional<engine::Point> world = tipScreenPoint(tipType))
+            return toNodeSpace(*world);
+        return std::nullopt;
     case TipPoint::OnButton: break;
     }
     engine::Node* live = liveTipButton(tipType);

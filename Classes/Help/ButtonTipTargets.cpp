@@ -7,6 +7,9 @@
 #include "Fight/FightLayer.h"
 #include "Fight/FightPlayerHeroLayer.h"
 #include "Fight/FightPvETrigger.h"
+#include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
+#include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
+#include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/MapUILayer/UICardSelectDice.h"
 #include "Scene/UILayer/SysUILayer/SysCardLayer.h"
@@ -19,6 +22,9 @@ namespace {
 
 /// The dice chooser's face that the cards chapter plays.
 constexpr int kFaceThreeIndex = 2;
+/// The art-of-war hall's level-up button of its first technology.
+constexpr int kFirstLevelUpTag = 1002;
+constexpr int kEquipButton = 1;
 
 template <class Page>
 Page* open(UITYPE kind) {
@@ -84,6 +90,18 @@ engine::Node* liveTipButton(int32_t kind) {
         auto* chooser = open<UICardSelectDice>(UITYPE_CARD_SELECT_DICE);
         return chooser ? chooser->getDice(kFaceThreeIndex) : nullptr;
     }
+    case TIP_LEARN: {
+        auto* hall = open<BingShuUPLayer>(UITYPE_BINGSHU_UP);
+        return hall ? hall->getUpButton(kFirstLevelUpTag) : nullptr;
+    }
+    case TIP_EQUIP: {
+        auto* chooser = open<SelectEquitLayer>(UITYPE_SELECT_EQUIP);
+        return chooser ? chooser->getBtn(kEquipButton) : nullptr;
+    }
+    case TIP_STRENGTHEN: {
+        auto* page = open<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);
+        return page ? page->getbtn(ItemNewQiangHuaListLayer::BUTTON_STRENGTHEN) : nullptr;
+    }
     default: return nullptr;
     }
 }
@@ -104,6 +122,12 @@ bool pressTipButton(int32_t kind) {
     case TIP_DICE: open<SysGoLayer>(UITYPE_SYS_GO)->touchGoAction(); return true;
     case TIP_USE_CARD: open<UICardLayer>(UITYPE_CARD_BAG)->touchYesAction(); return true;
     case TIP_STRENGTHEN_ENTRY: open<SysMenuLayer>(UITYPE_SYS_MENU)->touchUpAction(button->tag()); return true;
+    case TIP_EQUIP:
+        open<SelectEquitLayer>(UITYPE_SELECT_EQUIP)->touchSelectMenuButtonAction(button->tag());
+        return true;
+    case TIP_STRENGTHEN:
+        open<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST)->touchSelectMenuButtonAction(button->tag());
+        return true;
     default: return false;
     }
 }

@@ -93,7 +93,12 @@ void Button::setOpacity(uint8_t opacity) {
 }
 
 bool Button::hits(Point world) const {
-    const Point local = toNodeSpace(world);
+    const Affine toWorld = nodeToWorld();
+    // Scaled to nothing (about to grow in, or shrunk away), it covers no point; its inverse would take every
+    // point to its corner.
+    if (toWorld.determinant() == 0)
+        return false;
+    const Point local = toWorld.inverse().apply(world);
     if (!Rect{{}, contentSize()}.contains(local))
         return false;
     // What a table or a clipping node around the button cuts away cannot be touched either.

@@ -36,6 +36,7 @@ struct Canvas::Backend {
     Size pixels;
     Affine designToPixels;
     std::vector<PixelRect> clips;
+    size_t drawn = 0; ///< Pictures and fills that reached the renderer since the last clear.
     std::shared_ptr<RendererLink> link = std::make_shared<RendererLink>();
 
     ~Backend();

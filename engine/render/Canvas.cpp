@@ -245,11 +245,16 @@ float outputScale(const Canvas& canvas) {
     return canvas.pixelScale();
 }
 
+size_t Canvas::drawnSinceClear() const {
+    return impl->drawn;
+}
+
 void Canvas::clear(Color color) {
     SDL_RenderSetClipRect(impl->renderer, nullptr);
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(impl->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(impl->renderer);
+    impl->drawn = 0;
     if (!impl->clips.empty()) {
         const SDL_Rect clip = sdlRect(impl->clips.back());
         SDL_RenderSetClipRect(impl->renderer, &clip);
@@ -275,6 +280,7 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     const Rect bounds = boundsOf(corners);
     if (!overlaps(bounds, area))
         return;
+    ++impl->drawn;
 
     SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture, tint.a);
@@ -367,6 +373,7 @@ void Canvas::fillRect(const Affine& toWorld, Size size, Color color) {
     const Rect bounds = boundsOf(corners);
     if (!overlaps(bounds, area))
         return;
+    ++impl->drawn;
     SDL_SetRenderDrawBlendMode(impl->renderer, color.a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool upright = std::fabs(m.b) <= kStraightTolerance * std::fabs(m.a) &&
                          std::fabs(m.c) <= kStraightTolerance * std::fabs(m.d);

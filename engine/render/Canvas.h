@@ -51,6 +51,9 @@ public:
     /// The world rectangle that the canvas shows within the clip.
     Rect visibleArea() const;
     void present();
+    /// How many pictures and fills reached the renderer since the last `clear`: what a frame costs,
+    /// counted the same way on any machine.
+    size_t drawnSinceClear() const;
 
     /// The drawn pixels as RGBA, row by row from the top.
     std::vector<uint8_t> readPixels() const;

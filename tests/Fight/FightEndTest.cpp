@@ -9,7 +9,6 @@
 #include "Config/TextFormat.h"
 #include "Fight/BattleStage.h"
 #include "Game/Player/Player.h"
-#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/audio/Audio.h"
@@ -183,32 +182,6 @@ TEST_F(FightEndTest, ANewlyPassedMapOpensItsBoxOnTheBoard) {
     open();
     page()->closeing();
     EXPECT_FALSE(data.newMapPassed);
-}
-
-TEST_F(FightEndTest, TheDefeatShortcutsOpenTheirPagesAndClose) {
-    report.Result = 2;
-    GameData::Instance()->fightFlags.endMoveOnClose = true;
-    int trained = 0, strengthened = 0;
-    fightLinks().showHallTraining = [&] { ++trained; };
-    fightLinks().selectFirstStrengthenRow = [&] { ++strengthened; };
-    open()->touchUpHero();
-    EXPECT_EQ(trained, 1);
-    EXPECT_EQ(moveEnds(), 1);
-    frames(1);
-    // Without the board's menu bar the strengthening page stays shut; with it, it opens.
-    ui().setLayerKinds({layerKind<SysMenuLayer>(UITYPE_SYS_MENU),
-                        {UITYPE_QIANGHUA_LIST, 210, [] { return BaseUILayer::create(); }}});
-    open()->touchIntensify();
-    EXPECT_EQ(ui().getLayer(UITYPE_QIANGHUA_LIST), nullptr);
-    frames(1);
-    ui().createUI(UITYPE_SYS_MENU, scene.get());
-    open()->touchIntensify();
-    EXPECT_NE(ui().getLayer(UITYPE_QIANGHUA_LIST), nullptr);
-    EXPECT_EQ(strengthened, 2);
-    frames(1);
-    open()->touchUpQueue();
-    EXPECT_EQ(page(), nullptr);
-    EXPECT_EQ(moveEnds(), 1);
 }
 
 } // namespace

@@ -12,8 +12,6 @@
 #include "engine/render/Sprite.h"
 #include "practice/Fights.h"
 
-#include <chrono>
-
 namespace {
 
 using fight_test::fighter;
@@ -271,20 +269,22 @@ TEST_F(FightLayerTest, ThePlaybackShowsCastsProjectilesNumbersCaptionsStunsAndSh
 
 TEST_F(FightLayerTest, AFiveAgainstFiveFrameStaysCheapOnTheSoftwareCanvas) {
     openFight(fight_test::fiveAgainstFive());
-    using Clock = std::chrono::steady_clock;
-    Clock::duration drawing{};
+    size_t pictures = 0, most = 0;
     int drawn = 0;
     for (int frame = 0; frame < 400 && fight(); ++frame) {
         frames(1);
-        const auto start = Clock::now();
+        canvas->clear(engine::kBlack);
         engine::Director::shared().draw(*canvas);
-        drawing += Clock::now() - start;
+        pictures += canvas->drawnSinceClear();
+        most = std::max(most, canvas->drawnSinceClear());
         ++drawn;
     }
-    const double average = std::chrono::duration<double, std::milli>(drawing).count() / drawn;
-    std::printf("a 5-against-5 frame draws in %.2f ms\n", average);
-    // Well inside the 25 ms of a frame even in a build without optimisation.
-    EXPECT_LT(average, 12.0);
+    ASSERT_GT(drawn, 0);
+    // Ten fighters with their cards, bars, numbers and effects over one background: a few hundred
+    // pictures at the busiest moment, which the software canvas draws well inside a frame.
+    constexpr size_t kMostPictures = 600;
+    EXPECT_GT(pictures, 0u);
+    EXPECT_LT(most, kMostPictures);
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 #include "Net/Protocol/Move.h"
 #include "Scene/Board/Rules/BoardGeometry.h"
 #include "Scene/Board/Rules/DiceWalk.h"
+#include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
+#include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/SysUILayer/SysGoLayer.h"
 #include "Widget/MessageHoverLayer.h"
+#include "Widget/UIBuilders.h"
 #include "engine/audio/Audio.h"
 #include "engine/controls/Button.h"
 #include "engine/tilemap/TileMap.h"
@@ -199,6 +202,66 @@ TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnc
     const std::vector<MsgId> sent = requests();
     EXPECT_EQ(countOf(sent, MsgId::AttackBattlePoint), 0);
     EXPECT_EQ(countOf(sent, MsgId::EndCurrentAct), 1);
+}
+
+TEST_F(FightOnBoard, ADefeatsShortcutsOpenTheirPagesOnTheBoardAndThosePagesTakeTaps) {
+    GameData& data = *GameData::Instance();
+    protocol::Msg_FightReportInfo defeat = fight_test::fiveAgainstFive();
+    defeat.Result = 2;
+    data.OnGetFightInfo(defeat);
+    UIManager& ui = *UIManager::Instance();
+    auto result = [&] {
+        ui.createUI(UITYPE_FIGHT_END, board->scene());
+        frames(2);
+        return ui.layer<FightEnd>(UITYPE_FIGHT_END);
+    };
+    auto tapClose = [&](UITYPE kind) {
+        const auto* page = ui.getLayer(kind);
+        for (const auto& child : page->children())
+            if (auto* button = dynamic_cast<engine::Button*>(child.get());
+                button && button->tag() == kCloseButtonTag)
+                return tapButton(*button);
+        ADD_FAILURE() << "no close button on " << int(kind);
+    };
+
+    // Hero training: the hall on its training tab, the result page gone, the landing's move ended once.
+    data.fightFlags.endMoveOnClose = true;
+    ASSERT_NE(result(), nullptr);
+    engine::Director::shared().touches().tap({150, 95});
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_FIGHT_END));
+    auto* hall = ui.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->pageType(), BingShuUPLayer::PAGE_TRAINING);
+    shoot("shortcut-training");
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+    tapClose(UITYPE_BINGSHU_UP);
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_BINGSHU_UP)) << "the hall takes taps";
+
+    // The formations: the hall on its first tab; no move to end any more.
+    ASSERT_NE(result(), nullptr);
+    engine::Director::shared().touches().tap({400, 95});
+    frames(5);
+    hall = ui.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->pageType(), BingShuUPLayer::PAGE_FORMATIONS);
+    tapClose(UITYPE_BINGSHU_UP);
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_BINGSHU_UP));
+
+    // Strengthening, through the board's menu bar: its first row chosen.
+    ASSERT_NE(result(), nullptr);
+    engine::Director::shared().touches().tap({650, 95});
+    frames(5);
+    auto* strengthening = ui.layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);
+    ASSERT_NE(strengthening, nullptr);
+    EXPECT_EQ(strengthening->selectedRow(), 0);
+    shoot("shortcut-strengthening");
+    tapButton(*strengthening->getbtn(ItemNewQiangHuaListLayer::BUTTON_CLOSE));
+    frames(5);
+    EXPECT_FALSE(open(UITYPE_QIANGHUA_LIST)) << "the strengthening page takes taps";
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0);
 }
 
 } // namespace

@@ -40,9 +40,9 @@ public:
 protected:
     /// The atlases the loading scene loads before the board.
     static constexpr const char* kAtlases[] = {
-        "publicbtn", "char",     "systemui",       "publicback",     "publicback2",  "hero1",
-        "hero2",     "hero3",    "map/funbuilder", "map/canbuilder", "diceframedot", "itemicon",
-        "card",      "mapimage", "publicbtn2",     "skill/other20"};
+        "publicbtn", "char",     "systemui",   "publicback",     "publicback2",    "hero1",        "hero2",
+        "hero3",     "fight1",   "battle",     "map/funbuilder", "map/canbuilder", "diceframedot", "itemicon",
+        "card",      "mapimage", "publicbtn2", "publicbtn3",     "skill/other20",  "exitGame"};
 
     static void SetUpTestSuite() {
         engine::setResourceDirectory("res");

@@ -1,11 +1,11 @@
-// What a frame of the board costs on the software canvas, on a small map and on a large one.
+// What a frame of the board costs on the software canvas, on a small map and on a large one: the pictures
+// that reach the renderer, which culling keeps to what the window shows whatever the map's size.
 
 #include "board/BoardStage.h"
 
 #include "Scene/Board/DrawnMap.h"
 #include "engine/render/Canvas.h"
 
-#include <chrono>
 #include <fstream>
 
 namespace {
@@ -35,8 +35,8 @@ class Cost : public BoardStage {
 protected:
     TempFolder maps;
 
-    /// Seconds a frame takes to draw with the camera at the middle of a map of `side` tiles.
-    double frameSeconds(int side, int mapId) {
+    /// Pictures a frame draws, on average, with the camera at the middle of a map of `side` tiles.
+    double picturesPerFrame(int side, int mapId) {
         // A pack of its own holds the map, with the real pack's tile pictures.
         const std::filesystem::path real = engine::packRoot();
         const std::filesystem::path folder = maps.path() / "res/client/map";
@@ -58,30 +58,29 @@ protected:
         EXPECT_TRUE(board->getTileMap()) << logged;
         board->MoveViewToPosition(board->tileToPosition(side / 2, side / 2));
         frames(2);
-        session->canvas().clear(engine::kBlack);
         constexpr int kFrames = 30;
-        const auto start = std::chrono::steady_clock::now();
+        size_t pictures = 0;
         for (int frame = 0; frame < kFrames; ++frame) {
             board->getObjectLayer()->setPosition(board->getObjectLayer()->position() + engine::Point{1, 0});
             frames(1);
+            session->canvas().clear(engine::kBlack);
             engine::Director::shared().draw(session->canvas());
+            pictures += session->canvas().drawnSinceClear();
         }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         if (const char* folder = std::getenv("BOARD_SHOTS"))
             session->shot(std::filesystem::path(folder) / fmt::format("cost-{}.png", side));
         engine::setPackRoot(real);
         board->releaseAll();
-        return spent.count() / kFrames;
+        return static_cast<double>(pictures) / kFrames;
     }
 };
 
 TEST_F(Cost, ALargeMapCostsAboutWhatASmallOneDoes) {
-    frameSeconds(16, 9016); // the first draws make the scaled pictures
-    // The quicker of two runs each, so that a busy machine does not decide it.
-    const double small = std::min(frameSeconds(16, 9016), frameSeconds(16, 9016));
-    const double large = std::min(frameSeconds(64, 9064), frameSeconds(64, 9064));
+    const double small = picturesPerFrame(16, 9016);
+    const double large = picturesPerFrame(64, 9064);
     RecordProperty("small", std::to_string(small));
     RecordProperty("large", std::to_string(large));
-    std::printf("frame: 16x16 %.2f ms, 64x64 %.2f ms\n", small * 1000, large * 1000);
-    EXPECT_LT(large, small * 1.5 + 0.002);
+    EXPECT_GT(small, 0);
+    // A window's worth of tiles either way: the larger map only fills the screen more fully.
+    EXPECT_LT(large, small * 1.5);
 }

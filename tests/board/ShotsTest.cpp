@@ -3,7 +3,9 @@
 
 #include "board/BoardStage.h"
 
+#include "Config/HeroInfoManager.h"
 #include "Scene/Board/Rules/BoardGeometry.h"
+#include "Scene/Pawn/SecretHeroBox.h"
 #include "engine/render/Canvas.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -22,7 +24,12 @@ class Shots : public BoardStage {
 protected:
     void enterAt(int16_t tile) {
         GameData::Instance()->mapInfo.square = tile;
-        enter();
+        if (board) {
+            engine::Director::shared().replaceScene(board->setUp());
+            frames(1);
+        } else {
+            enter();
+        }
         frames(10);
     }
     std::filesystem::path shot(const std::string& name) {
@@ -49,7 +56,6 @@ TEST_F(Shots, PawnsStandBehindWhatIsInFrontOfThemAndBeforeWhatIsBehind) {
     shot("behind-a-tree");
 
     // Column 3, row 8: the tree on the left stands behind the pawn.
-    board->releaseAll();
     enterAt(123);
     ASSERT_GE(orderAt(2, 8), 0);
     EXPECT_GT(player().getSprite()->zOrder(), orderAt(2, 8));
@@ -89,4 +95,19 @@ TEST_F(Shots, DraggingShowsEveryTileOnTheScreen) {
             }
         EXPECT_EQ(missing, 0) << drag.name;
     }
+}
+
+TEST_F(Shots, TheMysteriousGeneralsBoxNamesTheHeroWon) {
+    enter();
+    UIManager::Instance()->createUI(UITYPE_SECRET_HERO, board->scene());
+    auto* box = UIManager::Instance()->layer<SecretHeroBox>(UITYPE_SECRET_HERO);
+    ASSERT_TRUE(box);
+    constexpr int kHero = 7;
+    box->setFace(SecretHeroBox::kWon, kHero);
+    frames(5);
+    EXPECT_NE(box->comment().find(HeroInfoManager::Instance()->FindHeroInfo(kHero)->name), std::string::npos);
+    shot("secret-hero");
+    // Its OK closes it.
+    UIManager::Instance()->removeUI(UITYPE_SECRET_HERO);
+    EXPECT_FALSE(isOpen(UITYPE_SECRET_HERO));
 }

@@ -1,4 +1,4 @@
-add_suite(hud-tests FOLDERS Scene/UILayer/MapUILayer Scene/UILayer/SysUILayer LINKS game)
+add_suite(hud-tests FOLDERS Scene/UILayer/MapUILayer Scene/UILayer/SysUILayer LINKS game practice)
 target_compile_definitions(hud-tests PRIVATE PACK_DIR="${PACK_DIR}")
 if(TARGET pack)
     add_dependencies(hud-tests pack)

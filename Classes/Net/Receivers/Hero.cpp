@@ -1,10 +1,16 @@
 #include "Net/Receivers/Hero.h"
 
+#include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Hero.h"
 #include "Net/Senders/Move.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/Entry/BaseScene.h"
+#include "Scene/UILayer/Common/PageText.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
+#include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -31,6 +37,23 @@ void ProcessGetLaidoffHeroListResult(Bytes body) {
 
 namespace {
 
+void showLineUpResult(Bytes body, std::string_view done) {
+    const auto reply = decode<World2ClientWordHeroResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    showHover(uiText(done), GameMain::Instance()->messageScene());
+}
+
+void showHeroChange(const HeroChangeNotice& notice) {
+    GameMain& game = *GameMain::Instance();
+    if (notice.secretHero && game.getGameMapScene())
+        UIManager::Instance()->createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
+    if (notice.refreshHeroPages)
+        redrawAfterHeroChange();
+    if (notice.refreshPlayerPage)
+        redrawPlayerPage();
+}
+
 /// A landing's page that the server refused to fill never opens, so it cannot end the move: end it here.
 void endMoveOfRefusedPage(UITYPE page) {
     UIManager& ui = *UIManager::Instance();
@@ -41,6 +64,44 @@ void endMoveOfRefusedPage(UITYPE page) {
 }
 
 } // namespace
+
+void ProcessWordHeroResult(Bytes body) {
+    showLineUpResult(body, "upBattle");
+}
+
+void ProcessLaidoffHeroResult(Bytes body) {
+    showLineUpResult(body, "downBattle");
+}
+
+void ProcessUpdateHeroInfoResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateHeroInfoResult>(body);
+    showHeroChange(Player::Instance()->OnUpdateHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
+    refreshWarningMarks();
+}
+
+void ProcessUpdateLaidoffHeroInfoResult(Bytes body) {
+    const auto push = decode<World2ClientUpdateLaidoffHeroInfoResult>(body);
+    showHeroChange(
+        Player::Instance()->OnUpdateLaidoffHeroInfoResult(push, GameMain::Instance()->getGameMapScene()));
+}
+
+void ProcessEnlistHeroResult(Bytes body) {
+    const auto reply = decode<World2ClientEnlistHeroResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (auto* tavern = UIManager::Instance()->layer<MapTavernLayer>(UITYPE_TAVERN))
+        tavern->OnMsgUpdateZhaoMuResult(reply);
+}
+
+void ProcessGuessToHeroResult(Bytes body) {
+    const auto reply = decode<World2ClientGuessToHeroResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (auto* tavern = UIManager::Instance()->layer<MapTavernLayer>(UITYPE_TAVERN))
+        tavern->OnMsgUpdateResult(reply);
+}
 
 void ProcessGetRefreshHeroInfoResult(Bytes body) {
     const auto reply = decode<World2ClientGetRefreshHeroResult>(body);
@@ -57,7 +118,13 @@ std::span<const ReceiverRow> heroReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetHeroListResult, ProcessGetHeroListResult},
         ReceiverRow{MsgId::GetLaidoffHeroListResult, ProcessGetLaidoffHeroListResult},
+        ReceiverRow{MsgId::WordHeroResult, ProcessWordHeroResult},
+        ReceiverRow{MsgId::LaidoffHeroResult, ProcessLaidoffHeroResult},
+        ReceiverRow{MsgId::UpdateHeroInfoResult, ProcessUpdateHeroInfoResult},
+        ReceiverRow{MsgId::UpdateLaidoffHeroInfoResult, ProcessUpdateLaidoffHeroInfoResult},
         ReceiverRow{MsgId::GetRefreshHeroResult, ProcessGetRefreshHeroInfoResult},
+        ReceiverRow{MsgId::EnlistHeroResult, ProcessEnlistHeroResult},
+        ReceiverRow{MsgId::GuessToHeroResult, ProcessGuessToHeroResult},
     };
     return rows;
 }

@@ -6,6 +6,12 @@
 
 void ProcessGetHeroListResult(protocol::Bytes body);
 void ProcessGetLaidoffHeroListResult(protocol::Bytes body);
+void ProcessWordHeroResult(protocol::Bytes body);
+void ProcessLaidoffHeroResult(protocol::Bytes body);
+void ProcessUpdateHeroInfoResult(protocol::Bytes body);
+void ProcessUpdateLaidoffHeroInfoResult(protocol::Bytes body);
+void ProcessEnlistHeroResult(protocol::Bytes body);
+void ProcessGuessToHeroResult(protocol::Bytes body);
 
 void ProcessGetRefreshHeroInfoResult(protocol::Bytes body);
 

@@ -5,10 +5,15 @@
 #include "Net/Protocol/Item.h"
 #include "Net/Senders/Move.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/UILayer/Common/PageText.h"
+#include "Scene/UILayer/MapUILayer/BlackSmithLayer.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysActivity.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
+#include "Widget/MessageBoxLayer.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -48,6 +53,42 @@ void ProcessUpdateItemInfoResult(Bytes body) {
         return;
     if (auto* cards = ui.layer<UICardLayer>(UITYPE_CARD_BAG))
         cards->updateCardUI();
+    redrawPlayerPage();
+    redrawAfterItemChange();
+}
+
+void ProcessBuyItemResult(Bytes body) {
+    const auto reply = decode<World2ClientBuyItemResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    if (auto* smith = UIManager::Instance()->layer<BlackSmithLayer>(UITYPE_BLACKSMITH))
+        smith->updateBuyItemResult(reply.value);
+}
+
+void ProcessDelItemResult(Bytes body) {
+    const auto reply = decode<World2ClientDelItemResult>(body);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    redrawPlayerPage();
+    if (MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer())
+        box->closeThis();
+}
+
+void ProcessEquipItemResult(Bytes body) {
+    const auto reply = decode<World2ClientEquipItemResult>(body);
+    if (!succeeded(reply.result))
+        showResultError(reply.result);
+    refreshWarningMarks();
+}
+
+void ProcessConsoItemResult(Bytes body) {
+    const auto reply = decode<World2ClientConsoItemResult>(body);
+    if (succeeded(reply.result))
+        showHover(uiText("qianghuaSuccess"), GameMain::Instance()->messageScene());
+    else
+        showResultError(reply.result);
+    refreshWarningMarks();
 }
 
 void ProcessUpdateTempItemInfoResult(Bytes body) {
@@ -114,7 +155,11 @@ std::span<const ReceiverRow> itemReceivers() {
         ReceiverRow{MsgId::UpdateTempItemInfoResult, ProcessUpdateTempItemInfoResult},
         ReceiverRow{MsgId::DrawItemResult, ProcessDrawItemResult},
         ReceiverRow{MsgId::GetRefreshItemResult, ProcessGetRefreshItemInfoResult},
+        ReceiverRow{MsgId::BuyItemResult, ProcessBuyItemResult},
+        ReceiverRow{MsgId::DelItemResult, ProcessDelItemResult},
+        ReceiverRow{MsgId::EquipItemResult, ProcessEquipItemResult},
         ReceiverRow{MsgId::UseItemResult, ProcessUseItemResult},
+        ReceiverRow{MsgId::ConsoItemResult, ProcessConsoItemResult},
     };
     return rows;
 }

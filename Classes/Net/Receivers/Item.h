@@ -7,6 +7,10 @@
 void ProcessGetItemListResult(protocol::Bytes body);
 void ProcessGetTempItemListResult(protocol::Bytes body);
 void ProcessUpdateItemInfoResult(protocol::Bytes body);
+void ProcessBuyItemResult(protocol::Bytes body);
+void ProcessDelItemResult(protocol::Bytes body);
+void ProcessEquipItemResult(protocol::Bytes body);
+void ProcessConsoItemResult(protocol::Bytes body);
 void ProcessUpdateTempItemInfoResult(protocol::Bytes body);
 void ProcessDrawItemResult(protocol::Bytes body);
 

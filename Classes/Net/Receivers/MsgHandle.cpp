@@ -9,8 +9,10 @@
 #include "Net/Receivers/Land.h"
 #include "Net/Receivers/Login.h"
 #include "Net/Receivers/MapState.h"
+#include "Net/Receivers/Mission.h"
 #include "Net/Receivers/Move.h"
 #include "Net/Receivers/Player.h"
+#include "Net/Receivers/Service.h"
 #include "Net/Receivers/UserInfo.h"
 
 #include <array>
@@ -22,9 +24,10 @@ using Family = std::span<const ReceiverRow> (*)();
 // The families in the order of the message table. The move and turn, mission and ranking, chat and
 // announcement, and building-service families join as their receivers are written; the families here
 // register the receivers written so far.
-constexpr std::array<Family, 11> kFamilies{
-    moveReceivers,   landReceivers, mapStateReceivers, loginReceivers, playerReceivers,    userInfoReceivers,
-    battleReceivers, chatReceivers, heroReceivers,     itemReceivers,  formationReceivers,
+constexpr std::array<Family, 13> kFamilies{
+    moveReceivers,     landReceivers,      mapStateReceivers, loginReceivers,   playerReceivers,
+    userInfoReceivers, battleReceivers,    chatReceivers,     missionReceivers, heroReceivers,
+    itemReceivers,     formationReceivers, serviceReceivers,
 };
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "Net/Protocol/Player.h"
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -60,6 +62,9 @@ void ProcessPlayerBaseProChange(Bytes body) {
             panel->updateInfo(SysInfoLayer::kAllCounters);
     if (auto* menu = ui.layer<SysMenuLayer>(UITYPE_SYS_MENU))
         menu->updateShowWarning();
+    redrawPagesOfBase(notice);
+    refreshWarningMarks();
+    redrawAfterBaseChange(notice);
 }
 
 void ProcessChangeNameResult(Bytes body) {

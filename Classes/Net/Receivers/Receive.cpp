@@ -2,6 +2,8 @@
 
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Game/GameMain.h"
+#include "Scene/UILayer/OtherLayer/MissionLayer.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/UIManager.h"
 
 void showResultError(protocol::ResultCode result, engine::Node* where) {
@@ -17,4 +19,10 @@ void showResultError(protocol::ResultCode result) {
 
 void removeWaitingBlanket() {
     UIManager::Instance()->removeUI(UITYPE_CONNECT_BLANK);
+}
+
+void refreshWarningMarks() {
+    if (auto* menu = UIManager::Instance()->layer<SysMenuLayer>(UITYPE_SYS_MENU))
+        menu->updateShowWarning();
+    refreshMissionMarks();
 }

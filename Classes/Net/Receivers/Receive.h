@@ -29,3 +29,5 @@ void showResultError(protocol::ResultCode result, engine::Node* where);
 /// The same where the game shows errors now: on the board while it is shown, else on the running scene.
 void showResultError(protocol::ResultCode result);
 void removeWaitingBlanket();
+/// The red marks of the open pages that point at something to do: the menu bar's.
+void refreshWarningMarks();

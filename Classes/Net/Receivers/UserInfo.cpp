@@ -4,7 +4,9 @@
 #include "Game/Player/Player.h"
 #include "Game/TestJni.h"
 #include "Net/Protocol/UserInfo.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
@@ -21,10 +23,12 @@ void ProcessGetServerTimeResult(Bytes body) {
     // The loading chain runs while the server list is shown; later the clock alone is set.
     if (game.getGameState() == GameMain::GAMESTATE_MAINMENU)
         game.getServerTimeResult();
-    // On the board the temporary items count down from the new time.
-    if (game.getGameState() == GameMain::GAMESTATE_GAMEMAP)
+    // On the board the levy's clock and the temporary items count down from the new time.
+    if (game.getGameState() == GameMain::GAMESTATE_GAMEMAP) {
+        redrawLevyClock();
         if (auto* pack = UIManager::Instance()->layer<TempItemLayer>(UITYPE_TEMP_ITEM))
             pack->updateCDTime();
+    }
 }
 
 void ProcessGetUserInfoResult(Bytes body) {
@@ -38,6 +42,7 @@ void ProcessGetUserInfoResult(Bytes body) {
 void ProcessUpdateUserInfo(Bytes body) {
     const auto push = decode<World2ClientUpdateUserInfo>(body);
     Player::Instance()->UpdateUserInfo(push);
+    redrawPagesOfUserInfo(static_cast<UserInfoType>(push.key));
     // The status panel shows the move points and the clock of their restoring.
     if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO)) {
         if (push.key == static_cast<uint32_t>(UserInfoType::MovePoints))
@@ -45,6 +50,7 @@ void ProcessUpdateUserInfo(Bytes body) {
         else if (push.key == static_cast<uint32_t>(UserInfoType::RestoreSeconds))
             panel->updateCDTimeResult();
     }
+    redrawAfterUserInfo(static_cast<UserInfoType>(push.key));
 }
 
 // Whatever its result, the order is no longer pending.

@@ -12,3 +12,11 @@ int NetGetQueueInfo() {
 int NetGetTechnologyInfo() {
     return sendRequest(Client2WorldGetTechnologyInfo{});
 }
+
+int NetSaveQueueInfo(const Client2WorldSaveQueueInfo& record) {
+    return sendRequest(record);
+}
+
+int NetLevelUPTechnology(int, uint16_t technology) {
+    return sendRequest(Client2WorldLearnTechnology{technology});
+}

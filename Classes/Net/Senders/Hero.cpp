@@ -12,3 +12,19 @@ int NetGetHeroList() {
 int NetGetLadioffHeroList() {
     return sendRequest(Client2WorldGetLaidoffHeroList{});
 }
+
+int NetWordHero(int32_t hero) {
+    return sendRequest(Client2WorldWordHero{.heroId = hero});
+}
+
+int NetLaidoffHero(int32_t hero) {
+    return sendRequest(Client2WorldLaidoffHero{.heroId = hero});
+}
+
+int NetEnlistHero(int32_t heroId) {
+    return sendRequest(Client2WorldEnlistHero{heroId});
+}
+
+int NetGuessToHero(int32_t first, int32_t mode) {
+    return sendBehindBlanket(Client2WorldGuessToHero{first, static_cast<int16_t>(mode)});
+}

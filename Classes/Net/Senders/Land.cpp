@@ -9,6 +9,10 @@ int NetGetMapInfo() {
     return sendRequest(Client2WorldGetMapInfo{});
 }
 
+int NetChangeMap(int map) {
+    return sendBehindBlanket(Client2WorldChangeMap{.mapId = static_cast<int16_t>(map)});
+}
+
 int NetBuyLand() {
     return sendBehindBlanket(Client2WorldBuyLand{});
 }

@@ -6,6 +6,8 @@
 
 /// The map of the board being entered.
 int NetGetMapInfo();
+/// Moves the player to another map, behind the waiting blanket.
+int NetChangeMap(int map);
 /// Opens the waiting blanket, then buys the lot under the player's pawn.
 int NetBuyLand();
 /// Raises a building of that kind on the lot under the player's pawn.

@@ -32,8 +32,9 @@ void GameMapLayer::onEnter() {
 void GameMapLayer::onExit() {
     unregisterFromTouches();
     Layer::onExit();
-    // The board's content goes with its scene; a later entry has built its own already.
-    if (board->getMapLayer() == this)
+    // The board's content goes with its scene; a later entry has built its own already, and at the end of
+    // the game the board may have gone before its scene.
+    if (GameMapScene::board() == board && board->getMapLayer() == this)
         board->releaseAll();
 }
 

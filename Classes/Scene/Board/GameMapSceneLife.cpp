@@ -71,7 +71,8 @@ void GameMapScene::resetForEntry() {
     tickIndex = 0;
     tagBase = kTagBase;
     uiTickOn = false;
-    actors.clear();
+    // Pawns of a board that is still on show (entered again before its scene left) go with it.
+    releasePlayerActor();
     shownWindow.reset();
     shownMasks.clear();
     mapStateActors.clear();

@@ -6,6 +6,8 @@
 #include "Net/Senders/Move.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
+#include "Scene/Pawn/PlayerActor.h"
+#include "Scene/UILayer/Common/PageHooks.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
 #include "Widget/UIManager.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +32,12 @@ void GameMapScene::connectInterface() {
 }
 
 void GameMapScene::connectPages() {
+    PageHooks& pages = pageHooks();
+    pages.smithGoods = [this] { return smithGoods; };
+    pages.playerFigure = [this] {
+        const BaseActor* pawn = GetActorForCamp(PlayerActor::kCamp);
+        return pawn ? pawn->figure : Player::Instance()->getPlayerBaseInfo().figure;
+    };
     BoardLink& link = boardLink();
     link.scene = [this]() -> engine::Node* { return scene(); };
     link.pawn = [this](int32_t camp) -> std::optional<PawnFacts> {

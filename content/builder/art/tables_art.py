@@ -158,7 +158,7 @@ def files(tables):
             out.append((path, 800, 600, "scenes.battlefield", {"kind": n}))
     for row in _rows(tables, "cardInfo"):
         n = row.num("id")
-        out.append((f"cardtext/card_{n}.png", 600, 230, "items.card_picture", {"card": n}))
+        out.append((f"cardtext/card_{n}.png", 600, 196, "items.card_picture", {"card": n}))
     return out
 
 

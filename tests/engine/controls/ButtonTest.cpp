@@ -66,6 +66,8 @@ TEST_F(Buttons, ButtonsSwallowWhatTheyTakeAndTakeNothingWhenDisabledOrHidden) {
         {"disabled", [](Node&, Button& b) { b.setEnabled(false); }, {100, 100}, false},
         {"under a hidden page", [](Node& page, Button&) { page.setVisible(false); }, {100, 100}, false},
         {"hidden itself", [](Node&, Button& b) { b.setVisible(false); }, {100, 100}, false},
+        {"under a page scaled to nothing", [](Node& page, Button&) { page.setScale(0); }, {600, 400}, false},
+        {"scaled to nothing across", [](Node&, Button& b) { b.setScaleY(0); }, {100, 100}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,90 @@
+// The PvP ranking, the world map and the settings against the practice server, by taps.
+
+#include "Scene/UILayer/SysUILayer/SystemPractice.h"
+
+#include "Config/MapInfoManager.h"
+#include "Game/GameMain.h"
+#include "Net/Senders/Mission.h"
+#include "Scene/UILayer/SysUILayer/UIPVPLayer.h"
+#include "Scene/UILayer/SysUILayer/UISystem.h"
+#include "Scene/UILayer/SysUILayer/UIWorld.h"
+#include "engine/controls/Switch.h"
+
+using protocol::MsgId;
+
+TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPages) {
+    enterWithAll("127.72.5.1", "duelist", {"set {} stage 9"});
+    NetGetMyPvpInfo();
+    ASSERT_TRUE(untilSent(MsgId::GetRankingInfo, 1));
+    auto* page = stage.ui().layer<UIPVPLayer>(UITYPE_PVP);
+    ASSERT_NE(page, nullptr) << "the ranking's answer opens the page";
+    ASSERT_NE(Player::Instance()->getPlayerPvpInfo(0), nullptr);
+    EXPECT_TRUE(stage.shows(*page, Player::Instance()->getPlayerPvpInfo(0)->name));
+    page->touchRinkingChangeAction();
+    stage.frames(1);
+    EXPECT_EQ(page->pageLabel()->getString(), "1/20");
+    EXPECT_TRUE(stage.shows(*page, Player::Instance()->getPlayerRankingInfo(0)->name));
+    stage.shot("pvp-ranking");
+
+    const size_t before = sentCount();
+    press(*page, "jiaoseleft.png", 8);
+    EXPECT_EQ(sentCount(), before) << "there is no page before the first";
+    EXPECT_EQ(page->currentPage(), 1);
+    press(*page, "jiaoseright.png");
+    ASSERT_TRUE(untilSent(MsgId::GetRankingInfo, 2));
+    EXPECT_EQ(page->pageLabel()->getString(), "2/20");
+    EXPECT_EQ(Player::Instance()->getPlayerRankingInfo(0)->ranking, 16);
+}
+
+TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
+    enterWithAll("127.72.5.2", "traveller", {"set {} stage 9"});
+    change([](practice::PlayerState& player, practice::Link&) { player.passedMaps.push_back({2}); });
+    NetGetPassedMapInfo();
+    ASSERT_TRUE(untilSent(MsgId::GetPassedMapInfo, 2));
+    auto& page = dynamic_cast<UIWorld&>(open(UITYPE_WORLD));
+    const MapInfoManager& maps = *MapInfoManager::Instance();
+    // A row whose map needs another map passed first, and one with no such need or its need met.
+    int closed = -1, open = -1;
+    for (int row = 0; row + 1 < maps.getMapNum(); ++row) {
+        const MapInfo* map = maps.FindMapInfoForIndex(row + 1);
+        const bool reachable = Player::Instance()->checkMapIsPass(map->requiredMap);
+        if (!reachable && closed < 0)
+            closed = row;
+        if (reachable && map->id != GameData::Instance()->mapId && open < 0)
+            open = row;
+    }
+    ASSERT_GE(closed, 0);
+    ASSERT_GE(open, 0);
+    page.selectRow(closed);
+    size_t before = sentCount();
+    press(page, "btnok.png");
+    expectRefused(before, uiText("changemap"));
+    page.selectRow(open);
+    stage.frames(1);
+    EXPECT_EQ(page.descriptionLabel()->getString(), maps.FindMapInfoForIndex(open + 1)->text);
+    press(page, "btnok.png");
+    ASSERT_TRUE(untilSent(MsgId::ChangeMap, 1));
+    EXPECT_TRUE(GameData::Instance()->changeMapAsked);
+}
+
+TEST_F(SystemPractice, TheSettingsStoreTheSwitchesAndAskForTheServerList) {
+    enterWithAll("127.72.5.3", "listener");
+    GameData::Instance()->serverList = {{1, "Red Cliff", 1}};
+    GameData::Instance()->serverNum = 1;
+    GameData::Instance()->serverId = 1;
+    GameMain& game = *GameMain::Instance();
+    game.setBackMusic(true);
+    game.setEffect(true);
+    auto& page = dynamic_cast<UISystem&>(open(UITYPE_SYSTEM));
+    EXPECT_EQ(page.serverNameLabel()->getString(), "Red Cliff");
+    EXPECT_TRUE(page.effectSwitch()->isOn());
+    ASSERT_TRUE(stage.tap(page.effectSwitch()));
+    stage.frames(10);
+    EXPECT_FALSE(page.effectSwitch()->isOn());
+    EXPECT_FALSE(game.getEffect());
+    // The list's answer opens the server page on the board, which this stage has not: the server keeps it.
+    ASSERT_EQ(server->controls().command("swallow 0x4201"), "ok");
+    press(page, "btnchangeserver.png");
+    ASSERT_TRUE(untilSent(MsgId::GetServerList, 1));
+    game.setEffect(true);
+}

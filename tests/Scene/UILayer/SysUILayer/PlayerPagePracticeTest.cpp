@@ -1,0 +1,112 @@
+// The player page's hero manager and bag against the practice server, by taps.
+
+#include "Scene/UILayer/SysUILayer/SystemPractice.h"
+
+#include "Game/Player/UpdateType.h"
+#include "Net/Senders/Mission.h"
+#include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
+#include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
+
+using protocol::ItemPacketType;
+using protocol::MsgId;
+
+namespace {
+
+constexpr int32_t kLead = 7;
+constexpr int32_t kChest = 22001;
+constexpr int32_t kKey = 50001;
+
+/// A reserve hero of the server's, told to the client as a push would tell it.
+void addReserveHero(practice::PlayerState& player, practice::Link& link, int32_t id) {
+    const protocol::Msg_PlayerLaidoffHeroInfo hero{id, 5, 0, protocol::Msg_PlayerHeroInfo::kFullHealth};
+    player.reserve.push_back(hero);
+    link.send(
+        protocol::World2ClientUpdateLaidoffHeroInfoResult{static_cast<uint16_t>(UpdateType::Add), hero});
+}
+
+engine::Node* slotButton(SysPlayerLayer& page, int slot) {
+    const int column = slot / kSlotsPerColumn;
+    engine::TableViewCell* cell = page.list()->cellAtIndex(column);
+    engine::Node* layer =
+        cell ? cell->childByTag(SysPlayerLayer::kFirstSlotLayerTag + slot % kSlotsPerColumn) : nullptr;
+    return layer ? layer->childByTag(SysPlayerLayer::kFirstSlotButtonTag + slot) : nullptr;
+}
+
+} // namespace
+
+TEST_F(SystemPractice, TheHeroManagerMovesHeroesInAndOutOfServiceAndAsksGoldBeyondFour) {
+    enterWithAll("127.72.3.1", "manager", {"set {} stage 9"});
+    change([](practice::PlayerState& player, practice::Link& link) { addReserveHero(player, link, 3); });
+    auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
+    page.touchSelectMenuButtonAction(kFirstTabTag + 3);
+    stage.frames(1);
+    ASSERT_TRUE(stage.tap(slotButton(page, 1)));
+    stage.frames(1);
+    EXPECT_TRUE(stage.button(page, "btnShangChang.png")) << "a reserve hero goes into service";
+    press(page, "btnShangChang.png");
+    ASSERT_TRUE(untilSent(MsgId::WordHero, 1));
+    const PlayerHero& heroes = *Player::Instance()->getPlayerHeroList();
+    EXPECT_EQ(heroes.getHeroListNum(), 2);
+    EXPECT_EQ(heroes.getLaidoHeroListNum(), 0);
+    EXPECT_TRUE(stage.button(page, "btnXiaChang.png")) << "the same slot now holds a hero in service";
+    EXPECT_TRUE(stage.shows(page, uiText("upBattle")) || stage.shows(*stage.scene, uiText("upBattle")));
+
+    press(page, "btnXiaChang.png");
+    ASSERT_TRUE(untilSent(MsgId::LaidoffHero, 1));
+    EXPECT_EQ(heroes.getHeroListNum(), 1);
+    EXPECT_EQ(heroes.getLaidoHeroListNum(), 1);
+
+    // Six heroes in all: a seventh in service costs gold, which this player has not.
+    ASSERT_EQ(server->controls().command("set manager gold 0"), "ok");
+    change([](practice::PlayerState& player, practice::Link& link) {
+        for (int32_t id : {4, 5, 6, 8})
+            addReserveHero(player, link, id);
+    });
+    ASSERT_TRUE(stage.tap(slotButton(page, 2)));
+    stage.frames(1);
+    const size_t before = sentCount();
+    press(page, "btnShangChang.png");
+    expectRefused(before, uiText("nogold"));
+    stage.shot("player-heromanager-practice");
+}
+
+TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
+    enterWithAll("127.72.3.2", "bag", {"set {} stage 9"});
+    NetGetGift(kChest);
+    ASSERT_TRUE(untilSent(MsgId::GetGift, 1));
+    auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
+    page.setCurrentPageIndex(2);
+    stage.frames(1);
+    const PlayerItem& items = *Player::Instance()->getPlayerItemList();
+    const int chestSlot = BagSlots(items).slotOf(ItemPacketType::Items,
+                                                 items.FindItemByBaseID(ItemPacketType::Items, kChest)->guid);
+    page.touchSelectItemButtonAction(SysPlayerLayer::kFirstSlotButtonTag + chestSlot);
+    size_t before = sentCount();
+    press(page, "btnUse.png");
+    expectRefused(before, uiText("needbluekey"));
+
+    NetGetGift(kKey);
+    ASSERT_TRUE(untilSent(MsgId::GetGift, 2));
+    EXPECT_EQ(page.selectedItemSlot(), chestSlot) << "the chest stays chosen as the bag grows";
+    const int unwornBefore = items.getUnEquitItemNum();
+    press(page, "btnUse.png");
+    ASSERT_TRUE(untilSent(MsgId::UseItem, 1));
+    EXPECT_EQ(items.FindItemByBaseID(ItemPacketType::Items, kChest), nullptr);
+    EXPECT_EQ(items.FindItemByBaseID(ItemPacketType::Items, kKey), nullptr);
+    ASSERT_EQ(items.getUnEquitItemNum(), unwornBefore + 1) << "the chest held a piece of equipment";
+    stage.shot("player-items-opened");
+
+    const int32_t gold = base().gold;
+    page.touchSelectItemButtonAction(SysPlayerLayer::kFirstSlotButtonTag + 0);
+    stage.frames(1);
+    press(page, "benChushou.png");
+    MessageBoxLayer* box = stage.ui().getMessageBoxLayer();
+    ASSERT_NE(box, nullptr);
+    const SaleOffer offer = stage.ui().hooks.itemForSale();
+    EXPECT_EQ(box->text(), textOf("sell1", offer.price, offer.name));
+    confirm();
+    ASSERT_TRUE(untilSent(MsgId::DelItem, 1));
+    EXPECT_EQ(items.getUnEquitItemNum(), unwornBefore);
+    EXPECT_EQ(base().gold, gold + offer.price);
+    EXPECT_EQ(stage.ui().getMessageBoxLayer(), nullptr);
+}
