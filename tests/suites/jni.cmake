@@ -22,6 +22,15 @@ endif()
 add_test(NAME JavaHost.LogsInPaysTwiceAndLogsOut
     COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -cp ${java_classes} com.platform.JniSession
         $<TARGET_FILE:banners_jni_probe>)
+set(java_host_environment "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+if(BANNERS_SANITIZE)
+    # The JVM is not built with the sanitizers: their runtime must come first, and the JVM's own use of
+    # SIGSEGV and its lifelong allocations are its business.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+        OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND java_host_environment "LD_PRELOAD=${asan_runtime}"
+        "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1")
+endif()
 set_tests_properties(JavaHost.LogsInPaysTwiceAndLogsOut PROPERTIES
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
+    ENVIRONMENT "${java_host_environment}"
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|Exception in thread")

@@ -4,12 +4,24 @@
 #include "Game/Player/Player.h"
 #include "Net/Protocol/Player.h"
 #include "Scene/Entry/CreateScene.h"
+#include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
 #include <array>
 
 using namespace protocol;
+
+namespace {
+
+/// The main menu's marks follow the base values.
+void refreshMenuWarnings() {
+    if (auto* menu = UIManager::Instance()->layer<SysMenuLayer>(UITYPE_SYS_MENU))
+        menu->updateShowWarning();
+}
+
+} // namespace
 
 void ProcessLoginGetPlayerInfoResult(Bytes body) {
     const auto reply = decode<World2ClientGetPlayerInfoResult>(body);
@@ -36,19 +48,27 @@ void ProcessUpdateAccountInfoResult(Bytes) {}
 
 void ProcessGetBaseInfoExResult(Bytes body) {
     const auto reply = decode<World2ClientGetBaseInfoExInfoResult>(body);
-    if (!succeeded(reply.result))
-        return showResultError(reply.result);
-    Player::Instance()->OnGetPlayerBaseInfoExResult(reply);
-    GameMain::Instance()->getPlayerInfoExCallFunc();
+    if (succeeded(reply.result)) {
+        Player::Instance()->OnGetPlayerBaseInfoExResult(reply);
+        GameMain::Instance()->getPlayerInfoExCallFunc();
+    } else {
+        showResultError(reply.result);
+    }
+    refreshMenuWarnings();
 }
 
 void ProcessPlayerBaseProChange(Bytes body) {
     const auto push = decode<World2ClientPlayerBaseProChange>(body);
     GameMain& game = *GameMain::Instance();
     const BaseChangeNotice notice = Player::Instance()->OnUpdatePlayerInfoResult(push, game.isBoardShown());
+    UIManager& ui = *UIManager::Instance();
     if (notice.message && game.isBoardShown())
-        UIManager::Instance()->addMsgLayer(static_cast<MessageBoxType>(notice.message->kind),
-                                           game.getGameMapScene()->getScene(), notice.message->text);
+        ui.addMsgLayer(static_cast<MessageBoxType>(notice.message->kind), game.getGameMapScene()->getScene(),
+                       notice.message->text);
+    if (notice.refreshBasePages)
+        if (auto* panel = ui.layer<SysInfoLayer>(UITYPE_SYS_INFO))
+            panel->updateInfo(SysInfoLayer::kAllCounters);
+    refreshMenuWarnings();
 }
 
 void ProcessChangeNameResult(Bytes body) {
