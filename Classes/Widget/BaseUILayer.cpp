@@ -86,10 +86,12 @@ void BaseUILayer::setCovered(bool cover) {
         suspendTouches(*this);
         return;
     }
-    for (const auto& weak : suspendedButtons)
-        if (auto button = weak.lock())
-            button->setEnabled(true);
+    // Only what is still on stage takes touches again; the page may have changed its buttons meanwhile,
+    // and their enabled state is theirs.
     auto& touches = engine::Director::shared().touches();
+    for (const auto& weak : suspendedButtons)
+        if (auto button = weak.lock(); button && button->isRunning())
+            touches.add(*button, button->touchPriority(), true);
     for (const auto& weak : suspendedLayers)
         if (auto layer = weak.lock(); layer && layer->isRunning() && layer->isTouchEnabled())
             if (!touches.contains(*layer))
@@ -100,13 +102,14 @@ void BaseUILayer::setCovered(bool cover) {
 
 void BaseUILayer::suspendTouches(engine::Node& node) {
     auto& touches = engine::Director::shared().touches();
-    if (auto* button = dynamic_cast<engine::Button*>(&node); button && button->isEnabled()) {
-        button->setEnabled(false);
-        suspendedButtons.push_back(button->handle<engine::Button>());
-    }
-    if (auto* layer = dynamic_cast<engine::Layer*>(&node); layer && touches.contains(*layer)) {
-        layer->unregisterFromTouches();
-        suspendedLayers.push_back(layer->handle<engine::Layer>());
+    if (touches.contains(node)) {
+        if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+            touches.remove(*button);
+            suspendedButtons.push_back(button->handle<engine::Button>());
+        } else if (auto* layer = dynamic_cast<engine::Layer*>(&node)) {
+            layer->unregisterFromTouches();
+            suspendedLayers.push_back(layer->handle<engine::Layer>());
+        }
     }
     for (const auto& child : node.children())
         suspendTouches(*child);

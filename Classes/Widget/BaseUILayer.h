@@ -62,7 +62,8 @@ public:
     bool swallowsTouches() const { return swallowing; }
     void registerForTouches() override;
 
-    /// While covered by a later modal page the layer and everything in it take no touches.
+    /// While covered by a later modal page the layer and everything in it take no touches: its buttons and
+    /// touch layers leave the dispatcher and come back when it is uncovered.
     void setCovered(bool covered);
     bool isCovered() const { return covered; }
 

@@ -58,6 +58,10 @@ public:
         return dynamic_cast<T*>(getLayer(type));
     }
     MessageBoxLayer* getMessageBoxLayer() const;
+    BaseUILayer* getCharLayer() const { return getLayer(UITYPE_CHAR); }
+    BaseUILayer* getCharSmallLayer() const { return getLayer(UITYPE_CHAR_SMALL); }
+    BaseUILayer* getLevyLayer() const { return getLayer(UITYPE_LEVY); }
+    BaseUILayer* getFightLayer() const { return getLayer(UITYPE_FIGHT); }
     void removeUI(UITYPE type);
     /// Forgets every slot without removing anything: the scene that owns the layers is going away.
     void clearAll();

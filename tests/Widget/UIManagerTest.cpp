@@ -11,6 +11,7 @@ namespace {
 
 constexpr engine::Point kLowerButton{200, 100};
 constexpr engine::Point kUpperButton{600, 100};
+constexpr int kLowerButtonTag = TestPage::kButtonTag;
 
 class UIManagerTest : public WidgetStage {
 protected:
@@ -129,6 +130,17 @@ TEST_F(UIManagerTest, ACoveredPageTakesNoTouchesUntilThePageOverItCloses) {
     ui().removeUI(UITYPE_FIGHT_PVP_TRIGGER);
     tap(kLowerButton);
     EXPECT_EQ(lowerTaps, 1);
+
+    // What the covered page does with its buttons meanwhile stays as it did it.
+    auto* button = ui().getLayer(UITYPE_PVP)->childByTag<engine::Button>(kLowerButtonTag);
+    ui().createUI(UITYPE_FIGHT_PVP_TRIGGER, scene.get());
+    button->setEnabled(false);
+    ui().removeUI(UITYPE_FIGHT_PVP_TRIGGER);
+    tap(kLowerButton);
+    EXPECT_EQ(lowerTaps, 1);
+    button->setEnabled(true);
+    tap(kLowerButton);
+    EXPECT_EQ(lowerTaps, 2);
 
     // The heads-up display is never covered: it switches its own buttons.
     ui().removeUI(UITYPE_PVP);

@@ -6,6 +6,7 @@
 #include "Widget/BaseUILayer.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
+#include "engine/controls/Button.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -114,6 +115,7 @@ class TestPage : public engine::Factory<TestPage, BaseUILayer> {
 public:
     static constexpr int kShield = -15;
     static constexpr int kButton = -16;
+    static constexpr int kButtonTag = 7;
 
     bool init(bool backdrop, engine::Point buttonAt, int* taps) {
         if (!BaseUILayer::init())
@@ -127,7 +129,8 @@ public:
             return false;
         }
         addButton(
-            *this, "page-button.png", buttonAt, [taps] { ++*taps; }, kButton);
+            *this, "page-button.png", buttonAt, [taps] { ++*taps; }, kButton)
+            ->setTag(kButtonTag);
         return true;
     }
     /// The next page built fails its set-up after putting up its backdrop.

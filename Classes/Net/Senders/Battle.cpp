@@ -8,3 +8,16 @@ using namespace protocol;
 int NetBattleInfo() {
     return sendRequest(Client2WorldGetBattleInfo{});
 }
+
+int NetAttackBattlePoint(FightType type, int target) {
+    return sendBehindBlanket(
+        Client2WorldAttackBattlePoint{static_cast<uint8_t>(type), static_cast<int16_t>(target)});
+}
+
+int NetGetFightInfo(int battlePoint, uint8_t number) {
+    return sendRequest(Client2WorldGetFightReportByBattle{battlePoint, number});
+}
+
+int NetGetFightInfo(int guid) {
+    return sendRequest(Client2WorldGetFightReport{static_cast<int64_t>(guid)});
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The battle's pages and scene, as the UI manager builds them.
+
+#include "Widget/UIManager.h"
+
+#include <vector>
+
+/// Kinds 32 and 36-40.
+std::vector<LayerKind> fightLayerKinds();
