@@ -69,7 +69,7 @@ TEST_F(FightLayerTest, AFighterBelowHalfLosesItsFirstSoldiersAfterAMoment) {
     EXPECT_EQ(hurt->childByTag(FightLayer::kSecondSoldiersTag)->opacity(), 255);
     EXPECT_EQ(dead->childByTag(FightLayer::kSecondSoldiersTag)->opacity(), 0);
     EXPECT_EQ(whole->childByTag(FightLayer::kFirstSoldiersTag)->opacity(), 255);
-    EXPECT_FLOAT_EQ(dead->childByTag(FightLayer::kHpFillTag)->scaleX(), 0.0f);
+    EXPECT_FLOAT_EQ(fight()->hpFill(true, 1)->scaleX(), 0.0f);
 }
 
 TEST_F(FightLayerTest, PlaysToTheEndThenOpensTheResultPageAndReleasesTheMessages) {
@@ -261,9 +261,8 @@ TEST_F(FightLayerTest, ThePlaybackShowsCastsProjectilesNumbersCaptionsStunsAndSh
     ASSERT_NE(fight(), nullptr);
     bool shrunk = false;
     for (int index = 0; index < 5; ++index)
-        for (engine::Node* card :
-             {fight()->getleftHeroIconWithid(index), fight()->getrightHeroIconWithid(index)})
-            shrunk = shrunk || card->childByTag(FightLayer::kHpFillTag)->scaleX() < 1.0f;
+        for (bool left : {true, false})
+            shrunk = shrunk || fight()->hpFill(left, index)->scaleX() < 1.0f;
     EXPECT_TRUE(shrunk);
 }
 
