@@ -174,6 +174,17 @@ TEST_F(FightLayerTest, AFightWithoutAnActionGoesStraightToItsEnd) {
     EXPECT_NE(ui().getLayer(UITYPE_FIGHT_END), nullptr);
 }
 
+TEST_F(FightLayerTest, AnActionWithoutAHitStillEnds) {
+    // Side B has nobody alive: side A's first fighter acts on no one, and the fight is over.
+    protocol::Msg_FightReportInfo report = fight_test::fiveAgainstFive();
+    for (protocol::Msg_FightHeroInfo& fighter : report.BTeam)
+        fighter.Hp = 0;
+    openFight(report);
+    ASSERT_NE(fight(), nullptr);
+    ASSERT_EQ(fight()->events().size(), 2u);
+    EXPECT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 5));
+}
+
 TEST_F(FightLayerTest, AnActorWithoutSoldiersStillHits) {
     openFight(fight_test::fiveAgainstFive());
     for (int index = 0; index < 5; ++index)
