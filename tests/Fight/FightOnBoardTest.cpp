@@ -5,6 +5,7 @@
 
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/MapInfoManager.h"
+#include "Config/MonTeamManager.h"
 #include "Config/TextFormat.h"
 #include "Fight/BattleStage.h"
 #include "Fight/FightEnd.h"
@@ -197,7 +198,20 @@ TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnc
     frames(2);
     EXPECT_FALSE(open(UITYPE_FIGHT)) << "the fight waits for the landing";
     landOn(MapBlockType::MonsterTeam);
-    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 400));
+    const outdata* square = board->cellAt(board->shape().indexOf({player().tileX, player().tileY}));
+    ASSERT_NE(square, nullptr);
+    const MonTeamInfo* team = MonTeamManager::Instance()->FindMonTeamInfo(uint16_t(square->dataA));
+    ASSERT_NE(team, nullptr);
+    // The square names its monsters first.
+    const std::string tip = formatText(uiText("enterbattle"), team->name);
+    bool tipped = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            tipped = tipped || std::ranges::count(texts(*board->scene()), tip) > 0;
+            return open(UITYPE_FIGHT);
+        },
+        400));
+    EXPECT_TRUE(tipped);
     UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT)->touchOverAction();
     ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
     UIManager::Instance()->layer<FightEnd>(UITYPE_FIGHT_END)->closeing();
