@@ -142,6 +142,10 @@ bool FightLayer::init() {
     data.InitFightDeadNum();
     data.getFightInfo(report);
     FightResolution resolution = resolveFight(report);
+    if (!resolution.fought) {
+        fail();
+        return false;
+    }
     fightEvents = std::move(resolution.events);
     data.deadCountA = resolution.lost.deadCountA;
     data.deadCountB = resolution.lost.deadCountB;
@@ -168,6 +172,19 @@ bool FightLayer::init() {
     if (fightEvents.empty())
         changeFightState(End);
     return true;
+}
+
+// The scene is not shown: the board comes back, the held messages show, and a landing's move ends.
+void FightLayer::fail() {
+    UIManager& ui = *UIManager::Instance();
+    ui.addMsgLayer(MSGBOX_HOVER_TEXT, engine::Director::shared().runningScene(), uiText("fighterror"));
+    ui.setMsgHoverResume();
+    setMapShown(true);
+    GameData& data = *GameData::Instance();
+    if (data.fightFlags.endMoveOnClose) {
+        data.fightFlags.endMoveOnClose = false;
+        endPawnMove();
+    }
 }
 
 void FightLayer::preloadEffectGroup(int group) {
