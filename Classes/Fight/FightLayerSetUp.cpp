@@ -24,6 +24,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
+
 namespace {
 // The two atlases every fight needs: the target marker's and the cast of the first skills.
 constexpr std::string_view kMarkerAtlas = "skill/skill38.plist";
@@ -69,8 +71,8 @@ constexpr float kSecondSoldierY = 42;
 constexpr int kSoldierDepth = -1;
 constexpr int kLeftFirstCardDepth = 6;
 constexpr int kRightFirstCardDepth = 2;
-// Above the highest card of a side.
-constexpr int kOverheadDepth = kLeftFirstCardDepth + kShownFighters;
+// Above the highest card of either side, below the floating numbers and captions (10).
+constexpr int kOverheadDepth = std::max(kLeftFirstCardDepth, kRightFirstCardDepth + kShownFighters - 1) + 1;
 // The soldier effect of a card: 252 + 2 x troop type on the left, one more on the right.
 constexpr int kLeftSoldierEffect = 252;
 constexpr int kSoldierEffectsPerTroop = 2;

@@ -145,8 +145,10 @@ TEST_F(FightLayerTest, AKillingHitShowsTheHitPointsLeftAndTheFighterGoesAtTheEnd
             numbers.push_back(hover->number().string());
     EXPECT_THAT(numbers, testing::ElementsAre(";37"));
     EXPECT_TRUE(victim->isVisible());
+    EXPECT_TRUE(fight()->hpFill(false, 0)->isShownOnScreen());
     ASSERT_TRUE(runUntil([&] { return !victim->isVisible(); }, 1));
     EXPECT_EQ(fight()->shown(false, 0).hp, 0);
+    EXPECT_FALSE(fight()->hpFill(false, 0)->isShownOnScreen()) << "its bars and name go with it";
 }
 
 TEST_F(FightLayerTest, ASecondStunTakesThePlaceOfTheFirst) {
