@@ -58,6 +58,7 @@ public:
     size_t floatingNumberCount() const { return hovers.size(); }
     size_t captionCount() const { return captions.size(); }
     engine::Sprite* targetMarker() const { return marker; }
+    engine::Sprite* hpFill(bool left, int index) const;
 
     // --- The playback -----------------------------------------------------------------------------------
     void changeFightState(FightState state);
@@ -83,6 +84,9 @@ public:
 private:
     using Cards = std::array<engine::Node*, kShownFighters>;
     using Bars = std::array<engine::Sprite*, kShownFighters>;
+    /// Over each card, above every card of its side: its bars and its name, which stand higher than
+    /// the card itself and so would go under the card above it.
+    using Overheads = std::array<engine::Node*, kShownFighters>;
 
     // Set-up.
     void preloadEffectGroup(int group);
@@ -96,6 +100,8 @@ private:
     const Cards& cardsOf(bool left) const { return left ? cardsA : cardsB; }
     ShownSide& shownOf(bool left) { return left ? shownA : shownB; }
     engine::Node* cardAt(bool left, int index) const;
+    /// What stands over `card`: moves and hides with it.
+    engine::Node* overheadOf(const engine::Node& card, bool left) const;
     /// The card of a target of the current action, and its index: the side opposite the actor's.
     int targetIndex(const FightTargetEntry& target) const;
     /// Runs an animation on the scene's own action manager.
@@ -113,6 +119,7 @@ private:
     engine::Sprite* namePlateB = nullptr;
     Cards cardsA{}, cardsB{};
     Bars hpFillsA{}, mpFillsA{}, hpFillsB{}, mpFillsB{};
+    Overheads overheadsA{}, overheadsB{};
     FightState fightState = Wait;
     FightOrder order;
     ShownSide shownA{}, shownB{};

@@ -134,13 +134,17 @@ void FightLayer::createAction(engine::Node& card, bool left, My_FightType kind) 
     case My_FightType::SkillHit: {
         const engine::Point shake{left ? -kShakeDistance : kShakeDistance, 0};
         const engine::Point back{-shake.x, 0};
-        play(card, engine::sequence(engine::delay(kHitReactionDelay),
+        const auto shaking = [&] {
+            return engine::sequence(engine::delay(kHitReactionDelay),
                                     engine::repeat(engine::sequence(engine::moveBy(shakeStep, shake),
                                                                     engine::moveBy(shakeStep, back),
                                                                     engine::moveBy(shakeStep, back),
                                                                     engine::moveBy(shakeStep, shake)),
-                                                   shakeRepeats),
-                                    callBack(&FightLayer::attackEnd)));
+                                                   shakeRepeats));
+        };
+        play(card, engine::sequence(shaking(), callBack(&FightLayer::attackEnd)));
+        if (engine::Node* overhead = overheadOf(card, left))
+            play(*overhead, shaking());
         for (int tag : {kFigureTag, kFirstSoldiersTag, kSecondSoldiersTag})
             if (engine::Node* part = card.childByTag(tag))
                 play(*part, engine::sequence(
@@ -242,6 +246,8 @@ void FightLayer::attackEnd() {
             if (shown.maxHp > 0 && card && card->isVisible()) {
                 stopStunEffect(*card);
                 card->setVisible(false);
+                if (engine::Node* overhead = overheadOf(*card, left))
+                    overhead->setVisible(false);
             }
         }
     // The end is final: a shake that ends after the end button changes nothing.
@@ -268,6 +274,14 @@ void FightLayer::touchOverAction() {
 
 engine::Node* FightLayer::cardAt(bool left, int index) const {
     return unsigned(index) < unsigned(kShownFighters) ? cardsOf(left)[size_t(index)] : nullptr;
+}
+
+engine::Node* FightLayer::overheadOf(const engine::Node& card, bool left) const {
+    const Cards& cards = cardsOf(left);
+    for (size_t index = 0; index < cards.size(); ++index)
+        if (cards[index] == &card)
+            return (left ? overheadsA : overheadsB)[index];
+    return nullptr;
 }
 
 int FightLayer::targetIndex(const FightTargetEntry& target) const {

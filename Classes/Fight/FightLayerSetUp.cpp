@@ -24,6 +24,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
+
 namespace {
 // The two atlases every fight needs: the target marker's and the cast of the first skills.
 constexpr std::string_view kMarkerAtlas = "skill/skill38.plist";
@@ -58,6 +60,9 @@ constexpr engine::Point kMpBackLower{26, 144};
 constexpr engine::Point kHpFill{26, 151};
 constexpr engine::Point kMpFill{26, 144};
 constexpr engine::Point kCardName{75, 165};
+// The name is ringed in light so that its grade's colour reads over any figure or ground.
+constexpr engine::Color kNameRing{255, 250, 235};
+constexpr float kNameRingWidth = 1;
 constexpr float kSoldierScale = 0.65f;
 constexpr float kSoldierLeftX = 60;
 constexpr float kSoldierRightX = 85;
@@ -66,6 +71,8 @@ constexpr float kSecondSoldierY = 42;
 constexpr int kSoldierDepth = -1;
 constexpr int kLeftFirstCardDepth = 6;
 constexpr int kRightFirstCardDepth = 2;
+// Above the highest card of either side, below the floating numbers and captions (10).
+constexpr int kOverheadDepth = std::max(kLeftFirstCardDepth, kRightFirstCardDepth + kShownFighters - 1) + 1;
 // The soldier effect of a card: 252 + 2 x troop type on the left, one more on the right.
 constexpr int kLeftSoldierEffect = 252;
 constexpr int kSoldierEffectsPerTroop = 2;
@@ -137,6 +144,10 @@ bool FightLayer::init() {
     data.InitFightDeadNum();
     data.getFightInfo(report);
     FightResolution resolution = resolveFight(report);
+    if (!resolution.fought) {
+        fail();
+        return false;
+    }
     fightEvents = std::move(resolution.events);
     data.deadCountA = resolution.lost.deadCountA;
     data.deadCountB = resolution.lost.deadCountB;
@@ -163,6 +174,19 @@ bool FightLayer::init() {
     if (fightEvents.empty())
         changeFightState(End);
     return true;
+}
+
+// The scene is not shown: the board comes back, the held messages show, and a landing's move ends.
+void FightLayer::fail() {
+    UIManager& ui = *UIManager::Instance();
+    ui.addMsgLayer(MSGBOX_HOVER_TEXT, engine::Director::shared().runningScene(), uiText("fighterror"));
+    ui.setMsgHoverResume();
+    setMapShown(true);
+    GameData& data = *GameData::Instance();
+    if (data.fightFlags.endMoveOnClose) {
+        data.fightFlags.endMoveOnClose = false;
+        endPawnMove();
+    }
 }
 
 void FightLayer::preloadEffectGroup(int group) {
@@ -234,8 +258,16 @@ void FightLayer::buildCard(bool left, int index, int slot, const protocol::Msg_F
     figure->setTag(kFigureTag);
     addSprite(*figure, "heroshadow.png", {figure->contentSize().width / 2, kShadowRise});
 
+    // The bars and the name reach above the card, into the card of the line above: they stand in a
+    // node of the card's size and place that draws over every card of the side.
+    auto overhead = engine::Layer::create();
+    overhead->setContentSize(FightStage::kCardSize);
+    overhead->setPosition(card->position());
+    (left ? formationA : formationB)->addChild(overhead, kOverheadDepth);
+    (left ? overheadsA : overheadsB)[size_t(index)] = overhead.get();
+
     auto bar = [&](std::string_view frame, engine::Point at) {
-        engine::Sprite* sprite = addSprite(*card, frame, at);
+        engine::Sprite* sprite = addSprite(*overhead, frame, at);
         sprite->setAnchor({0, 0.5f});
         return sprite;
     };
@@ -250,7 +282,10 @@ void FightLayer::buildCard(bool left, int index, int slot, const protocol::Msg_F
     (left ? hpFillsA : hpFillsB)[size_t(index)] = hp;
     (left ? mpFillsA : mpFillsB)[size_t(index)] = mp;
 
-    addLabel(*card, hero->name, kCardName, FONT_SIZE_18, FightStage::nameColor(hero->grade, left));
+    for (const float dx : {-kNameRingWidth, kNameRingWidth})
+        for (const float dy : {-kNameRingWidth, kNameRingWidth})
+            addLabel(*overhead, hero->name, {kCardName.x + dx, kCardName.y + dy}, FONT_SIZE_18, kNameRing);
+    addLabel(*overhead, hero->name, kCardName, FONT_SIZE_18, FightStage::nameColor(hero->grade, left));
 
     const int soldierEffect = kLeftSoldierEffect + (left ? 0 : 1) + kSoldierEffectsPerTroop * hero->troop;
     if (const EffectInfo* effect =
@@ -286,6 +321,10 @@ void FightLayer::onExit() {
         engine::TextureCache::shared().remove(atlas + ".png");
     }
     atlases.clear();
+}
+
+engine::Sprite* FightLayer::hpFill(bool left, int index) const {
+    return unsigned(index) < unsigned(kShownFighters) ? (left ? hpFillsA : hpFillsB)[size_t(index)] : nullptr;
 }
 
 engine::Node* FightLayer::getleftHeroIconWithid(int index) const {

@@ -16,7 +16,7 @@ constexpr char32_t kLineFeed = U'\n';
 constexpr char32_t kReturn = U'\r';
 /// Text is not shrunk below this many pixels: smaller would be unreadable anyway.
 constexpr int kSmallestPixels = 6;
-/// A box narrower than this many font sizes holds one character a line, so its text stands upright.
+/// A box no wider than this many font sizes holds one character a line, so its text stands upright.
 constexpr float kUprightBoxShare = 1.5f;
 constexpr int kBytesPerPixel = 4;
 constexpr uint8_t kFull = 255;
@@ -280,7 +280,7 @@ bool isUpright(char32_t character) {
 TextBlock layOut(const TextRequest& request) {
     const std::u32string text = cleaned(request.text);
     const bool boxed = request.box.width > 0 && request.box.height > 0;
-    const bool upright = boxed && request.box.width < request.fontSize * kUprightBoxShare &&
+    const bool upright = boxed && request.box.width <= request.fontSize * kUprightBoxShare &&
                          request.box.height > request.box.width;
     TextBlock block;
     for (int size = std::max(1, pixels(request.fontSize, request.scale));; --size) {

@@ -11,6 +11,7 @@
 #include "Fight/FightLinks.h"
 #include "Fight/RequestLog.h"
 #include "Game/GameData.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Protocol/MsgId.h"
 #include "Widget/MessageHoverLayer.h"
 #include "Widget/UIManager.h"
@@ -90,13 +91,20 @@ protected:
         ASSERT_TRUE(loadGameTables());
     }
 
-    BattleStage() {
-        engine::Director::shared().reset();
+    BattleStage() : BattleStage(kWindow, 1) {}
+    /// A stage on a window of `pixels`, with pictures made for `contentScale`.
+    BattleStage(engine::Size pixels, float contentScale)
+        : window(pixels), canvas(engine::Canvas::createSoftware(pixels)) {
+        engine::Director& director = engine::Director::shared();
+        director.reset();
+        director.setWindowSize(pixels);
+        director.setDesignSize(designSizeFor(pixels));
+        director.setContentScale(contentScale);
         // Pictures belong to the canvas they were made for: a test's own canvas needs its own.
         engine::SpriteFrames::shared().clear();
         engine::TextureCache::shared().clear();
         engine::TextureCache::shared().useCanvas(canvas.get());
-        engine::TextureCache::shared().setContentScale(1);
+        engine::TextureCache::shared().setContentScale(contentScale);
         for (const char* atlas :
              {"fight1.plist", "hero1.plist", "hero2.plist", "hero3.plist", "publicbtn.plist",
               "publicback.plist", "publicback2.plist", "publicbtn2.plist", "battle.plist", "exitGame.plist",
@@ -107,7 +115,7 @@ protected:
         frames(1);
         ui().setLayerKinds(fightLayerKinds());
         GameData& data = *GameData::Instance();
-        data.winSize = kWindow;
+        data.winSize = director.designSize();
         data.fightPlayOn = true;
         data.helpRunning = false;
         data.helpFightNames = false;
@@ -166,7 +174,7 @@ protected:
         draw();
         const auto rgba = canvas->readPixels();
         const auto width = size_t(canvas->pixelSize().width);
-        const size_t index = ((size_t(kWindow.height) - 1 - size_t(at.y)) * width + size_t(at.x)) * 4;
+        const size_t index = ((size_t(window.height) - 1 - size_t(at.y)) * width + size_t(at.x)) * 4;
         return {rgba[index], rgba[index + 1], rgba[index + 2], rgba[index + 3]};
     }
     /// The texts of the floating messages queued on the stage so far.
@@ -181,7 +189,8 @@ protected:
     int moveEnds() { return server.count(protocol::MsgId::EndCurrentAct); }
     int count(const std::string& entry) const { return int(std::ranges::count(journal, entry)); }
 
-    std::unique_ptr<engine::Canvas> canvas = engine::Canvas::createSoftware(kWindow);
+    engine::Size window;
+    std::unique_ptr<engine::Canvas> canvas;
     /// The game server, which hears every request.
     fight_test::RequestLog server{"127.0.20.1"};
     engine::Ref<engine::Scene> scene;

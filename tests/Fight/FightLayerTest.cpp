@@ -69,7 +69,7 @@ TEST_F(FightLayerTest, AFighterBelowHalfLosesItsFirstSoldiersAfterAMoment) {
     EXPECT_EQ(hurt->childByTag(FightLayer::kSecondSoldiersTag)->opacity(), 255);
     EXPECT_EQ(dead->childByTag(FightLayer::kSecondSoldiersTag)->opacity(), 0);
     EXPECT_EQ(whole->childByTag(FightLayer::kFirstSoldiersTag)->opacity(), 255);
-    EXPECT_FLOAT_EQ(dead->childByTag(FightLayer::kHpFillTag)->scaleX(), 0.0f);
+    EXPECT_FLOAT_EQ(fight()->hpFill(true, 1)->scaleX(), 0.0f);
 }
 
 TEST_F(FightLayerTest, PlaysToTheEndThenOpensTheResultPageAndReleasesTheMessages) {
@@ -145,8 +145,10 @@ TEST_F(FightLayerTest, AKillingHitShowsTheHitPointsLeftAndTheFighterGoesAtTheEnd
             numbers.push_back(hover->number().string());
     EXPECT_THAT(numbers, testing::ElementsAre(";37"));
     EXPECT_TRUE(victim->isVisible());
+    EXPECT_TRUE(fight()->hpFill(false, 0)->isShownOnScreen());
     ASSERT_TRUE(runUntil([&] { return !victim->isVisible(); }, 1));
     EXPECT_EQ(fight()->shown(false, 0).hp, 0);
+    EXPECT_FALSE(fight()->hpFill(false, 0)->isShownOnScreen()) << "its bars and name go with it";
 }
 
 TEST_F(FightLayerTest, ASecondStunTakesThePlaceOfTheFirst) {
@@ -172,6 +174,17 @@ TEST_F(FightLayerTest, AFightWithoutAnActionGoesStraightToItsEnd) {
     EXPECT_EQ(fight()->state(), FightLayer::End);
     seconds(1.1f);
     EXPECT_NE(ui().getLayer(UITYPE_FIGHT_END), nullptr);
+}
+
+TEST_F(FightLayerTest, AnActionWithoutAHitStillEnds) {
+    // Side B has nobody alive: side A's first fighter acts on no one, and the fight is over.
+    protocol::Msg_FightReportInfo report = fight_test::fiveAgainstFive();
+    for (protocol::Msg_FightHeroInfo& fighter : report.BTeam)
+        fighter.Hp = 0;
+    openFight(report);
+    ASSERT_NE(fight(), nullptr);
+    ASSERT_EQ(fight()->events().size(), 2u);
+    EXPECT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 5));
 }
 
 TEST_F(FightLayerTest, AnActorWithoutSoldiersStillHits) {
@@ -261,9 +274,8 @@ TEST_F(FightLayerTest, ThePlaybackShowsCastsProjectilesNumbersCaptionsStunsAndSh
     ASSERT_NE(fight(), nullptr);
     bool shrunk = false;
     for (int index = 0; index < 5; ++index)
-        for (engine::Node* card :
-             {fight()->getleftHeroIconWithid(index), fight()->getrightHeroIconWithid(index)})
-            shrunk = shrunk || card->childByTag(FightLayer::kHpFillTag)->scaleX() < 1.0f;
+        for (bool left : {true, false})
+            shrunk = shrunk || fight()->hpFill(left, index)->scaleX() < 1.0f;
     EXPECT_TRUE(shrunk);
 }
 

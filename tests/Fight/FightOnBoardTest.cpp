@@ -5,14 +5,18 @@
 
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/MapInfoManager.h"
+#include "Config/MonTeamManager.h"
+#include "Config/TextFormat.h"
 #include "Fight/BattleStage.h"
 #include "Fight/FightEnd.h"
 #include "Fight/FightLayer.h"
 #include "Fight/FightPvETrigger.h"
+#include "Fight/FightPvPTrigger.h"
 #include "Fight/PlayerState.h"
 #include "Game/Player/PlayerBattleInfo.h"
 #include "Net/Protocol/Battle.h"
 #include "Net/Protocol/Move.h"
+#include "Net/Protocol/Player.h"
 #include "Scene/Board/Rules/BoardGeometry.h"
 #include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
@@ -194,7 +198,20 @@ TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnc
     frames(2);
     EXPECT_FALSE(open(UITYPE_FIGHT)) << "the fight waits for the landing";
     landOn(MapBlockType::MonsterTeam);
-    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 400));
+    const outdata* square = board->cellAt(board->shape().indexOf({player().tileX, player().tileY}));
+    ASSERT_NE(square, nullptr);
+    const MonTeamInfo* team = MonTeamManager::Instance()->FindMonTeamInfo(uint16_t(square->dataA));
+    ASSERT_NE(team, nullptr);
+    // The square names its monsters first.
+    const std::string tip = formatText(uiText("enterbattle"), team->name);
+    bool tipped = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            tipped = tipped || std::ranges::count(texts(*board->scene()), tip) > 0;
+            return open(UITYPE_FIGHT);
+        },
+        400));
+    EXPECT_TRUE(tipped);
     UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT)->touchOverAction();
     ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
     UIManager::Instance()->layer<FightEnd>(UITYPE_FIGHT_END)->closeing();
@@ -202,6 +219,63 @@ TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnc
     const std::vector<MsgId> sent = requests();
     EXPECT_EQ(countOf(sent, MsgId::AttackBattlePoint), 0);
     EXPECT_EQ(countOf(sent, MsgId::EndCurrentAct), 1);
+}
+
+TEST_F(FightOnBoard, ARivalsChallengeAnnouncesRankingAndRenownOnceAndLeavesNoReportBehind) {
+    protocol::World2ClientGetMyPvpInfoResult rivals;
+    rivals.rivals.push_back({.ranking = 57, .name = "Cao Ren", .level = 33});
+    Player& player = *Player::Instance();
+    player.OnGetPvpInfo(rivals);
+    const int32_t renown = player.getPlayerBaseInfo().renown;
+    GameData::Instance()->pvpIndex = 0;
+    UIManager& ui = *UIManager::Instance();
+    ui.createUI(UITYPE_FIGHT_PVP_TRIGGER, board->scene());
+    ui.layer<FightPvPTrigger>(UITYPE_FIGHT_PVP_TRIGGER)
+        ->touchSelectMenuButtonAction(FightPvPTrigger::kChallengeTag);
+    frames(2);
+    EXPECT_EQ(countOf(requests(), MsgId::AttackBattlePoint), 1);
+
+    // The new standing comes during the fight, with a message of its own that waits for the fight's end.
+    send(answer(protocol::ResultCode::Success, 1));
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 20));
+    using protocol::BaseProperty;
+    send(protocol::World2ClientPlayerBaseProChange{uint16_t(BaseProperty::Ranking), 0, 57, 0},
+         protocol::World2ClientPlayerBaseProChange{uint16_t(BaseProperty::Renown), 12, renown + 12, 0});
+    ui.addMsgLayer(MSGBOX_HOVER_TEXT, board->scene(), "pushed during the fight");
+    frames(5);
+    EXPECT_EQ(ui.getWaitMsgNum(), 0) << "held while the fight plays";
+    const std::string ranked = formatText(uiText("playerrankup"), 57);
+    const std::string renowned = formatText(uiText("playerRenownUp"), 12);
+    const auto shown = [&](const std::string& text) {
+        return int(std::ranges::count(floatingOnBoard(), text));
+    };
+    ui.layer<FightLayer>(UITYPE_FIGHT)->touchOverAction();
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
+    frames(2);
+    EXPECT_GT(ui.getWaitMsgNum(), 0) << "released after it";
+    EXPECT_EQ(shown(ranked), 1);
+    EXPECT_EQ(shown(renowned), 1);
+
+    ui.layer<FightEnd>(UITYPE_FIGHT_END)->touchReplayAction();
+    frames(2);
+    ui.layer<FightLayer>(UITYPE_FIGHT)->touchOverAction();
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
+    ui.layer<FightEnd>(UITYPE_FIGHT_END)->closeing();
+    frames(5);
+    EXPECT_EQ(shown(ranked), 1);
+    EXPECT_EQ(shown(renowned), 1);
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0) << "a challenge ends no move";
+
+    // A stored fight of a point that the tables lack is played, and spent: no landing plays it again.
+    constexpr int32_t kUnlistedPoint = 4242;
+    GameData::Instance()->battlePointId = kUnlistedPoint;
+    send(protocol::World2ClientGetFightReportResult{protocol::ResultCode::Success, answer({}).report});
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 20));
+    ui.removeUI(UITYPE_FIGHT);
+    frames(2);
+    board->initEnterFight();
+    frames(2);
+    EXPECT_FALSE(open(UITYPE_FIGHT));
 }
 
 TEST_F(FightOnBoard, ADefeatsShortcutsOpenTheirPagesOnTheBoardAndThosePagesTakeTaps) {

@@ -2,6 +2,7 @@
 
 #include "Config/BattleInfoManager.h"
 #include "Config/MonTeamManager.h"
+#include "Config/QueueInfoManager.h"
 #include "Config/TextFormat.h"
 #include "Fight/BattleStage.h"
 #include "Fight/FightBattle.h"
@@ -10,6 +11,7 @@
 #include "Fight/PlayerState.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -176,6 +178,35 @@ TEST_F(FightPagesTest, TheLaunchPageShowsTheTeamSwapsToItsDropsAndAsksForStoredF
     EXPECT_NE(launch(), nullptr);
     launch()->touchQueueAction();
     EXPECT_EQ(GameData::Instance()->queueOpenFrom, 2);
+}
+
+TEST_F(FightPagesTest, TheLaunchGridTakesTheTeamsHeroesInCellOrderAndNoMoreThanFive) {
+    // Teams of the test's own on a formation that marks all nine cells.
+    TempFolder folder;
+    const auto table = [&](std::string_view name, const std::string& rows) {
+        return folder.write(name, "\xEF\xBB\xBFheader\n" + rows).string();
+    };
+    ASSERT_TRUE(QueueInfoManager::Instance()->Load(
+        table("QueueInfo.csv", "901,Nine,all,1,1,1,1,1,1,1,1,1,0,0,0,0,0\n")));
+    ASSERT_TRUE(MonTeamManager::Instance()->Load(
+        table("MonTeamInfo.csv", "9001,Ninefold,3,0,901,0,talk,0,1,2,3,4,0,0,0,0,0,0,0\n"
+                                 "9002,Stuck,3,0,901,0,talk,1,99999,2,3,4,0,0,0,0,0,0,0\n")));
+    ASSERT_TRUE(BattleInfoManager::Instance()->LoadBattlePointInfo(
+        table("BattlePointInfo.csv", "9001,2,1,9001,0\n9002,2,1,9002,0\n")));
+    struct Case {
+        int32_t point;
+        int emptyCells, heroCells;
+    };
+    // A hero id of 0 shows an empty cell and uses the id up; an id without a hero shows nothing and
+    // holds the following cells to itself.
+    for (const Case c : {Case{9001, 1, 4}, Case{9002, 0, 1}}) {
+        openLaunch(c.point, false);
+        ASSERT_NE(launch(), nullptr) << c.point;
+        EXPECT_EQ(framesShown(*launch(), "queueIcon_1.png"), c.emptyCells) << c.point;
+        EXPECT_EQ(framesShown(*launch(), "queueIcon_0.png"), c.heroCells) << c.point;
+        ui().removeUI(UITYPE_FIGHT_PVE_TRIGGER);
+        frames(1);
+    }
 }
 
 TEST_F(FightPagesTest, ClosingTheLaunchPageEndsOnlyABoardMove) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class FightingHeroInfo;
+
 /// The kinds of timed effect. The resolution itself only ever creates the stun.
 enum class FightBuffType : int16_t {
     LowerADC = 1001,
@@ -26,4 +28,20 @@ struct FightBuffInfo {
     FightBuffType kind{};
     FightStateType state{};
     int16_t value = 0, value2 = 0, value3 = 0, value4 = 0;
+
+    /// Adds a counted effect's value to its fighter's bonuses, which the recount has just zeroed. A
+    /// lowering wraps below 0.
+    void OnStateEvent_CountPro(FightingHeroInfo& fighter) const;
+
+    // The other moments of a fight at which an effect may act: its start, a hit, a skill used, a skill,
+    // a physical or a magic skill taken, a hit taken, a cure. No kind of effect acts at them yet, and
+    // the fight raises none of them.
+    void OnStateEvent_Start(FightingHeroInfo&) const {}
+    void OnStateEvent_Hit(FightingHeroInfo&) const {}
+    void OnStateEvent_UseSkill(FightingHeroInfo&) const {}
+    void OnStateEvent_BeSkill(FightingHeroInfo&) const {}
+    void OnStateEvent_BeADCSkill(FightingHeroInfo&) const {}
+    void OnStateEvent_BeAPCSkill(FightingHeroInfo&) const {}
+    void OnStateEvent_BeHit(FightingHeroInfo&) const {}
+    void OnStateEvent_BeTreat(FightingHeroInfo&) const {}
 };

@@ -184,6 +184,7 @@ FightResolution resolveFight(protocol::Msg_FightReportInfo& report) {
     FightSide sideA = getFightHeroInfo(report.ATeam);
     FightSide sideB = getFightHeroInfo(report.BTeam);
     FightResolution resolution;
-    FightManager::Instance()->Fighting(sideA, sideB, resolution.events, report, resolution.lost);
+    resolution.fought =
+        FightManager::Instance()->Fighting(sideA, sideB, resolution.events, report, resolution.lost);
     return resolution;
 }

@@ -41,6 +41,7 @@ FightSide getFightHeroInfo(const std::vector<protocol::Msg_FightHeroInfo>& list)
 void dropFightersWithoutHero(protocol::Msg_FightReportInfo& report);
 
 struct FightResolution {
+    bool fought = false; // false when the sides were refused
     My_FightReportInfo events;
     FightDeadNum lost;
 };

@@ -207,22 +207,27 @@ bool FightingHeroInfo::OnRoundStartEvent() {
 
 void FightingHeroInfo::OnStateEvent_CountPro() {
     InitDInfo();
-    for (const FightBuffInfo& buff : buffs) {
-        if (buff.state != FightStateType::Counted)
-            continue;
-        const auto value = uint16_t(buff.value);
-        switch (buff.kind) {
-        case FightBuffType::LowerADC: ADC_D = uint16_t(ADC_D - value); break;
-        case FightBuffType::LowerAPC: APC_D = uint16_t(APC_D - value); break;
-        case FightBuffType::LowerADF: ADF_D = uint16_t(ADF_D - value); break;
-        case FightBuffType::LowerMF: MF_D = uint16_t(MF_D - value); break;
-        case FightBuffType::RaiseADC: ADC_D = uint16_t(ADC_D + value); break;
-        case FightBuffType::RaiseAPC: APC_D = uint16_t(APC_D + value); break;
-        case FightBuffType::RaiseADF: ADF_D = uint16_t(ADF_D + value); break;
-        case FightBuffType::RaiseMF: MF_D = uint16_t(MF_D + value); break;
-        case FightBuffType::RaiseExtra1: extraCounter1 = uint16_t(extraCounter1 + value); break;
-        case FightBuffType::RaiseExtra2: extraCounter2 = uint16_t(extraCounter2 + value); break;
-        case FightBuffType::Stun: break;
-        }
+    for (const FightBuffInfo& buff : buffs)
+        buff.OnStateEvent_CountPro(*this);
+}
+
+void FightBuffInfo::OnStateEvent_CountPro(FightingHeroInfo& fighter) const {
+    if (state != FightStateType::Counted)
+        return;
+    const auto amount = uint16_t(value);
+    const auto lower = [amount](uint16_t& bonus) { bonus = uint16_t(bonus - amount); };
+    const auto raise = [amount](uint16_t& bonus) { bonus = uint16_t(bonus + amount); };
+    switch (kind) {
+    case FightBuffType::LowerADC: lower(fighter.ADC_D); break;
+    case FightBuffType::LowerAPC: lower(fighter.APC_D); break;
+    case FightBuffType::LowerADF: lower(fighter.ADF_D); break;
+    case FightBuffType::LowerMF: lower(fighter.MF_D); break;
+    case FightBuffType::RaiseADC: raise(fighter.ADC_D); break;
+    case FightBuffType::RaiseAPC: raise(fighter.APC_D); break;
+    case FightBuffType::RaiseADF: raise(fighter.ADF_D); break;
+    case FightBuffType::RaiseMF: raise(fighter.MF_D); break;
+    case FightBuffType::RaiseExtra1: raise(fighter.extraCounter1); break;
+    case FightBuffType::RaiseExtra2: raise(fighter.extraCounter2); break;
+    case FightBuffType::Stun: break;
     }
 }

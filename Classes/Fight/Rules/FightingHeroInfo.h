@@ -60,6 +60,15 @@ public:
     /// Recounts the bonuses from the effects. The first effect a fighter gets thus wipes the bonuses
     /// that came with the report, for good.
     void OnStateEvent_CountPro();
+    /// The other moments of a fight, passed to every effect in order of addition.
+    void OnStateEvent_Start() { raise<&FightBuffInfo::OnStateEvent_Start>(); }
+    void OnStateEvent_Hit() { raise<&FightBuffInfo::OnStateEvent_Hit>(); }
+    void OnStateEvent_UseSkill() { raise<&FightBuffInfo::OnStateEvent_UseSkill>(); }
+    void OnStateEvent_BeSkill() { raise<&FightBuffInfo::OnStateEvent_BeSkill>(); }
+    void OnStateEvent_BeADCSkill() { raise<&FightBuffInfo::OnStateEvent_BeADCSkill>(); }
+    void OnStateEvent_BeAPCSkill() { raise<&FightBuffInfo::OnStateEvent_BeAPCSkill>(); }
+    void OnStateEvent_BeHit() { raise<&FightBuffInfo::OnStateEvent_BeHit>(); }
+    void OnStateEvent_BeTreat() { raise<&FightBuffInfo::OnStateEvent_BeTreat>(); }
 
     uint16_t hp = 0;
     uint16_t rage = 0;
@@ -75,6 +84,11 @@ public:
     std::vector<FightBuffInfo> buffs; // in order of addition
 
 private:
+    template <void (FightBuffInfo::*Hook)(FightingHeroInfo&) const>
+    void raise() {
+        for (const FightBuffInfo& buff : buffs)
+            (buff.*Hook)(*this);
+    }
     int64_t normalHit(const FightingHeroInfo& target, float dfPro, float mfPro) const;
     int64_t skillHit(FightingHeroInfo& target, float dfPro, float mfPro, My_FightEventType special) const;
 };

@@ -298,6 +298,8 @@ void GameMapScene::initFightResult(const protocol::Msg_FightReportInfo& report) 
 void GameMapScene::initEnterFight() {
     if (!fightReportReady)
         return;
+    // The report is played now, whatever its point: a later landing must not play it again.
+    fightReportReady = false;
     changeGameState(GAMEMAPSTATE_FIGHT);
     UIManager& ui = *UIManager::Instance();
     ui.createUI(UITYPE_FIGHT, scene());
@@ -309,7 +311,6 @@ void GameMapScene::initEnterFight() {
         point->kind == BattlePointInfo::kBossKind ? "res/music/bossfight.mp3" : "res/music/fight.mp3", true);
     if (!ui.getLayer(UITYPE_FIGHT_BATTLE))
         GameData::Instance()->fightFlags.fromBoard = false;
-    fightReportReady = false;
 }
 
 // --- The end of the player's move ------------------------------------------------------------------------

@@ -373,7 +373,9 @@ def fight1():
 def battle():
     out = [f("battlenameback.png", 150, 30, "ui.banner_plate"),
             f("battletitleback.png", 420, 60, "ui.banner_plate"),
-            f("fightresultback.png", 560, 260, "ui.panel"),
+            # The result page shows it at 0.9 of its width around the title at (358, 80), and it must
+            # stop above the summary's lines (the defeat page's at 262, 78 under its centre).
+            f("fightresultback.png", 716, 132, "ui.panel"),
             f("fightwin.png", 260, 80, "scenes.result_title", won=True),
             f("fightfail.png", 260, 80, "scenes.result_title", won=False),
             f("dropitembackback.png", 230, 260, "ui.panel", colour=(0.12, 0.07, 0.06)),

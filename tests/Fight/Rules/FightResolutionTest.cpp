@@ -197,6 +197,27 @@ TEST_F(FightResolution, AStunnedFighterLosesItsTurnAndItsBonusesForGood) {
                             "20 0 1 1 0 0", "20 10 3 980 100 0", "20 0 5 834 0 0"));
 }
 
+TEST_F(FightResolution, ARecountSumsTheCountedEffectsOverZeroAndARemovalRecountsAgain) {
+    FightingHeroInfo f;
+    f.SetFightInfo(fighter(kFoot, 0, 1000, 10));
+    f.ADC_D = 40; // from the report: gone at the first recount
+    f.AddBuff(FightBuffType::RaiseADC, FightStateType::Counted, 2, 30, 0, 0, 0);
+    f.AddBuff(FightBuffType::LowerADC, FightStateType::Counted, 2, 10, 0, 0, 0);
+    f.AddBuff(FightBuffType::LowerMF, FightStateType::Counted, 2, 5, 0, 0, 0); // wraps below 0
+    f.AddBuff(FightBuffType::RaiseADF, FightStateType::None, 2, 70, 0, 0, 0);  // not counted
+    f.AddBuff(FightBuffType::RaiseAPC, FightStateType::Counted, 2, 15, 0, 0, 0);
+    f.AddBuff(FightBuffType::RaiseExtra2, FightStateType::Counted, 2, 3, 0, 0, 0);
+    EXPECT_EQ(f.ADC_D, 20);
+    EXPECT_EQ(f.MF_D, 65531);
+    EXPECT_EQ(f.ADF_D, 0);
+    EXPECT_EQ(f.APC_D, 15);
+    EXPECT_EQ(f.extraCounter1, 0);
+    EXPECT_EQ(f.extraCounter2, 3);
+    f.RemoveBuff(FightBuffType::LowerADC);
+    EXPECT_EQ(f.ADC_D, 30);
+    EXPECT_EQ(f.buffs.size(), 5u);
+}
+
 TEST_F(FightResolution, TheFightEndsWithASideThatHasNobodyAliveOrAfter15Rounds) {
     auto noA = report({fighter(kFoot, 0, 0, 10)}, {fighter(kFoot, 0, 1000, 10)});
     EXPECT_THAT(resolveFight(noA).events, IsEmpty());

@@ -87,6 +87,8 @@ TEST_F(TextLayoutTest, AnUprightBoxStacksCharactersAndTurnsLatinSideways) {
     const auto latin = layOut({"Zhao Yun", 26, {29, 120}, HAlign::Center, VAlign::Center, 1});
     ASSERT_EQ(latin.runs.size(), 1u);
     EXPECT_TRUE(latin.runs[0].sideways);
+    // One and a half font sizes holds no second character either.
+    EXPECT_TRUE(layOut({"Black Boar", 12, {18, 68}, HAlign::Center, VAlign::Center, 1}).runs.at(0).sideways);
     const auto cjk = layOut({"\xE5\x85\xB3\xE7\xBE\xBD", 26, {29, 120}, HAlign::Center, VAlign::Center, 1});
     ASSERT_EQ(cjk.runs.size(), 2u);
     EXPECT_FALSE(cjk.runs[0].sideways);
