@@ -2,10 +2,20 @@
 
 #include "shell/ShellFixture.h"
 
+#include "Config/MapInfoManager.h"
+#include "Config/UITextManager.h"
+#include "Game/GameData.h"
+#include "Game/Player/Player.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/PlayerActor.h"
 
+#include <fmt/format.h>
+
 namespace {
+
+constexpr int kFirstLot = 156; // three tiles along map 2's ring from its start
+constexpr int kStartTile = 153;
+constexpr int kFacingRight = 3;
 
 int movesEnded(std::string_view log) {
     int count = 0;
@@ -40,6 +50,31 @@ protected:
         session->frames(40);
     }
     PlayerActor& player() { return *GameMapScene::board()->playerActor(); }
+    GameMapScene& board() { return *GameMapScene::board(); }
+    const outdata& lot() { return board().getCells()[kFirstLot]; }
+
+    /// Rolls a 3 from the start tile by a tap and waits for the landing.
+    void rollThreeFromTheStart() {
+        ASSERT_EQ(player().GetSpriteIndexForTile(), kStartTile);
+        ASSERT_EQ(serverCommand("roll 3"), "true");
+        ASSERT_TRUE(tapImage("btndice.png"));
+        ASSERT_TRUE(runUntil([&] { return player().isMoving; }));
+        ASSERT_TRUE(runUntil([&] { return !player().isMoving; }));
+        session->frames(20);
+    }
+    /// Logs in again, standing before the lot.
+    void loginAgainAtTheStart() {
+        ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", kStartTile, kFacingRight)), "true");
+        game().changeState(GameMain::GAMESTATE_LOGO);
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
+        session->frames(40);
+        ASSERT_TRUE(tapImage("btngotogame1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value() && board().isQuiet(); }));
+        session->frames(40);
+    }
+    bool flagShown() { return board().landFlagAt(lot().dataB) != nullptr; }
 };
 
 TEST_F(PracticeRound, ARollOfThreeShowsTheDiceWalksAndEndsTheMoveOnce) {
@@ -67,4 +102,47 @@ TEST_F(PracticeRound, ARollOfThreeShowsTheDiceWalksAndEndsTheMoveOnce) {
     ASSERT_TRUE(runUntil([&] { return !player().isMoving; }));
     session->frames(100);
     EXPECT_EQ(movesEnded(logged), 3);
+}
+
+TEST_F(PracticeRound, ALotIsBoughtAtItsPriceBuiltOnUpgradedAndAllOfItIsThereAfterALogin) {
+    reachBoard();
+    const int32_t price = MapInfoManager::Instance()->FindMapInfo(GameData::Instance()->mapId)->landPrice;
+    ASSERT_EQ(serverCommand(fmt::format("set 1 gold {}", price - 1)), "true");
+    rollThreeFromTheStart();
+    ASSERT_TRUE(isOpen(UITYPE_BUY_LAND));
+    ASSERT_TRUE(tapImage("btn2Ok.png"));
+    session->frames(4);
+    EXPECT_TRUE(showsText(uiText("nogold"))) << "one short of the price";
+    EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK)) << "no request went out";
+    session->frames(60);
+    EXPECT_EQ(lot().camp, 0);
+    ASSERT_EQ(serverCommand(fmt::format("set 1 gold {}", price)), "true");
+    session->frames(4);
+    ASSERT_TRUE(tapImage("btn2Ok.png"));
+    ASSERT_TRUE(runUntil([&] { return lot().camp == 1 && board().isQuiet(); }));
+    EXPECT_FALSE(isOpen(UITYPE_BUY_LAND));
+    EXPECT_TRUE(flagShown());
+    EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().gold, 0);
+    EXPECT_EQ(movesEnded(logged), 2);
+
+    // The next visit builds on it, the one after upgrades the building; each after a login.
+    ASSERT_EQ(serverCommand("set 1 gold 100000"), "true");
+    loginAgainAtTheStart();
+    EXPECT_EQ(lot().camp, 1) << "the lot is still the player's";
+    rollThreeFromTheStart();
+    ASSERT_TRUE(isOpen(UITYPE_BUILD));
+    ASSERT_TRUE(tapImage("btnJianZao.png"));
+    ASSERT_TRUE(runUntil([&] { return lot().buildId != 0 && board().isQuiet(); }));
+    const int built = lot().buildId;
+    EXPECT_FALSE(flagShown()) << "the building replaces the flag";
+    loginAgainAtTheStart();
+    EXPECT_EQ(lot().buildId, built);
+    rollThreeFromTheStart();
+    ASSERT_TRUE(isOpen(UITYPE_BUILD_UP));
+    ASSERT_TRUE(tapImage("btnlevelup.png"));
+    ASSERT_TRUE(runUntil([&] { return lot().buildId != built && board().isQuiet(); }));
+    const int upgraded = lot().buildId;
+    loginAgainAtTheStart();
+    EXPECT_EQ(lot().camp, 1);
+    EXPECT_EQ(lot().buildId, upgraded);
 }

@@ -1,0 +1,219 @@
+// The other pawns' turns in the whole game, against the practice server: two opponents and a thief over
+// three rounds, their batches sent in one write and sent a second apart.
+
+#include "shell/ShellFixture.h"
+
+#include "Scene/Board/GameMapScene.h"
+#include "Scene/Board/Rules/DiceWalk.h"
+#include "Scene/Pawn/BaseActor.h"
+#include "Scene/Pawn/PlayerActor.h"
+#include "Scene/UILayer/SysUILayer/SysGoLayer.h"
+#include "Widget/VoLabelTTF.h"
+#include "engine/base/Random.h"
+#include "engine/controls/Button.h"
+#include "engine/render/Sprite.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr int kRivalsMap = 3;
+/// The game's and the server's chance, the same in every run.
+constexpr uint32_t kSeed = 1;
+constexpr int kPastTheTutorial = 9;
+constexpr int kFirstRival = 2;
+constexpr int kRounds = 3;
+constexpr int kStateTurns = 3;
+constexpr int kDiceFaces = 6;
+constexpr int kRoundFrames = 3000;
+/// Squares whose landing needs no answer from the player: gold, hero points, no event, plain, card bag.
+constexpr int kQuietSquares[] = {10, 11, 12, 15, 16};
+constexpr int kLandLot = 2;
+constexpr int kRandomEvent = 3;
+
+std::string serverCommand(std::string_view line) {
+    const ToolCommand* server = findToolCommand("server");
+    return server ? (*server)(line).text : "no server command";
+}
+
+int occurrences(std::string_view text, std::string_view part) {
+    int found = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++found;
+    return found;
+}
+
+} // namespace
+
+class PracticeOpponents : public ShellFixture, public ::testing::WithParamInterface<int> {
+protected:
+    /// A new player, moved past the tutorial onto a map with opponents; a thief is on its way.
+    void reachRivals() {
+        engine::pinChanceSeed(kSeed);
+        launch({800, 480});
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
+        session->frames(40);
+        ASSERT_TRUE(tapImage("btngotogame1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+        session->frames(40);
+        ASSERT_TRUE(tapImage("btngo1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        ASSERT_EQ(serverCommand(fmt::format("set 1 stage {}", kPastTheTutorial)), "true");
+        ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kRivalsMap)), "true");
+        game().changeState(GameMain::GAMESTATE_GETMAPINFO);
+        ASSERT_TRUE(runUntil([&] { return state() != GameMain::GAMESTATE_GAMEMAP; }));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value() && board().isQuiet(); }));
+        session->frames(40);
+    }
+    GameMapScene& board() { return *GameMapScene::board(); }
+    PlayerActor& player() { return *board().playerActor(); }
+
+    /// The first face that ends the pawn's walk on a square that `fits`, by the board's own walk rule.
+    std::optional<int> faceOnto(const BaseActor& pawn, const std::function<bool(int tile)>& fits) {
+        const rules::BoardShape& shape = board().shape();
+        rules::WalkBoard road;
+        road.width = shape.columns;
+        road.height = shape.rows;
+        road.road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
+        for (int face = 1; face <= kDiceFaces; ++face) {
+            const rules::WalkStep end = rules::walkEnd(
+                road, {pawn.tileX, pawn.tileY}, static_cast<rules::Facing>(pawn.getActorDirection()), face);
+            if (fits(shape.indexOf(end.tile)))
+                return face;
+        }
+        return std::nullopt;
+    }
+    int kindOf(int tile) { return board().getCells()[static_cast<size_t>(tile)].blockType; }
+    /// A square whose landing needs no answer from the player and plays no event.
+    bool quiet(int tile) {
+        return std::ranges::count(kQuietSquares, kindOf(tile)) && !board().hasMapState(tile);
+    }
+
+    /// The player's roll by a tap, then the round to its end, watching that no two pawns ever play at
+    /// once; the camps in the order they started to play.
+    std::vector<int> playRound(const std::vector<int>& othersRolls = {}) {
+        const auto face = faceOnto(player(), [&](int tile) { return quiet(tile); });
+        EXPECT_TRUE(face) << "no quiet square within a roll";
+        std::string rolls = fmt::format("roll {}", face.value_or(1));
+        for (int other : othersRolls)
+            rolls += fmt::format(" {}", other);
+        EXPECT_EQ(serverCommand(rolls), "true");
+        EXPECT_TRUE(tapImage("btndice.png"));
+        auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
+        std::vector<int> started;
+        std::set<int> playing;
+        bool roundSeen = false;
+        for (int frame = 0; frame < kRoundFrames; ++frame) {
+            session->frames(1);
+            roundSeen = roundSeen || board().isRoundRunning();
+            int busy = 0;
+            for (const auto& pawn : board().getActors()) {
+                const bool plays = pawn->camp != 1 && (pawn->isActing || pawn->isMoving);
+                if (!plays) {
+                    playing.erase(pawn->camp);
+                    continue;
+                }
+                ++busy;
+                if (playing.insert(pawn->camp).second) {
+                    started.push_back(pawn->camp);
+                    queues[pawn->camp] = pawn->getActionQueue();
+                    const auto& all = board().getActors();
+                    nextReady[pawn->camp] = &pawn != &all.back() && (&pawn + 1)->get()->moveEndReceived;
+                }
+            }
+            EXPECT_LE(busy, 1) << "two pawns play at once";
+            if (busy > 0 && dice) {
+                EXPECT_FALSE(dice->getButtonPoint()->isEnabled()) << "the dice lives while a pawn plays";
+            }
+            if (roundSeen && board().isQuiet() && busy == 0)
+                break;
+        }
+        EXPECT_TRUE(roundSeen && board().isQuiet()) << "the round never handed the board back";
+        session->frames(10);
+        return started;
+    }
+    /// What each pawn that played last had in its queue when it started.
+    std::map<int, std::vector<int32_t>> queues;
+    /// For each pawn that played last, whether the next pawn's batch was in when it started.
+    std::map<int, bool> nextReady;
+    /// The camps of the pawns after the player's, in the board's order.
+    std::vector<int> othersInOrder() {
+        std::vector<int> camps;
+        for (const auto& pawn : board().getActors())
+            if (pawn->camp != 1)
+                camps.push_back(pawn->camp);
+        return camps;
+    }
+    std::string roundsShown(int camp) {
+        BaseActor* pawn = board().GetActorForCamp(camp);
+        engine::Node* icon = pawn ? pawn->getSprite()->childByTag(BaseActor::kStateIconTag) : nullptr;
+        auto* label = icon ? dynamic_cast<VoLabelTTF*>(icon->childByTag(1)) : nullptr;
+        return label ? label->getString() : "no icon";
+    }
+};
+
+TEST_P(PracticeOpponents, TwoOpponentsAndAThiefMoveSinglyAndInOrderOverThreeRounds) {
+    reachRivals();
+    ASSERT_EQ(serverCommand(fmt::format("pace {}", GetParam())), "true");
+    ASSERT_EQ(othersInOrder(), (std::vector<int>{kFirstRival, kFirstRival + 1}));
+    ASSERT_EQ(serverCommand(fmt::format("state 1 {} {} {}", kFirstRival, static_cast<int>(CARDSTATE_SEALED),
+                                        kStateTurns)),
+              "true");
+    ASSERT_EQ(serverCommand("arrive thief"), "true");
+    std::vector<std::string> shown;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::vector<int> order = othersInOrder();
+        std::vector<int> othersRolls;
+        int lot = -1;
+        if (round == 0) {
+            // The first opponent onto a random event, the second onto a free lot, with a card to play.
+            const auto onEvent = faceOnto(*board().GetActorForCamp(kFirstRival),
+                                          [&](int tile) { return kindOf(tile) == kRandomEvent; });
+            const auto onLot = faceOnto(*board().GetActorForCamp(kFirstRival + 1), [&](int tile) {
+                lot = tile;
+                return kindOf(tile) == kLandLot && board().getCells()[static_cast<size_t>(tile)].camp == 0;
+            });
+            ASSERT_TRUE(onEvent && onLot);
+            othersRolls = {*onEvent, *onLot};
+            ASSERT_EQ(serverCommand("cards always"), "true");
+        }
+        const size_t logBefore = logged.size();
+        const std::vector<int> started = playRound(othersRolls);
+        // Every pawn that played did so after the ones before it in the list, and once.
+        std::vector<int> expected;
+        for (int camp : order)
+            if (std::ranges::count(started, camp))
+                expected.push_back(camp);
+        EXPECT_EQ(started, expected) << "round " << round;
+        EXPECT_GE(started.size(), 1u) << "round " << round;
+        shown.push_back(roundsShown(kFirstRival));
+        if (round == 0) {
+            const std::string_view during = std::string_view(logged).substr(logBefore);
+            EXPECT_EQ(occurrences(during, "runRandomEventActionOver"), 1) << "the event plays once";
+            const auto& second = queues[kFirstRival + 1];
+            EXPECT_EQ(std::ranges::count(second, static_cast<int32_t>(ActorActionType::UseCard)), 1);
+            EXPECT_EQ(std::ranges::count(second, static_cast<int32_t>(ActorActionType::Building)), 1)
+                << "the purchase";
+            EXPECT_EQ(board().getCells()[static_cast<size_t>(lot)].camp, kFirstRival + 1);
+            ASSERT_EQ(serverCommand("cards sometimes"), "true");
+            EXPECT_EQ(nextReady[kFirstRival], GetParam() == 0) << "the second's batch came with the first's";
+        }
+        if (round == 0) {
+            EXPECT_EQ(othersInOrder().size(), 3u) << "the thief came at the round's end";
+        }
+    }
+    EXPECT_EQ(shown[0], "2");
+    EXPECT_EQ(shown[1], "1");
+    auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
+    ASSERT_TRUE(dice);
+    EXPECT_TRUE(dice->getButtonPoint()->isEnabled()) << "the dice is the player's again";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneWriteAndASecondApart, PracticeOpponents, ::testing::Values(0, 1000));
