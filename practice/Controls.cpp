@@ -1,5 +1,6 @@
 #include "practice/Controls.h"
 
+#include "practice/Changes.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/States.h"
@@ -176,6 +177,18 @@ bool Controls::addPawnState(std::string_view who, uint8_t camp, int16_t kind, ui
     return true;
 }
 
+bool Controls::giveItem(std::string_view who, int32_t baseId, uint8_t count) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    const bool given = addItem(context, baseId, count).has_value();
+    server.store().savePlayer(*account, link->session().player);
+    link->flush();
+    return given;
+}
+
 bool Controls::dropLink(std::string_view who) {
     const auto account = accountOf(who);
     Link* link = account ? server.playerLink(*account) : nullptr;
@@ -321,6 +334,13 @@ std::string Controls::command(std::string_view line) {
         if (!camp || !kind || !turns)
             return usage;
         return answer(addPawnState(words[1], *camp, *kind, *turns));
+    }
+    if (verb == "give" && (words.size() == 3 || words.size() == 4)) {
+        const auto item = numberIn<int32_t>(words[2]);
+        const auto count = words.size() == 4 ? numberIn<uint8_t>(words[3]) : std::optional<uint8_t>(1);
+        if (!item || !count)
+            return usage;
+        return answer(giveItem(words[1], *item, *count));
     }
     if (verb == "drop" && words.size() == 2)
         return answer(dropLink(words[1]));

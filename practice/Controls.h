@@ -20,6 +20,7 @@
 //     pace MS                        send a round's batches MS apart, not in one write (0: one write)
 //     arrive thief|general           a wanderer comes at the end of the next round
 //     state WHO CAMP KIND TURNS      a card state on a pawn of the player's board, pushed at once
+//     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
 //
 // WHO is an account's number or name; ID a message id such as 0x4211.
 
@@ -62,6 +63,9 @@ public:
 
     /// Puts a card state on a pawn of an online player's board, as a card would.
     bool addPawnState(std::string_view who, uint8_t camp, int16_t kind, uint8_t turns);
+
+    /// Puts an item into an online player's bag, as a gain would.
+    bool giveItem(std::string_view who, int32_t baseId, uint8_t count);
 
     /// How far apart a round's batches leave; 0 sends the round in one write.
     void paceBatches(uint32_t ms) { batchPause = ms; }

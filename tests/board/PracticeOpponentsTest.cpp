@@ -1,17 +1,21 @@
-// The other pawns' turns in the whole game, against the practice server: two opponents and a thief over
-// three rounds, their batches sent in one write and sent a second apart.
+// The board with opponents in the whole game, against the practice server: two opponents and a thief over
+// three rounds, their batches sent in one write and sent a second apart; and the player's cards of every
+// kind of target, played by taps.
 
 #include "shell/ShellFixture.h"
 
+#include "Game/Player/Player.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
+#include "Scene/UILayer/MapUILayer/CardTargeting.h"
 #include "Scene/UILayer/SysUILayer/SysGoLayer.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/base/Random.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
+#include "engine/tilemap/TileMap.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +39,14 @@ constexpr int kQuietSquares[] = {10, 11, 12, 15, 16};
 constexpr int kLandLot = 2;
 constexpr int kRandomEvent = 3;
 
+int movesEnded(std::string_view log) {
+    int count = 0;
+    constexpr std::string_view kLine = "---Send Move End";
+    for (size_t at = log.find(kLine); at != std::string_view::npos; at = log.find(kLine, at + kLine.size()))
+        ++count;
+    return count;
+}
+
 std::string serverCommand(std::string_view line) {
     const ToolCommand* server = findToolCommand("server");
     return server ? (*server)(line).text : "no server command";
@@ -49,7 +61,7 @@ int occurrences(std::string_view text, std::string_view part) {
 
 } // namespace
 
-class PracticeOpponents : public ShellFixture, public ::testing::WithParamInterface<int> {
+class RivalsStage : public ShellFixture {
 protected:
     /// A new player, moved past the tutorial onto a map with opponents; a thief is on its way.
     void reachRivals() {
@@ -159,6 +171,8 @@ protected:
     }
 };
 
+class PracticeOpponents : public RivalsStage, public ::testing::WithParamInterface<int> {};
+
 TEST_P(PracticeOpponents, TwoOpponentsAndAThiefMoveSinglyAndInOrderOverThreeRounds) {
     reachRivals();
     ASSERT_EQ(serverCommand(fmt::format("pace {}", GetParam())), "true");
@@ -217,3 +231,113 @@ TEST_P(PracticeOpponents, TwoOpponentsAndAThiefMoveSinglyAndInOrderOverThreeRoun
 }
 
 INSTANTIATE_TEST_SUITE_P(OneWriteAndASecondApart, PracticeOpponents, ::testing::Values(0, 1000));
+
+namespace {
+
+/// How a card is aimed once it is chosen in the bag.
+enum class Aim { Nothing, Rival, Tile, Face };
+
+struct CardCase {
+    int32_t card;
+    const char* icon;
+    Aim aim;
+};
+
+constexpr CardCase kCardCases[] = {
+    {21001, "card_01.png", Aim::Nothing}, // gold rain, on oneself
+    {21013, "card_13.png", Aim::Nothing}, // fast horse, a state on oneself
+    {21003, "card_03.png", Aim::Rival},   // robbery, on an opponent in range
+    {21009, "card_09.png", Aim::Rival},   // slow horse, on anyone
+    {21006, "card_06.png", Aim::Tile},    // stone road, on a square of the road
+    {21004, "card_04.png", Aim::Tile},    // scout, which reveals a marker
+    {21023, "card_23.png", Aim::Tile},    // leap, which moves the pawn
+    {21024, "card_24.png", Aim::Face},    // loaded dice
+};
+
+} // namespace
+
+class PracticeCards : public RivalsStage {
+protected:
+    int cardsInBag(int32_t card) {
+        int count = 0;
+        for (const auto& [guid, item] :
+             Player::Instance()->getPlayerItemList()->getItemListForType(protocol::ItemPacketType::Cards))
+            count += item.baseId == card ? item.count : 0;
+        return count;
+    }
+    /// Opens the bag from the heads-up display, picks the card and uses it.
+    void useFromTheBag(const CardCase& play) {
+        // The gain's floating message shows the card too; the bag's is the one to tap.
+        ASSERT_TRUE(runUntil([&] { return imageAt("btncard.png") && !imageAt("messageback1.png"); }));
+        ASSERT_TRUE(tapImage("btncard.png"));
+        ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_CARD_BAG) && imageAt(play.icon).has_value(); }))
+            << play.icon;
+        session->frames(10);
+        ASSERT_TRUE(tapImage(play.icon));
+        session->frames(4);
+        ASSERT_TRUE(tapImage("btnok.png"));
+        session->frames(10);
+        switch (play.aim) {
+        case Aim::Nothing: break;
+        case Aim::Rival:
+            ASSERT_TRUE(runUntil([&] { return imageAt("btnSelectPlayer.png").has_value(); }));
+            session->frames(10);
+            ASSERT_TRUE(tapImage("btn2Ok.png"));
+            break;
+        case Aim::Face:
+            ASSERT_TRUE(runUntil([&] { return imageAt("btnSelectDice.png").has_value(); }));
+            session->frames(10);
+            ASSERT_TRUE(tapImage("btnSelectDice.png"));
+            break;
+        case Aim::Tile: {
+            ASSERT_TRUE(cardTargeting().isTargeting());
+            ASSERT_FALSE(cardTargeting().targets().empty());
+            const TilePlace tile = cardTargeting().targets().front();
+            const rules::BoardShape& shape = board().shape();
+            const engine::Point centre = board().getTileMap()->position() +
+                                         (board().tileToPosition(tile.column, tile.row) +
+                                          engine::Point{shape.tileWidth / 2, shape.tileHeight / 2}) *
+                                             board().zoom();
+            session->tap(centre);
+            session->frames(4);
+            ASSERT_TRUE(cardTargeting().targetBox());
+            ASSERT_TRUE(tapImage("btn2Ok.png"));
+            break;
+        }
+        }
+    }
+    bool diceWorks() {
+        auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
+        return dice && dice->getButtonPoint()->isEnabled() && board().isQuiet();
+    }
+};
+
+TEST_F(PracticeCards, EveryKindOfCardIsPlayedByTapsAndARefusedOneLeavesTheDiceWorking) {
+    reachRivals();
+    const int entries = movesEnded(logged);
+    for (const CardCase& play : kCardCases) {
+        ASSERT_EQ(serverCommand(fmt::format("give 1 {}", play.card)), "true");
+        session->frames(4);
+        const int before = cardsInBag(play.card);
+        ASSERT_GE(before, 1);
+        useFromTheBag(play);
+        ASSERT_TRUE(runUntil([&] { return cardsInBag(play.card) == before - 1 && diceWorks(); }))
+            << play.icon << " was not played";
+        EXPECT_EQ(movesEnded(logged), entries) << "a card ends no move";
+    }
+    // A refused card stays in the bag and the board goes on.
+    ASSERT_EQ(serverCommand("refuse 0x4223"), "true");
+    const CardCase& refused = kCardCases[0];
+    ASSERT_EQ(serverCommand(fmt::format("give 1 {}", refused.card)), "true");
+    session->frames(4);
+    const int before = cardsInBag(refused.card);
+    useFromTheBag(refused);
+    session->frames(80);
+    EXPECT_EQ(cardsInBag(refused.card), before);
+    ASSERT_TRUE(isOpen(UITYPE_CARD_BAG)) << "the bag stays open for another choice";
+    ASSERT_TRUE(tapImage("btnclose.png"));
+    session->frames(4);
+    ASSERT_TRUE(diceWorks());
+    ASSERT_TRUE(tapImage("btndice.png"));
+    EXPECT_TRUE(runUntil([&] { return player().isMoving; })) << "the dice rolls";
+}
