@@ -86,6 +86,21 @@ protected:
     }
     GameMapScene& board() { return *GameMapScene::board(); }
     PlayerActor& player() { return *board().playerActor(); }
+    /// Leaves for the logo and logs in again, onto the same board.
+    void loginAgain() {
+        game().changeState(GameMain::GAMESTATE_LOGO);
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
+        session->frames(40);
+        ASSERT_TRUE(tapImage("btngotogame1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value() && board().isQuiet(); }));
+        session->frames(40);
+    }
+    bool diceWorks() {
+        auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
+        return dice && dice->getButtonPoint()->isEnabled() && board().isQuiet();
+    }
 
     /// The first face that ends the pawn's walk on a square that `fits`, by the board's own walk rule.
     std::optional<int> faceOnto(const BaseActor& pawn, const std::function<bool(int tile)>& fits) {
@@ -306,10 +321,6 @@ protected:
         }
         }
     }
-    bool diceWorks() {
-        auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
-        return dice && dice->getButtonPoint()->isEnabled() && board().isQuiet();
-    }
 };
 
 TEST_F(PracticeCards, EveryKindOfCardIsPlayedByTapsAndARefusedOneLeavesTheDiceWorking) {
@@ -340,4 +351,23 @@ TEST_F(PracticeCards, EveryKindOfCardIsPlayedByTapsAndARefusedOneLeavesTheDiceWo
     ASSERT_TRUE(diceWorks());
     ASSERT_TRUE(tapImage("btndice.png"));
     EXPECT_TRUE(runUntil([&] { return player().isMoving; })) << "the dice rolls";
+}
+
+class PracticePrison : public RivalsStage {};
+
+TEST_F(PracticePrison, ALoginInPrisonLeavesTheBoardTouchableAndThePrisonPlaysThePlayersTurns) {
+    reachRivals();
+    constexpr int kPrisonTurns = 2;
+    ASSERT_EQ(serverCommand(fmt::format("state 1 1 {} {}", static_cast<int>(CARDSTATE_PRISON), kPrisonTurns)),
+              "true");
+    loginAgain();
+    ASSERT_TRUE(player().isHeroHasState(CARDSTATE_PRISON)) << "the state came with the login";
+    ASSERT_TRUE(runUntil([&] { return diceWorks(); })) << "a state found on entry leaves the board touchable";
+    const int before = movesEnded(logged);
+    // One tap: the jailed turn, the round, then the prison's own turn, until it lets the pawn go.
+    ASSERT_TRUE(tapImage("btndice.png"));
+    ASSERT_TRUE(runUntil([&] { return !player().isHeroHasState(CARDSTATE_PRISON) && diceWorks(); },
+                         kRoundFrames * kPrisonTurns));
+    EXPECT_EQ(movesEnded(logged) - before, kPrisonTurns) << "each jailed turn ends once";
+    EXPECT_TRUE(player().getSprite()->isVisible()) << "the pawn is back on its square";
 }

@@ -8,6 +8,7 @@
 #include "Game/Player/Player.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/PlayerActor.h"
+#include "Scene/UILayer/SysUILayer/CharLayer.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,9 @@ namespace {
 constexpr int kFirstLot = 156; // three tiles along map 2's ring from its start
 constexpr int kStartTile = 153;
 constexpr int kFacingRight = 3;
+constexpr float kStepSeconds = 0.32f;
+constexpr int kStartColumn = 3;
+constexpr int kStartRow = 10;
 
 int movesEnded(std::string_view log) {
     int count = 0;
@@ -84,7 +88,23 @@ TEST_F(PracticeRound, ARollOfThreeShowsTheDiceWalksAndEndsTheMoveOnce) {
     ASSERT_TRUE(tapImage("btndice.png"));
     ASSERT_TRUE(runUntil([&] { return player().isMoving; }));
     ASSERT_TRUE(runUntil([&] { return imageAt("dicedot_3.png").has_value(); })) << "the dice shows its face";
-    ASSERT_TRUE(runUntil([&] { return !player().isMoving; }));
+    // The frames at which the pawn reaches each tile of its walk, heading right along the row: one tile
+    // every 0.32 s.
+    const auto onTile = [&](int column) {
+        return player().GetPosition().x >= player().GetSpritePosition(column, kStartRow).x;
+    };
+    std::vector<int> reached;
+    for (int frame = 0; frame < kPatienceFrames && player().isMoving; ++frame) {
+        session->frames(1);
+        const int next = kStartColumn + static_cast<int>(reached.size()) + 1;
+        if (onTile(next))
+            reached.push_back(frame);
+    }
+    ASSERT_EQ(reached.size(), 3u);
+    for (size_t step = 1; step < reached.size(); ++step)
+        EXPECT_NEAR((reached[step] - reached[step - 1]) * drive::Session::kFrameSeconds, kStepSeconds,
+                    drive::Session::kFrameSeconds)
+            << "step " << step;
     EXPECT_EQ(player().GetSpriteIndexForTile(), 156) << "three tiles along the ring";
     // The free lot's dialog holds the end of the move until it is closed.
     ASSERT_TRUE(isOpen(UITYPE_BUY_LAND));
@@ -145,4 +165,31 @@ TEST_F(PracticeRound, ALotIsBoughtAtItsPriceBuiltOnUpgradedAndAllOfItIsThereAfte
     loginAgainAtTheStart();
     EXPECT_EQ(lot().camp, 1);
     EXPECT_EQ(lot().buildId, upgraded);
+}
+
+TEST_F(PracticeRound, ABannedWordIsNotSentAndOtherChatShowsInThePageAndTheStrip) {
+    reachBoard();
+    ASSERT_TRUE(tapImage("12345679.png"));
+    ASSERT_TRUE(runUntil([&] { return imageAt("charsmallback.png").has_value(); }));
+    ASSERT_TRUE(tapImage("charsmallback.png"));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btnfasong.png").has_value(); }));
+    const std::string name = Player::Instance()->getPlayerBaseInfo().name;
+    const auto say = [&](std::string_view text) {
+        ASSERT_TRUE(tapImage("charinputback.png"));
+        ASSERT_TRUE(session->type(text));
+        ASSERT_TRUE(tapImage("btnfasong.png"));
+        session->frames(20);
+    };
+    say("what an idiot move");
+    for (const std::string& text : session->look().texts)
+        EXPECT_FALSE(text.starts_with("[World]")) << "the server echoed " << text;
+    // The refused line stays in the field for the player to mend; this one wipes it.
+    findOnStage<CharLayer>()->inputBox().setText("");
+    say("Well met at the ford");
+    // The line's head is held together by no-break spaces.
+    const std::string line = fmt::format("[World]\u00a0{}:\u00a0Well met at the ford", name);
+    EXPECT_TRUE(showsText(line)) << "in the page";
+    ASSERT_TRUE(tapImage("btnclose.png"));
+    session->frames(10);
+    EXPECT_TRUE(showsText(line)) << "in the strip";
 }
