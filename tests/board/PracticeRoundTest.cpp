@@ -7,6 +7,7 @@
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
 
@@ -67,8 +68,9 @@ protected:
         session->frames(20);
     }
     /// Logs in again, standing before the lot.
-    void loginAgainAtTheStart() {
-        ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", kStartTile, kFacingRight)), "true");
+    void loginAgainAtTheStart() { loginAgainAt(kStartTile, kFacingRight); }
+    void loginAgainAt(int tile, int facing) {
+        ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", tile, facing)), "true");
         game().changeState(GameMain::GAMESTATE_LOGO);
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
         ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
@@ -192,4 +194,92 @@ TEST_F(PracticeRound, ABannedWordIsNotSentAndOtherChatShowsInThePageAndTheStrip)
     ASSERT_TRUE(tapImage("btnclose.png"));
     session->frames(10);
     EXPECT_TRUE(showsText(line)) << "in the strip";
+}
+
+namespace {
+
+/// What a landing does that can be seen: a page that holds the end of the move, or a gain or an event
+/// after which the move ends at once.
+enum class Landing { Page, RandomEvent, Gold, HeroPoints, CardBag };
+
+struct SquareCase {
+    int kind;
+    Landing landing;
+    UITYPE page = UITYPE_NONE;
+};
+
+constexpr SquareCase kSquares[] = {
+    {3, Landing::RandomEvent},
+    {4, Landing::Page, UITYPE_FIGHT_PVE_TRIGGER},
+    {5, Landing::Page, UITYPE_TAVERN},
+    {6, Landing::Page, UITYPE_PLAYGROUND},
+    {7, Landing::Page, UITYPE_BINGSHU_UP},
+    {8, Landing::Page, UITYPE_HOSPITAL},
+    {9, Landing::Page, UITYPE_BLACKSMITH},
+    {10, Landing::Gold},
+    {11, Landing::HeroPoints},
+    {16, Landing::CardBag},
+};
+
+int cardsHeld() {
+    return Player::Instance()->getPlayerItemList()->getItemListNum(protocol::ItemPacketType::Cards);
+}
+
+} // namespace
+
+TEST_F(PracticeRound, EverySquareKindDoesItsOwnThingAndEndsTheMoveOnce) {
+    reachBoard();
+    ASSERT_EQ(serverCommand("set 1 stage 9"), "true"); // past the tutorial, whose chapters steer the landings
+    const rules::BoardShape shape = board().shape();
+    const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
+    const auto pointOf = [&](int tile) {
+        return rules::TilePoint{tile % shape.columns, tile / shape.columns};
+    };
+    for (const SquareCase& square : kSquares) {
+        SCOPED_TRACE(square.kind);
+        // The square of that kind, and a tile and facing one step before it.
+        const auto& cells = board().getCells();
+        const auto target = std::ranges::find(cells, square.kind, &outdata::blockType);
+        ASSERT_NE(target, cells.end());
+        std::optional<std::pair<int, int>> before;
+        rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
+        for (int tile = 0; tile < static_cast<int>(cells.size()) && !before; ++tile)
+            for (int facing = 0; facing < 4 && !before; ++facing)
+                if (road(pointOf(tile)) &&
+                    shape.indexOf(
+                        rules::walkEnd(walk, pointOf(tile), static_cast<rules::Facing>(facing), 1).tile) ==
+                        target->tileIndex)
+                    before = {tile, facing};
+        ASSERT_TRUE(before);
+        loginAgainAt(before->first, before->second);
+        const int ended = movesEnded(logged);
+        const auto& base = Player::Instance()->getPlayerBaseInfo();
+        const int32_t gold = base.gold;
+        const int32_t heroPoints = base.heroPoints;
+        const int cards = cardsHeld();
+        const size_t mark = logged.size();
+        ASSERT_EQ(serverCommand("roll 1"), "true");
+        ASSERT_TRUE(tapImage("btndice.png"));
+        ASSERT_TRUE(runUntil([&] { return player().isMoving; }));
+        ASSERT_TRUE(runUntil([&] { return !player().isMoving; }));
+        if (square.landing == Landing::Page) {
+            ASSERT_TRUE(runUntil([&] { return isOpen(square.page); }));
+            session->frames(40);
+            EXPECT_EQ(movesEnded(logged), ended) << "the page holds the end of the move";
+            ASSERT_TRUE(tapImage("btnclose.png"));
+        }
+        ASSERT_TRUE(runUntil([&] { return movesEnded(logged) == ended + 1 && board().isQuiet(); }));
+        session->frames(40);
+        EXPECT_EQ(movesEnded(logged), ended + 1);
+        switch (square.landing) {
+        case Landing::Page: EXPECT_FALSE(isOpen(square.page)); break;
+        case Landing::RandomEvent:
+            EXPECT_NE(std::string_view(logged).substr(mark).find("runRandomEventActionOver"),
+                      std::string::npos);
+            break;
+        case Landing::Gold: EXPECT_GT(base.gold, gold); break;
+        case Landing::HeroPoints: EXPECT_GT(base.heroPoints, heroPoints); break;
+        case Landing::CardBag: EXPECT_GT(cardsHeld(), cards); break;
+        }
+    }
 }
