@@ -214,7 +214,9 @@ TEST_P(PracticeOpponents, TwoOpponentsAndAThiefMoveSinglyAndInOrderOverThreeRoun
             ASSERT_EQ(serverCommand("cards always"), "true");
         }
         const size_t logBefore = logged.size();
+        const int ended = movesEnded(logged);
         const std::vector<int> started = playRound(othersRolls);
+        EXPECT_EQ(movesEnded(logged), ended + 1) << "only the player's own move ends; round " << round;
         // Every pawn that played did so after the ones before it in the list, and once.
         std::vector<int> expected;
         for (int camp : order)

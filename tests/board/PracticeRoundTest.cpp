@@ -19,6 +19,8 @@ constexpr int kFirstLot = 156; // three tiles along map 2's ring from its start
 constexpr int kStartTile = 153;
 constexpr int kFacingRight = 3;
 constexpr float kStepSeconds = 0.32f;
+constexpr int kFacings = 4;
+constexpr int kTavern = 5;
 constexpr int kStartColumn = 3;
 constexpr int kStartRow = 10;
 
@@ -79,6 +81,20 @@ protected:
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
         ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value() && board().isQuiet(); }));
         session->frames(40);
+    }
+    /// A road tile and a facing from which a walk of one ends on `tile`.
+    std::optional<std::pair<int, int>> oneStepBefore(int tile) {
+        const rules::BoardShape& shape = board().shape();
+        const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
+        const rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
+        for (int from = 0; from < shape.columns * shape.rows; ++from) {
+            const rules::TilePoint at{from % shape.columns, from / shape.columns};
+            for (int facing = 0; facing < kFacings && road(at); ++facing)
+                if (shape.indexOf(rules::walkEnd(walk, at, static_cast<rules::Facing>(facing), 1).tile) ==
+                    tile)
+                    return std::pair{from, facing};
+        }
+        return std::nullopt;
     }
     bool flagShown() { return board().landFlagAt(lot().dataB) != nullptr; }
 };
@@ -230,26 +246,13 @@ int cardsHeld() {
 TEST_F(PracticeRound, EverySquareKindDoesItsOwnThingAndEndsTheMoveOnce) {
     reachBoard();
     ASSERT_EQ(serverCommand("set 1 stage 9"), "true"); // past the tutorial, whose chapters steer the landings
-    const rules::BoardShape shape = board().shape();
-    const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
-    const auto pointOf = [&](int tile) {
-        return rules::TilePoint{tile % shape.columns, tile / shape.columns};
-    };
     for (const SquareCase& square : kSquares) {
         SCOPED_TRACE(square.kind);
         // The square of that kind, and a tile and facing one step before it.
         const auto& cells = board().getCells();
         const auto target = std::ranges::find(cells, square.kind, &outdata::blockType);
         ASSERT_NE(target, cells.end());
-        std::optional<std::pair<int, int>> before;
-        rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
-        for (int tile = 0; tile < static_cast<int>(cells.size()) && !before; ++tile)
-            for (int facing = 0; facing < 4 && !before; ++facing)
-                if (road(pointOf(tile)) &&
-                    shape.indexOf(
-                        rules::walkEnd(walk, pointOf(tile), static_cast<rules::Facing>(facing), 1).tile) ==
-                        target->tileIndex)
-                    before = {tile, facing};
+        const auto before = oneStepBefore(target->tileIndex);
         ASSERT_TRUE(before);
         loginAgainAt(before->first, before->second);
         const int ended = movesEnded(logged);
@@ -282,4 +285,17 @@ TEST_F(PracticeRound, EverySquareKindDoesItsOwnThingAndEndsTheMoveOnce) {
         case Landing::CardBag: EXPECT_GT(cardsHeld(), cards); break;
         }
     }
+    // A tavern whose offer the server refuses opens no page, and the move ends all the same.
+    ASSERT_EQ(serverCommand("refuse 0x4212"), "true");
+    const auto& cells = board().getCells();
+    const auto tavern = std::ranges::find(cells, kTavern, &outdata::blockType);
+    ASSERT_NE(tavern, cells.end());
+    const auto before = oneStepBefore(tavern->tileIndex);
+    ASSERT_TRUE(before);
+    loginAgainAt(before->first, before->second);
+    const int ended = movesEnded(logged);
+    ASSERT_EQ(serverCommand("roll 1"), "true");
+    ASSERT_TRUE(tapImage("btndice.png"));
+    ASSERT_TRUE(runUntil([&] { return movesEnded(logged) == ended + 1 && board().isQuiet(); }));
+    EXPECT_FALSE(isOpen(UITYPE_TAVERN));
 }
