@@ -4,6 +4,8 @@
 
 #include "shell/ShellFixture.h"
 
+#include "Config/TextFormat.h"
+#include "Config/UITextManager.h"
 #include "Game/Player/Player.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Board/Rules/DiceWalk.h"
@@ -33,11 +35,13 @@ constexpr int kFirstRival = 2;
 constexpr int kRounds = 3;
 constexpr int kStateTurns = 3;
 constexpr int kDiceFaces = 6;
+constexpr int kFacings = 4;
 constexpr int kRoundFrames = 3000;
 /// Squares whose landing needs no answer from the player: gold, hero points, no event, plain, card bag.
 constexpr int kQuietSquares[] = {10, 11, 12, 15, 16};
 constexpr int kLandLot = 2;
 constexpr int kRandomEvent = 3;
+constexpr int kMonsterSquare = 13;
 
 int movesEnded(std::string_view log) {
     int count = 0;
@@ -114,6 +118,20 @@ protected:
                 road, {pawn.tileX, pawn.tileY}, static_cast<rules::Facing>(pawn.getActorDirection()), face);
             if (fits(shape.indexOf(end.tile)))
                 return face;
+        }
+        return std::nullopt;
+    }
+    /// A road tile and a facing from which a walk of one ends on `tile`.
+    std::optional<std::pair<int, int>> oneStepBefore(int tile) {
+        const rules::BoardShape& shape = board().shape();
+        const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
+        const rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
+        for (int from = 0; from < shape.columns * shape.rows; ++from) {
+            const rules::TilePoint at{from % shape.columns, from / shape.columns};
+            for (int facing = 0; facing < kFacings && road(at); ++facing)
+                if (shape.indexOf(rules::walkEnd(walk, at, static_cast<rules::Facing>(facing), 1).tile) ==
+                    tile)
+                    return std::pair{from, facing};
         }
         return std::nullopt;
     }
@@ -372,4 +390,35 @@ TEST_F(PracticePrison, ALoginInPrisonLeavesTheBoardTouchableAndThePrisonPlaysThe
                          kRoundFrames * kPrisonTurns));
     EXPECT_EQ(movesEnded(logged) - before, kPrisonTurns) << "each jailed turn ends once";
     EXPECT_TRUE(player().getSprite()->isVisible()) << "the pawn is back on its square";
+}
+
+class PracticeMonster : public RivalsStage {};
+
+TEST_F(PracticeMonster, AMonsterSquareWithoutAFormationCostsGoldAndEndsTheMoveOnce) {
+    reachRivals();
+    const auto& cells = board().getCells();
+    const auto monster = std::ranges::find(cells, kMonsterSquare, &outdata::blockType);
+    ASSERT_NE(monster, cells.end());
+    const auto before = oneStepBefore(monster->tileIndex);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", before->first, before->second)), "true");
+    loginAgain();
+    const int ended = movesEnded(logged);
+    const int32_t gold = Player::Instance()->getPlayerBaseInfo().gold;
+    // A new player's formation is empty: the server takes gold in place of the fight.
+    ASSERT_EQ(serverCommand("roll 1"), "true");
+    ASSERT_TRUE(tapImage("btndice.png"));
+    bool told = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const int32_t lost = gold - Player::Instance()->getPlayerBaseInfo().gold;
+            told = told || (lost > 0 && showsText(formatText(uiText("fightnoqueue"), lost)));
+            return movesEnded(logged) == ended + 1 && board().isQuiet();
+        },
+        kRoundFrames));
+    EXPECT_TRUE(told) << "the refusal names the gold lost";
+    EXPECT_LT(Player::Instance()->getPlayerBaseInfo().gold, gold);
+    session->frames(80);
+    EXPECT_EQ(movesEnded(logged), ended + 1);
+    EXPECT_FALSE(isOpen(UITYPE_FIGHT));
 }
