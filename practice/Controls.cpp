@@ -1,6 +1,9 @@
 #include "practice/Controls.h"
 
+#include "practice/Changes.h"
+#include "practice/Rules.h"
 #include "practice/Server.h"
+#include "practice/States.h"
 #include "practice/World.h"
 
 #include <fmt/format.h>
@@ -130,7 +133,11 @@ bool Controls::setTile(std::string_view who, int tile, std::optional<uint8_t> fa
 }
 
 std::optional<int> Controls::takeFixedRoll() {
-    return std::exchange(nextRoll, std::nullopt);
+    if (nextRolls.empty())
+        return std::nullopt;
+    const int face = nextRolls.front();
+    nextRolls.pop_front();
+    return face;
 }
 
 void Controls::refuse(protocol::MsgId request, protocol::ResultCode code, int times) {
@@ -155,6 +162,31 @@ Controls::Verdict Controls::verdictFor(protocol::MsgId request) {
         return verdict;
     }
     return {};
+}
+
+bool Controls::addPawnState(std::string_view who, uint8_t camp, int16_t kind, uint8_t turns) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link || (camp != kPlayerCamp && !link->session().player.rival(camp) &&
+                  !link->session().player.wanderer(camp)))
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    addState(context, camp, static_cast<CardState>(kind), turns);
+    server.store().savePlayer(*account, link->session().player);
+    link->flush();
+    return true;
+}
+
+bool Controls::giveItem(std::string_view who, int32_t baseId, uint8_t count) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    const bool given = addItem(context, baseId, count).has_value();
+    server.store().savePlayer(*account, link->session().player);
+    link->flush();
+    return given;
 }
 
 bool Controls::dropLink(std::string_view who) {
@@ -233,11 +265,20 @@ std::string Controls::command(std::string_view line) {
         }
         return usage;
     }
-    if (verb == "roll" && words.size() == 2) {
-        const auto face = numberIn<int>(words[1]);
-        if (!face)
-            return usage;
-        fixNextRoll(*face);
+    if (verb == "roll" && words.size() >= 2) {
+        std::vector<int> faces;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto face = numberIn<int>(words[i]);
+            if (!face)
+                return usage;
+            faces.push_back(*face);
+        }
+        for (int face : faces)
+            fixNextRoll(face);
+        return "ok";
+    }
+    if (verb == "cards" && words.size() == 2 && (words[1] == "always" || words[1] == "sometimes")) {
+        setEagerCards(words[1] == "always");
         return "ok";
     }
     if ((verb == "refuse" || verb == "delay" || verb == "swallow") && words.size() >= 2) {
@@ -271,6 +312,35 @@ std::string Controls::command(std::string_view line) {
             return usage;
         refuse(request, static_cast<protocol::ResultCode>(*code), *count);
         return "ok";
+    }
+    if (verb == "pace" && words.size() == 2) {
+        const auto ms = numberIn<uint32_t>(words[1]);
+        if (!ms)
+            return usage;
+        paceBatches(*ms);
+        return "ok";
+    }
+    if (verb == "arrive" && words.size() == 2) {
+        if (words[1] != "thief" && words[1] != "general")
+            return usage;
+        forceArrival(
+            static_cast<uint8_t>(words[1] == "thief" ? Wanderer::Kind::Thief : Wanderer::Kind::General));
+        return "ok";
+    }
+    if (verb == "state" && words.size() == 5) {
+        const auto camp = numberIn<uint8_t>(words[2]);
+        const auto kind = numberIn<int16_t>(words[3]);
+        const auto turns = numberIn<uint8_t>(words[4]);
+        if (!camp || !kind || !turns)
+            return usage;
+        return answer(addPawnState(words[1], *camp, *kind, *turns));
+    }
+    if (verb == "give" && (words.size() == 3 || words.size() == 4)) {
+        const auto item = numberIn<int32_t>(words[2]);
+        const auto count = words.size() == 4 ? numberIn<uint8_t>(words[3]) : std::optional<uint8_t>(1);
+        if (!item || !count)
+            return usage;
+        return answer(giveItem(words[1], *item, *count));
     }
     if (verb == "drop" && words.size() == 2)
         return answer(dropLink(words[1]));

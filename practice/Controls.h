@@ -9,13 +9,18 @@
 //     set WHO stage N                the tutorial stage
 //     set WHO map ID                 onto that map's start tile
 //     set WHO tile TILE [FACING]
-//     roll FACE                      the next dice roll
+//     roll FACE [FACE...]            the next dice rolls, whoever rolls, in order
+//     cards always|sometimes         whether the rivals play a card whenever they have a use for one
 //     refuse ID [CODE|NAME] [TIMES]  answer the next request(s) of that id with a refusal
 //     delay ID MS [TIMES]            hold them for a while
 //     swallow ID [TIMES]             drop them unanswered
 //     drop WHO                       close the player's game link
 //     push WHO HEX                   send a message body in a frame
 //     push-raw WHO HEX               send bytes as they are
+//     pace MS                        send a round's batches MS apart, not in one write (0: one write)
+//     arrive thief|general           a wanderer comes at the end of the next round
+//     state WHO CAMP KIND TURNS      a card state on a pawn of the player's board, pushed at once
+//     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
 //
 // WHO is an account's number or name; ID a message id such as 0x4211.
 
@@ -23,9 +28,11 @@
 #include "practice/Refusal.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace practice {
@@ -43,13 +50,29 @@ public:
     bool setMap(std::string_view who, int mapId);
     bool setTile(std::string_view who, int tile, std::optional<uint8_t> facing = std::nullopt);
 
-    /// The face of the next roll, whoever rolls.
-    void fixNextRoll(int face) { nextRoll = face; }
+    /// The face of the next roll that is not fixed yet, whoever rolls.
+    void fixNextRoll(int face) { nextRolls.push_back(face); }
     std::optional<int> takeFixedRoll();
+    /// Rivals play a card at every chance, not now and then.
+    void setEagerCards(bool on) { eagerCards = on; }
+    bool cardsEagerly() const { return eagerCards; }
 
     void refuse(protocol::MsgId request, protocol::ResultCode code, int times = 1);
     void delay(protocol::MsgId request, uint32_t ms, int times = 1);
     void swallow(protocol::MsgId request, int times = 1);
+
+    /// Puts a card state on a pawn of an online player's board, as a card would.
+    bool addPawnState(std::string_view who, uint8_t camp, int16_t kind, uint8_t turns);
+
+    /// Puts an item into an online player's bag, as a gain would.
+    bool giveItem(std::string_view who, int32_t baseId, uint8_t count);
+
+    /// How far apart a round's batches leave; 0 sends the round in one write.
+    void paceBatches(uint32_t ms) { batchPause = ms; }
+    uint32_t batchPauseMs() const { return batchPause; }
+    /// A wanderer of that kind (its number as the rules keep it) arrives at the end of the next round.
+    void forceArrival(uint8_t kind) { arrival = kind; }
+    std::optional<uint8_t> takeForcedArrival() { return std::exchange(arrival, std::nullopt); }
 
     bool dropLink(std::string_view who);
     bool pushFrame(std::string_view who, protocol::Bytes body);
@@ -85,7 +108,10 @@ private:
 
     Server& server;
     std::vector<Rule> rules;
-    std::optional<int> nextRoll;
+    std::deque<int> nextRolls;
+    bool eagerCards = false;
+    uint32_t batchPause = 0;
+    std::optional<uint8_t> arrival;
     bool recording = false;
     std::vector<protocol::MsgId> seen;
 };

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace practice {
@@ -47,6 +48,8 @@ public:
     }
     /// Queues bytes as they are.
     void sendRaw(protocol::Bytes bytes);
+    /// Takes out what is queued and not yet written, for the caller to send later.
+    std::vector<uint8_t> takeQueued() { return std::exchange(queued, {}); }
     /// Starts writing whatever is queued.
     void flush();
 

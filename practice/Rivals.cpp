@@ -104,7 +104,9 @@ void land(Context& context, const Board& board, uint8_t camp, int16_t tile) {
 
 void maybePlayCard(Context& context, const Board& board, uint8_t camp) {
     PlayerState& player = context.player();
-    if (hasState(player, camp, CardState::Sealed) || context.server.chance().below(kPercent) >= kCardPercent)
+    if (hasState(player, camp, CardState::Sealed))
+        return;
+    if (!context.server.controls().cardsEagerly() && context.server.chance().below(kPercent) >= kCardPercent)
         return;
     Msg_MapNpcInfo* rival = player.rival(camp);
     for (std::size_t slot = 0; slot < rival->cards.size(); ++slot) {

@@ -168,6 +168,7 @@ void Server::accept(asio::ip::tcp::acceptor& acceptor, Link::Side side) {
 void Server::poll() {
     io.poll();
     runDueRequests();
+    sendDueBatches();
     forgetClosedLinks();
 }
 
@@ -227,8 +228,46 @@ void Server::handle(Link& link, protocol::Bytes body) {
         entry->run(context, body);
         if (context.changed && link.session().accountId)
             accounts->savePlayer(*link.session().accountId, link.session().player);
+        if (id == protocol::MsgId::EndCurrentAct && testControls.batchPauseMs() > 0)
+            paceRound(link);
     }
     link.flush();
+}
+
+void Server::paceRound(Link& link) {
+    // The round went into the queue in one piece; cut it after each end of move, frame by frame.
+    const std::vector<uint8_t> round = link.takeQueued();
+    std::vector<std::vector<uint8_t>> batches(1);
+    protocol::Bytes rest(round);
+    protocol::Head head;
+    while (protocol::readHead(rest, head) == protocol::HeadState::Valid &&
+           head.headSize + head.bodyLength <= rest.size()) {
+        const protocol::Bytes frame = rest.first(head.headSize + head.bodyLength);
+        batches.back().insert(batches.back().end(), frame.begin(), frame.end());
+        protocol::MsgId id{};
+        if (protocol::peekId(frame.subspan(head.headSize), id) && id == protocol::MsgId::ObjectMoveEnd)
+            batches.emplace_back();
+        rest = rest.subspan(frame.size());
+    }
+    batches.back().insert(batches.back().end(), rest.begin(), rest.end());
+    link.sendRaw(batches.front());
+    uint32_t due = now();
+    for (std::size_t i = 1; i < batches.size(); ++i)
+        if (!batches[i].empty())
+            paced.push_back(
+                {link.weak_from_this(), std::move(batches[i]), due += testControls.batchPauseMs()});
+}
+
+void Server::sendDueBatches() {
+    const uint32_t time = now();
+    while (!paced.empty() && static_cast<int32_t>(time - paced.front().dueMs) >= 0) {
+        HeldBatch batch = std::move(paced.front());
+        paced.pop_front();
+        if (auto link = batch.link.lock(); link && link->open()) {
+            link->sendRaw(batch.bytes);
+            link->flush();
+        }
+    }
 }
 
 void Server::runDueRequests() {

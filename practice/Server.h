@@ -97,6 +97,9 @@ private:
     void accept(asio::ip::tcp::acceptor& acceptor, Link::Side side);
     void handle(Link& link, protocol::Bytes body);
     void runDueRequests();
+    /// With the test controls' pace set, holds back every batch after the first of a round just queued.
+    void paceRound(Link& link);
+    void sendDueBatches();
     void forgetClosedLinks();
 
     ServerOptions options;
@@ -122,6 +125,12 @@ private:
         uint32_t dueMs;
     };
     std::deque<HeldRequest> held;
+    struct HeldBatch {
+        std::weak_ptr<Link> link;
+        std::vector<uint8_t> bytes;
+        uint32_t dueMs;
+    };
+    std::deque<HeldBatch> paced;
 };
 
 } // namespace practice

@@ -131,8 +131,9 @@ void playWanderer(Context& context, const Board& board, uint8_t camp) {
 std::optional<uint8_t> wandererArrives(Context& context, const Board& board) {
     PlayerState& player = context.player();
     engine::Random& chance = context.server.chance();
+    const std::optional<uint8_t> forced = context.server.controls().takeForcedArrival();
     if (chapterRunning(player) || player.mapId == kTutorialMap || isSpecialMap(player.mapId) ||
-        player.wanderers.size() >= kMostWanderers || chance.below(kArrivalOdds) != 0)
+        player.wanderers.size() >= kMostWanderers || (!forced && chance.below(kArrivalOdds) != 0))
         return std::nullopt;
     std::vector<int> tiles = board.tilesOf(Square::Plain);
     std::erase(tiles, player.tile);
@@ -140,8 +141,8 @@ std::optional<uint8_t> wandererArrives(Context& context, const Board& board) {
         return std::nullopt;
     Wanderer wanderer;
     wanderer.camp = freeWandererCamp(player);
-    wanderer.kind =
-        static_cast<uint8_t>(chance.below(2) == 0 ? Wanderer::Kind::Thief : Wanderer::Kind::General);
+    wanderer.kind = forced.value_or(
+        static_cast<uint8_t>(chance.below(2) == 0 ? Wanderer::Kind::Thief : Wanderer::Kind::General));
     wanderer.square =
         static_cast<int16_t>(tiles[static_cast<std::size_t>(chance.below(static_cast<int>(tiles.size())))]);
     wanderer.facing = static_cast<uint8_t>(board.startFacing());

@@ -133,3 +133,47 @@ TEST_F(BoardMessages, MovesAndStatesForCampsWithoutAPawnAreIgnored) {
     seconds(2);
     EXPECT_EQ(player().GetSpriteIndexForTile(), kStartTile);
 }
+
+class PrisonRow : public BoardStage {
+protected:
+    static constexpr int kJailMap = 5;
+    static constexpr int16_t kJailStart = 42;
+
+    void SetUp() override {
+        BoardStage::SetUp();
+        GameData& data = *GameData::Instance();
+        data.mapId = data.previousMapId = data.mapInfo.mapId = data.mapStateInfo.mapId = kJailMap;
+        data.mapInfo.square = kJailStart;
+        for (uint8_t camp : {kFirst, kSecond}) {
+            protocol::Msg_MapNpcInfo npc = opponent(camp, kJailStart);
+            npc.mapId = kJailMap;
+            data.npcListInfo.npcs.push_back(npc);
+        }
+        enter();
+        ASSERT_TRUE(board->prisonBuilding()) << "the map has a jail";
+    }
+    /// A round in which the opponents' batches hold only these state changes.
+    template <class... States>
+    void round(const States&... states) {
+        send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(1), states...,
+             moveEnd(kFirst), moveEnd(kSecond));
+        frames(2);
+        for (int frame = 0; frame < 2000 && (board->isRoundRunning() || !board->isQuiet()); ++frame)
+            frames(1);
+        ASSERT_FALSE(board->isRoundRunning());
+    }
+    engine::Node* iconIn(int place) { return board->prisonBuilding()->childByTag(kIconTagBase + place); }
+    static constexpr int kIconTagBase = 100;
+};
+
+TEST_F(PrisonRow, APrisonerSetFreeLeavesTheOthersInPlaceFromTheLeft) {
+    round(state(1, kFirst, CARDSTATE_PRISON, 3), state(1, kSecond, CARDSTATE_PRISON, 3));
+    engine::Node* second = pawn(kSecond).getHeroIcon();
+    ASSERT_EQ(iconIn(0), pawn(kFirst).getHeroIcon());
+    ASSERT_EQ(iconIn(1), second);
+    const float firstPlace = iconIn(0)->position().x;
+    round(state(2, kFirst, CARDSTATE_PRISON, 0));
+    EXPECT_EQ(iconIn(0), second) << "the one left moves up to the first place";
+    EXPECT_EQ(iconIn(1), nullptr);
+    EXPECT_EQ(second->position().x, firstPlace);
+}

@@ -52,7 +52,9 @@ TEST_F(Controls, SetAPlayersValuesAndTellItsClient) {
     EXPECT_EQ(back->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.gold, 5);
 
     for (const char* wrong :
-         {"set nobody gold 1", "set jun gold many", "fly away", "refuse 0x4201 NoSuchCode", "push jun 0"})
+         {"set nobody gold 1", "set jun gold many", "fly away", "refuse 0x4201 NoSuchCode", "push jun 0",
+          "roll 3 x", "pace soon", "arrive dragon", "cards never", "give jun", "give nobody 21001",
+          "state jun 9 3 1", "state jun 1 3"})
         EXPECT_NE(server->controls().command(wrong), "ok") << wrong;
 }
 

@@ -235,6 +235,11 @@ public:
     float screenMiddleInMap() const;
     std::vector<outdata>& getCells() { return cells; }
     const std::vector<outdata>& getCells() const { return cells; }
+    bool hasMapState(int tile) const { return mapStateActors.contains(tile); }
+    /// The flag of the land whose drawing tile this is, or null.
+    engine::Sprite* landFlagAt(int tile) const;
+    /// The jail on the map, whose row of icons shows the prisoners, or null.
+    engine::Sprite* prisonBuilding() const { return jianYuSprite.lock().get(); }
     /// The cell at a tile index, or null outside the table.
     outdata* cellAt(int index);
     const outdata* cellAt(int index) const;

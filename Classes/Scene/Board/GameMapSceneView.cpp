@@ -64,6 +64,10 @@ engine::Ref<VoLabelTTF> roundsLabel(const engine::Node& icon, int rounds) {
 
 // --- The drawn sprites, found by kind and tile ------------------------------------------------------------
 
+engine::Sprite* GameMapScene::landFlagAt(int tile) const {
+    return drawnAt(Drawn::Flag, tile);
+}
+
 engine::Sprite* GameMapScene::drawnAt(Drawn kind, int tile) const {
     const auto& table = drawn[static_cast<size_t>(kind)];
     const auto found = table.find(tile);

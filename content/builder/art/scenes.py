@@ -506,9 +506,8 @@ def map_icon(cr, w, h):
 
 
 def dice_button(cr, w, h):
-    """A button that picks a dice face; the game writes the face on it."""
+    """A button that picks a dice face; the game writes the face and a die from the dice font on it."""
     ui._button_body(cr, w, h, (0.30, 0.20, 0.40))
-    ui.dice_face(cr, 60, h, 6, size=46)
 
 
 def slide_track(cr, w, h, part, vertical):
