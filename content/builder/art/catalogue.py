@@ -102,8 +102,9 @@ def exit_game():
            f("messageback2.png", 20, 44, "scenes.message_back", part=2),
            f("messageback3.png", 20, 44, "scenes.message_back", part=3),
            f("gamemaingbackroup.png", W, H, "scenes.title_backdrop"),
-           f("gamemaingroup.png", 560, 300, "scenes.title_group"),
-           f("sysMesBoxBack.png", 620, 300, "ui.panel"),
+           f("gamemaingroup.png", W, H, "scenes.title_group"),
+           # the message box lays its 360 x 200 text at (422, 230) and its buttons at y 48 on this
+           f("sysMesBoxBack.png", 660, 350, "ui.panel"),
            f("sysMesBoxBackNew.png", 780, 150, "ui.panel"),
            f("playerhelphead.png", 170, 180, "figures.guide"),
            f("xbk.png", 36, 36, "ui.checkbox"), f("g.png", 32, 32, "ui.tick"),
@@ -169,20 +170,28 @@ def loading():
 
 def publicbtn():
     out = [word_button(name, word, colour) for name, (word, colour) in PAGE_BUTTONS.items()]
-    for word, plain, selected in TABS:
-        out.append(f(plain, 120, 46, "ui.tab", word=word, selected=False))
-        out.append(f(selected, 120, 46, "ui.tab", word=word, selected=True))
     out += [f("btnclose.png", 48, 48, "ui.close_button"),
             f("btn_wh.png", 44, 44, "ui.round_button", glyph="help", colour="indigo"),
             f("btn_jh.png", 44, 44, "ui.round_button", glyph="swap-bag", colour="jade"),
             f("wenhao.png", 40, 40, "ui.round_button", glyph="help", colour="indigo"),
             f("publicbutton.png", 44, 44, "ui.round_button", glyph="magnifying-glass", colour="indigo"),
             f("publicback.png", 44, 44, "ui.round_button", glyph="return-arrow", colour="lacquer"),
-            f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass"),
+            # the free-play count sits at (width / 2 + 30, height / 2 - 11) on it
+            f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass",
+              socket=(105, 41, 17)),
             f("jiaoseleft.png", 48, 64, "scenes.page_arrow", left=True),
             f("jiaoseright.png", 48, 64, "scenes.page_arrow", left=False),
             f("zhanbaobtn.png", 300, 40, "ui.list_row"),
             f("zhanbaobtn_select.png", 300, 40, "ui.list_row", selected=True)]
+    return out
+
+
+def publicbtn3():
+    """The pages' tabs, plain and selected."""
+    out = []
+    for word, plain, selected in TABS:
+        out.append(f(plain, 120, 46, "ui.tab", word=word, selected=False))
+        out.append(f(selected, 120, 46, "ui.tab", word=word, selected=True))
     return out
 
 
@@ -373,10 +382,12 @@ def fight1():
 def battle():
     out = [f("battlenameback.png", 150, 30, "ui.banner_plate"),
             f("battletitleback.png", 420, 60, "ui.banner_plate"),
-            f("fightresultback.png", 560, 260, "ui.panel"),
-            f("fightwin.png", 260, 80, "scenes.result_title", won=True),
-            f("fightfail.png", 260, 80, "scenes.result_title", won=False),
-            f("dropitembackback.png", 230, 260, "ui.panel", colour=(0.12, 0.07, 0.06)),
+            # a ribbon above the result page's summary (whose top is at y 273 on a victory, 297 on a
+            # defeat, while the ribbon's centre is at 340), crowned by the title at (358, 80) on it
+            f("fightresultback.png", 716, 86, "scenes.result_ribbon"),
+            f("fightwin.png", 260, 64, "scenes.result_title", won=True),
+            f("fightfail.png", 260, 64, "scenes.result_title", won=False),
+            f("dropitembackback.png", 230, 250, "ui.panel", colour=(0.12, 0.07, 0.06)),
             f("dropitemback.png", 110, 110, "ui.slot"),
             f("nodropicon.png", 80, 80, "ui.glyph_only", glyph="cancel", colour=(0.45, 0.42, 0.40)),
             f("dropback.png", 300, 200, "ui.panel", colour=(0.12, 0.07, 0.06), corners=False)]
