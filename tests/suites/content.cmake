@@ -7,3 +7,9 @@ foreach(map_source ${map_sources})
              COMMAND /usr/bin/python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/content/render_map.py
                      ${PACK_DIR}/res/client/map/maps_${map_id}.tmx)
 endforeach()
+
+# The whole game with the practice server: nothing it asks of the pack is missing.
+add_suite(content-tests FOLDERS content LINKS desktop drive_session practice)
+if(TARGET pack)
+    add_dependencies(content-tests pack)
+endif()

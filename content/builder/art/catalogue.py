@@ -176,9 +176,9 @@ def publicbtn():
             f("wenhao.png", 40, 40, "ui.round_button", glyph="help", colour="indigo"),
             f("publicbutton.png", 44, 44, "ui.round_button", glyph="magnifying-glass", colour="indigo"),
             f("publicback.png", 44, 44, "ui.round_button", glyph="return-arrow", colour="lacquer"),
-            # the free-play count sits at (width / 2 + 30, height / 2 - 11) on it
+            # the free-play count's 20 x 30 glyph has its lower left corner at (width / 2 + 30, height / 2 - 11)
             f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass",
-              socket=(105, 41, 17)),
+              socket=(115, 26, 17)),
             f("jiaoseleft.png", 48, 64, "scenes.page_arrow", left=True),
             f("jiaoseright.png", 48, 64, "scenes.page_arrow", left=False),
             f("zhanbaobtn.png", 300, 40, "ui.list_row"),

@@ -667,26 +667,30 @@ def diamond_mark(cr, w, h):
 
 
 def map_icon(cr, w, h):
-    """The picture of a map in the world list: a scroll with a painted landscape."""
+    """The picture of a map in the world list: a painted landscape under a name plate, where the
+    page writes the map's name (12 units below the top) and lays its selection frame."""
+    plate = 30
     cr.save()
-    paint.rounded(cr, 10, 14, w - 20, h - 28, 6)
+    paint.rounded(cr, 10, plate + 6, w - 20, h - plate - 20, 6)
     cr.clip()
     landscape(cr, w, h, 51, "spring")
     cr.restore()
-    paint.rounded(cr, 10, 14, w - 20, h - 28, 6)
+    paint.rounded(cr, 10, plate + 6, w - 20, h - plate - 20, 6)
     cr.set_source_rgb(*BRONZE_DARK)
     cr.set_line_width(3)
     cr.stroke()
-    for y in (8, h - 14):
-        paint.rounded(cr, 4, y, w - 8, 8, 4)
-        paint.lit_fill(cr, (0.50, 0.25, 0.12), 0, y, 0, y + 8, 0.3)
-        cr.fill()
+    paint.rounded(cr, 4, h - 14, w - 8, 8, 4)
+    paint.lit_fill(cr, (0.50, 0.25, 0.12), 0, h - 14, 0, h - 6, 0.3)
+    cr.fill()
+    cr.save()
+    cr.translate(4, -2)
+    ui.banner_plate(cr, w - 8, plate)
+    cr.restore()
 
 
 def dice_button(cr, w, h):
-    """A button that picks a dice face; the game writes the face on it."""
+    """A button that picks a dice face; the game writes the face and a die across its middle."""
     ui._button_body(cr, w, h, (0.30, 0.20, 0.40))
-    ui.dice_face(cr, 60, h, 6, size=46)
 
 
 def slide_track(cr, w, h, part, vertical):
@@ -704,11 +708,12 @@ def slide_thumb(cr, w, h, vertical):
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
     cr.save()
-    cr.translate(w * 0.22, h * 0.24)
-    ui.panel(cr, w * 0.56, h * 0.42)
+    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 90-250)
+    cr.translate(w * 0.23, h * 0.19)
+    ui.panel(cr, w * 0.54, h * 0.33)
     cr.restore()
-    icons.draw(cr, "cash", w / 2, h * 0.45, 90, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.58, 26, paint.gold_text_pattern(h * 0.58, 26))
+    icons.draw(cr, "cash", w / 2, h * 0.31, 66, GOLD)
+    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.45, 26, paint.gold_text_pattern(h * 0.45, 26))
 
 
 def drill_yard(cr, w, h):
