@@ -47,9 +47,9 @@ PAGE_BUTTONS = {
     "btnsave.png": ("Save", "vermilion"), "btnbelevy.png": ("Levy", "vermilion"),
     "btnmoneylevy.png": ("Jade Levy", "gold"), "btntiaozhan.png": ("Challenge", "vermilion"),
     "btn_lqjl.png": ("Collect", "jade"), "btn_jxz.png": ("Ongoing", "grey"), "btnRecharge.png": ("Top up", "gold"),
-    "btn_jb1.png": ("Once", "gold"), "btn_jb2.png": ("Ten times", "gold"), "btnXiaChang.png": ("Withdraw", "lacquer"),
+    "btn_jb1.png": ("Buy once", "gold"), "btn_jb2.png": ("Buy ten", "gold"), "btnXiaChang.png": ("Withdraw", "lacquer"),
     "btnShangChang.png": ("Deploy", "vermilion"), "btnend.png": ("Skip", "lacquer"),
-    "btnnext.png": ("Next", "lacquer"), "btnfront.png": ("Back", "lacquer"), "battleexit.png": ("Exit", "lacquer"),
+    "btnnext.png": ("Next", "lacquer"), "btnfront.png": ("Previous", "lacquer"), "battleexit.png": ("Exit", "lacquer"),
     "btnchangeserver.png": ("Change", "lacquer"), "btnabout.png": ("About", "lacquer"),
 }
 # Tabs: (word, plain frame, selected frame)
@@ -155,8 +155,8 @@ def createhero():
             f("jiaosepage2.png", 20, 20, "scenes.page_dot", lit=True),
             f("btngo1.png", 150, 56, "ui.button", word="Begin", colour="vermilion"),
             f("btngo2.png", 150, 56, "ui.button", word="Begin", colour="vermilion", pressed=True),
-            f("btnrandom1.png", 150, 56, "ui.button", word="Name", colour="jade", glyph="rolling-dices"),
-            f("btnrandom2.png", 150, 56, "ui.button", word="Name", colour="jade", glyph="rolling-dices", pressed=True)] + [
+            f("btnrandom1.png", 150, 56, "ui.button", word="New name", colour="jade", glyph="rolling-dices"),
+            f("btnrandom2.png", 150, 56, "ui.button", word="New name", colour="jade", glyph="rolling-dices", pressed=True)] + [
         f(f"zhujiaojieshao{n}.png", 300, 70, "ui.caption_lines", lines=b.split("|"), size=22)
         for n, b in enumerate(blurbs, 1)]
 
