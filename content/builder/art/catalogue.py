@@ -10,6 +10,7 @@ and unloads them:
 - the twenty atlases of the loading scene hold what the board, its pages and the battle share;
 - skill/NAME holds the frames of one animation only, since the battle unloads what it loaded.
 """
+from . import scenes
 from .frames import Frame
 
 W, H = 800, 480
@@ -232,8 +233,8 @@ def systemui():
             f("gonggao1.png", 60, 60, "ui.round_button", glyph="scroll-unfurled", colour="indigo"),
             f("biaoji.png", 26, 26, "scenes.warning_mark"),
             f("playerinfoback.png", 434, 64, "scenes.status_panel"),
-            f("expinfo.png", 180, 12, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
-            f("xingdongli.png", 170, 10, "ui.square_bar", colour=(0.95, 0.70, 0.20)),
+            f("expinfo.png", *scenes.EXP_BAR, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
+            f("xingdongli.png", *scenes.MOVE_BAR, "ui.square_bar", colour=(0.95, 0.70, 0.20)),
             f("btn_h.png", 30, 30, "scenes.plus_button"),
             f("npcinfoback.png", 140, 36, "scenes.list_tab"),
             f("npcinfoicon.png", 28, 18, "scenes.chevron"),

@@ -526,6 +526,9 @@ def warning_mark(cr, w, h):
     paint.text(cr, "!", w / 2, h / 2, h * 0.7, WHITE, outline_w=0.8, shadow=False)
 
 
+EXP_BAR, MOVE_BAR = (100, 12), (136, 10)
+
+
 def status_panel(cr, w, h):
     """The player's status at the top left: a level disc and two bar grooves on lacquer."""
     paint.notched(cr, 2, 2, w - 4, h - 4, 12)
@@ -535,8 +538,10 @@ def status_panel(cr, w, h):
     cr.set_source(g)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 2.5)
-    # the grooves of the two bars (y up in the game: experience at 42, move points at 15)
-    for x, y, bw, bh in ((54, h - 42 - 6, 182, 12), (26, h - 15 - 5, 172, 10)):
+    # the grooves of the two bars (y up in the game: experience at 42, move points at 15); each ends
+    # before the number that the panel writes on its row (gold from 178, move points from 168), and a
+    # coin and a jade stand before the gold and the money numbers (from 178 and 326)
+    for x, y, bw, bh in ((54, h - 42 - 6, EXP_BAR[0], EXP_BAR[1]), (26, h - 15 - 5, MOVE_BAR[0], MOVE_BAR[1])):
         paint.rounded(cr, x - 1, y - 1, bw + 2, bh + 2, bh / 2)
         cr.set_source_rgba(0, 0, 0, 0.7)
         cr.fill_preserve()
@@ -545,6 +550,8 @@ def status_panel(cr, w, h):
         cr.stroke()
     level_disc_at(cr, 36, h - 44, 20)
     icons.draw(cr, "footprint", 16, h - 15, 14, GOLD, outline_w=0.6)
+    icons.draw(cr, "two-coins", 166, h - 44, 16, GOLD, outline_w=0.6)
+    icons.draw(cr, "emerald", 314, h - 44, 15, (0.35, 0.85, 0.55), outline_w=0.6)
 
 
 def level_disc_at(cr, cx, cy, r):
