@@ -360,7 +360,9 @@ def publicback2():
            f("heroManagerBack.png", 100, 120, "ui.slot", glyph="person"),
            f("backHeroIcon.png", 200, 220, "ui.card_back", kind=1),
            f("playerBackGround.png", 200, 220, "scenes.lord_backdrop"),
-           f("playerLvBackGround.png", 180, 72, "ui.banner_plate"),
+           # the lord page writes the VIP level 17 units above this plate's middle and the level 15 below,
+           # both from 20 right of the middle
+           f("playerLvBackGround.png", 180, 72, "scenes.captioned_plate", captions=["VIP", "Lv"], rows=[19, 51]),
            f("btnWuQi.png", 96, 96, "ui.slot", glyph="broadsword", word="Weapon"),
            f("btnKuiJia.png", 96, 96, "ui.slot", glyph="chest-armor", word="Armour"),
            f("btnFaBao.png", 96, 96, "ui.slot", glyph="gem-pendant", word="Treasure"),

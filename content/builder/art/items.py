@@ -15,6 +15,8 @@ WEAPONS = ["wizard-staff", "broadsword", "barbed-spear", "bow-arrow", "halberd",
            "feather"]
 # Lucky Coin, Jade Seal, Bronze Mirror, Pearl Charm, Tiger Tally, Crane Pendant
 TREASURES = ["two-coins", "stamper", "mirror-mirror", "pearl-necklace", "tiger-head", "gem-pendant"]
+TREASURE_COLOURS = [(0.95, 0.78, 0.30), (0.35, 0.80, 0.50), (0.85, 0.60, 0.35), (0.95, 0.93, 0.88),
+                    (0.98, 0.62, 0.20), (0.60, 0.85, 0.98)]
 # Padded Coat, Leather Vest, Scale Mail, Lamellar, Lacquer Plate, Mountain Armour, Tiger Hide, Crane Robe
 ARMOUR = ["leather-armor", "leather-vest", "scale-mail", "lamellar", "breastplate", "chest-armor", "tiger",
           "robe"]
@@ -50,7 +52,7 @@ def _glyph(icon, quality):
         family, n = m.group(1), int(m.group(2))
         names = {"w": WEAPONS, "t": TREASURES, "a": ARMOUR, "b": BOOKS}[family]
         colour = METALS[(n + quality) % len(METALS)] if family in "wa" else \
-            [(0.95, 0.75, 0.35), (0.55, 0.85, 0.95), (0.95, 0.55, 0.75)][n % 3] if family == "t" else \
+            TREASURE_COLOURS[(n - 1) % len(TREASURE_COLOURS)] if family == "t" else \
             [(0.85, 0.30, 0.20), (0.30, 0.55, 0.90), (0.35, 0.75, 0.45)][n % 3]
         return names[(n - 1) % len(names)], colour
     return None, None

@@ -816,6 +816,14 @@ def battle_icon(cr, w, h, kind):
     icons.draw(cr, glyph, w / 2, h / 2, r * 1.3, GOLD if kind == 4 else SILK)
 
 
+def captioned_plate(cr, w, h, captions, rows):
+    """A name plate whose left half carries the captions of the numbers that the game writes on its
+    right half, one caption a row (rows are heights from the top)."""
+    ui.banner_plate(cr, w, h)
+    for caption, y in zip(captions, rows):
+        paint.text(cr, caption, w * 0.36, y, 17, GOLD, max_w=w * 0.3)
+
+
 def result_ribbon(cr, w, h):
     """The battle result's ribbon: a lacquer band with swallowtail ends and a bronze rim, under the
     title that the page lays across its upper edge."""
