@@ -220,7 +220,7 @@ def scenery_tile(cr, x, kind, rng):
     shadow(cr, cx, base, 44)
     cr.set_line_cap(1)
     if kind == "bamboo":
-        for k, h in ((-22, 170), (0, 200), (20, 150), (36, 120)):
+        for k, h in ((-22, 160), (0, 180), (20, 140), (36, 115)):
             cr.set_source_rgb(0.30, 0.55, 0.22)
             cr.set_line_width(9)
             cr.move_to(cx + k, base)
@@ -243,7 +243,8 @@ def scenery_tile(cr, x, kind, rng):
         cr.move_to(cx, base)
         cr.curve_to(cx - 10, base - 50, cx + 12, base - 80, cx + 2, base - 120)
         cr.stroke()
-        blobs = [(-30, -130, 38), (24, -140, 34), (0, -170, 36), (-40, -160, 26), (40, -110, 26)]
+        # the crown keeps inside the tile's 256 units of height, or its top would be cut flat
+        blobs = [(-30, -118, 38), (24, -128, 34), (0, -152, 36), (-40, -144, 26), (40, -100, 26)]
         for bx, by, r in blobs:
             colour = (0.97, 0.72, 0.80) if kind == "plum" else (0.16, 0.42, 0.25)
             ellipse(cr, cx + bx, base + by, r, r * 0.8)
@@ -252,7 +253,7 @@ def scenery_tile(cr, x, kind, rng):
         if kind == "plum":
             for _ in range(30):
                 cr.set_source_rgb(1, 0.95, 0.97)
-                ellipse(cr, cx + rng.uniform(-60, 60), base - rng.uniform(100, 200), 3, 3)
+                ellipse(cr, cx + rng.uniform(-60, 60), base - rng.uniform(90, 176), 3, 3)
                 cr.fill()
     elif kind == "lantern":
         cr.set_source_rgb(0.55, 0.55, 0.52)

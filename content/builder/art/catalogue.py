@@ -10,6 +10,7 @@ and unloads them:
 - the twenty atlases of the loading scene hold what the board, its pages and the battle share;
 - skill/NAME holds the frames of one animation only, since the battle unloads what it loaded.
 """
+from . import scenes
 from .frames import Frame
 
 W, H = 800, 480
@@ -47,9 +48,9 @@ PAGE_BUTTONS = {
     "btnsave.png": ("Save", "vermilion"), "btnbelevy.png": ("Levy", "vermilion"),
     "btnmoneylevy.png": ("Jade Levy", "gold"), "btntiaozhan.png": ("Challenge", "vermilion"),
     "btn_lqjl.png": ("Collect", "jade"), "btn_jxz.png": ("Ongoing", "grey"), "btnRecharge.png": ("Top up", "gold"),
-    "btn_jb1.png": ("Once", "gold"), "btn_jb2.png": ("Ten times", "gold"), "btnXiaChang.png": ("Withdraw", "lacquer"),
+    "btn_jb1.png": ("Buy once", "gold"), "btn_jb2.png": ("Buy ten", "gold"), "btnXiaChang.png": ("Withdraw", "lacquer"),
     "btnShangChang.png": ("Deploy", "vermilion"), "btnend.png": ("Skip", "lacquer"),
-    "btnnext.png": ("Next", "lacquer"), "btnfront.png": ("Back", "lacquer"), "battleexit.png": ("Exit", "lacquer"),
+    "btnnext.png": ("Next", "lacquer"), "btnfront.png": ("Previous", "lacquer"), "battleexit.png": ("Exit", "lacquer"),
     "btnchangeserver.png": ("Change", "lacquer"), "btnabout.png": ("About", "lacquer"),
 }
 # Tabs: (word, plain frame, selected frame)
@@ -102,8 +103,9 @@ def exit_game():
            f("messageback2.png", 20, 44, "scenes.message_back", part=2),
            f("messageback3.png", 20, 44, "scenes.message_back", part=3),
            f("gamemaingbackroup.png", W, H, "scenes.title_backdrop"),
-           f("gamemaingroup.png", 560, 300, "scenes.title_group"),
-           f("sysMesBoxBack.png", 620, 300, "ui.panel"),
+           f("gamemaingroup.png", W, H, "scenes.title_group"),
+           # the message box lays its 360 x 200 text at (422, 230) and its buttons at y 48 on this
+           f("sysMesBoxBack.png", 660, 350, "ui.panel"),
            f("sysMesBoxBackNew.png", 780, 150, "ui.panel"),
            f("playerhelphead.png", 170, 180, "figures.guide"),
            f("xbk.png", 36, 36, "ui.checkbox"), f("g.png", 32, 32, "ui.tick"),
@@ -154,8 +156,8 @@ def createhero():
             f("jiaosepage2.png", 20, 20, "scenes.page_dot", lit=True),
             f("btngo1.png", 150, 56, "ui.button", word="Begin", colour="vermilion"),
             f("btngo2.png", 150, 56, "ui.button", word="Begin", colour="vermilion", pressed=True),
-            f("btnrandom1.png", 150, 56, "ui.button", word="Name", colour="jade", glyph="rolling-dices"),
-            f("btnrandom2.png", 150, 56, "ui.button", word="Name", colour="jade", glyph="rolling-dices", pressed=True)] + [
+            f("btnrandom1.png", 150, 56, "ui.button", word="New name", colour="jade", glyph="rolling-dices"),
+            f("btnrandom2.png", 150, 56, "ui.button", word="New name", colour="jade", glyph="rolling-dices", pressed=True)] + [
         f(f"zhujiaojieshao{n}.png", 300, 70, "ui.caption_lines", lines=b.split("|"), size=22)
         for n, b in enumerate(blurbs, 1)]
 
@@ -169,20 +171,28 @@ def loading():
 
 def publicbtn():
     out = [word_button(name, word, colour) for name, (word, colour) in PAGE_BUTTONS.items()]
-    for word, plain, selected in TABS:
-        out.append(f(plain, 120, 46, "ui.tab", word=word, selected=False))
-        out.append(f(selected, 120, 46, "ui.tab", word=word, selected=True))
     out += [f("btnclose.png", 48, 48, "ui.close_button"),
             f("btn_wh.png", 44, 44, "ui.round_button", glyph="help", colour="indigo"),
             f("btn_jh.png", 44, 44, "ui.round_button", glyph="swap-bag", colour="jade"),
             f("wenhao.png", 40, 40, "ui.round_button", glyph="help", colour="indigo"),
             f("publicbutton.png", 44, 44, "ui.round_button", glyph="magnifying-glass", colour="indigo"),
             f("publicback.png", 44, 44, "ui.round_button", glyph="return-arrow", colour="lacquer"),
-            f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass"),
+            # the free-play count's 20 x 30 glyph has its lower left corner at (width / 2 + 30, height / 2 - 11)
+            f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass",
+              socket=(115, 26, 17)),
             f("jiaoseleft.png", 48, 64, "scenes.page_arrow", left=True),
             f("jiaoseright.png", 48, 64, "scenes.page_arrow", left=False),
             f("zhanbaobtn.png", 300, 40, "ui.list_row"),
             f("zhanbaobtn_select.png", 300, 40, "ui.list_row", selected=True)]
+    return out
+
+
+def publicbtn3():
+    """The pages' tabs, plain and selected."""
+    out = []
+    for word, plain, selected in TABS:
+        out.append(f(plain, 120, 46, "ui.tab", word=word, selected=False))
+        out.append(f(selected, 120, 46, "ui.tab", word=word, selected=True))
     return out
 
 
@@ -223,8 +233,8 @@ def systemui():
             f("gonggao1.png", 60, 60, "ui.round_button", glyph="scroll-unfurled", colour="indigo"),
             f("biaoji.png", 26, 26, "scenes.warning_mark"),
             f("playerinfoback.png", 434, 64, "scenes.status_panel"),
-            f("expinfo.png", 180, 12, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
-            f("xingdongli.png", 170, 10, "ui.square_bar", colour=(0.95, 0.70, 0.20)),
+            f("expinfo.png", *scenes.EXP_BAR, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
+            f("xingdongli.png", *scenes.MOVE_BAR, "ui.square_bar", colour=(0.95, 0.70, 0.20)),
             f("btn_h.png", 30, 30, "scenes.plus_button"),
             f("npcinfoback.png", 140, 36, "scenes.list_tab"),
             f("npcinfoicon.png", 28, 18, "scenes.chevron"),
@@ -350,7 +360,9 @@ def publicback2():
            f("heroManagerBack.png", 100, 120, "ui.slot", glyph="person"),
            f("backHeroIcon.png", 200, 220, "ui.card_back", kind=1),
            f("playerBackGround.png", 200, 220, "scenes.lord_backdrop"),
-           f("playerLvBackGround.png", 180, 72, "ui.banner_plate"),
+           # the lord page writes the VIP level 17 units above this plate's middle and the level 15 below,
+           # both from 20 right of the middle
+           f("playerLvBackGround.png", 180, 72, "scenes.captioned_plate", captions=["VIP", "Lv"], rows=[19, 51]),
            f("btnWuQi.png", 96, 96, "ui.slot", glyph="broadsword", word="Weapon"),
            f("btnKuiJia.png", 96, 96, "ui.slot", glyph="chest-armor", word="Armour"),
            f("btnFaBao.png", 96, 96, "ui.slot", glyph="gem-pendant", word="Treasure"),
@@ -373,12 +385,12 @@ def fight1():
 def battle():
     out = [f("battlenameback.png", 150, 30, "ui.banner_plate"),
             f("battletitleback.png", 420, 60, "ui.banner_plate"),
-            # The result page shows it at 0.9 of its width around the title at (358, 80), and it must
-            # stop above the summary's lines (the defeat page's at 262, 78 under its centre).
-            f("fightresultback.png", 716, 132, "ui.panel"),
-            f("fightwin.png", 260, 80, "scenes.result_title", won=True),
-            f("fightfail.png", 260, 80, "scenes.result_title", won=False),
-            f("dropitembackback.png", 230, 260, "ui.panel", colour=(0.12, 0.07, 0.06)),
+            # a ribbon above the result page's summary (whose top is at y 273 on a victory, 297 on a
+            # defeat, while the ribbon's centre is at 340), crowned by the title at (358, 80) on it
+            f("fightresultback.png", 716, 86, "scenes.result_ribbon"),
+            f("fightwin.png", 260, 64, "scenes.result_title", won=True),
+            f("fightfail.png", 260, 64, "scenes.result_title", won=False),
+            f("dropitembackback.png", 230, 250, "ui.panel", colour=(0.12, 0.07, 0.06)),
             f("dropitemback.png", 110, 110, "ui.slot"),
             f("nodropicon.png", 80, 80, "ui.glyph_only", glyph="cancel", colour=(0.45, 0.42, 0.40)),
             f("dropback.png", 300, 200, "ui.panel", colour=(0.12, 0.07, 0.06), corners=False)]

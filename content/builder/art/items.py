@@ -9,12 +9,19 @@ from .paint import BRONZE, GOLD, INK, SILK, VERMILION, WHITE
 
 QUALITY = {1: (0.55, 0.55, 0.52), 2: (0.22, 0.50, 0.26), 3: (0.20, 0.35, 0.70), 4: (0.62, 0.50, 0.12),
            5: (0.70, 0.32, 0.08)}
-WEAPONS = ["broadsword", "barbed-spear", "halberd", "battle-axe", "bow-arrow", "ancient-sword", "crossbow",
-           "trident"]
-TREASURES = ["gem-pendant", "diamond-ring", "crystal-ball", "magic-lamp", "pearl-necklace", "jewel-crown"]
-ARMOUR = ["chest-armor", "lamellar", "breastplate", "leather-armor", "scale-mail", "chain-mail", "shoulder-armor",
-          "cape-armor"]
-BOOKS = ["open-book", "spell-book", "tied-scroll", "book-cover", "burning-book", "scroll-unfurled"]
+# The silhouettes of item_w1, item_w2, ... in order, one for each piece the item table names
+# (Oak Staff, Bronze Sword, Hook Spear, Horn Bow, Iron Halberd, Crescent Blade, Tiger Fang, Crane Fan).
+WEAPONS = ["wizard-staff", "broadsword", "barbed-spear", "bow-arrow", "halberd", "crescent-blade", "fangs",
+           "feather"]
+# Lucky Coin, Jade Seal, Bronze Mirror, Pearl Charm, Tiger Tally, Crane Pendant
+TREASURES = ["two-coins", "stamper", "mirror-mirror", "pearl-necklace", "tiger-head", "gem-pendant"]
+TREASURE_COLOURS = [(0.95, 0.78, 0.30), (0.35, 0.80, 0.50), (0.85, 0.60, 0.35), (0.95, 0.93, 0.88),
+                    (0.98, 0.62, 0.20), (0.60, 0.85, 0.98)]
+# Padded Coat, Leather Vest, Scale Mail, Lamellar, Lacquer Plate, Mountain Armour, Tiger Hide, Crane Robe
+ARMOUR = ["leather-armor", "leather-vest", "scale-mail", "lamellar", "breastplate", "chest-armor", "tiger",
+          "robe"]
+# Farmer's Almanac, Art of Camps, Book of Rivers, Six Secret Plans, Tiger Scroll, Crane Scroll
+BOOKS = ["book-cover", "open-book", "tied-scroll", "spell-book", "scroll-unfurled", "scroll-quill"]
 NAMED = {"item_chest1": ("locked-chest", (0.55, 0.35, 0.18)), "item_chest2": ("locked-chest", (0.75, 0.25, 0.20)),
          "item_chest3": ("locked-chest", GOLD), "item_key1": ("key", (0.35, 0.55, 0.95)),
          "item_key2": ("key", (0.90, 0.30, 0.25)), "item_key3": ("key", GOLD),
@@ -45,7 +52,7 @@ def _glyph(icon, quality):
         family, n = m.group(1), int(m.group(2))
         names = {"w": WEAPONS, "t": TREASURES, "a": ARMOUR, "b": BOOKS}[family]
         colour = METALS[(n + quality) % len(METALS)] if family in "wa" else \
-            [(0.95, 0.75, 0.35), (0.55, 0.85, 0.95), (0.95, 0.55, 0.75)][n % 3] if family == "t" else \
+            TREASURE_COLOURS[(n - 1) % len(TREASURE_COLOURS)] if family == "t" else \
             [(0.85, 0.30, 0.20), (0.30, 0.55, 0.90), (0.35, 0.75, 0.45)][n % 3]
         return names[(n - 1) % len(names)], colour
     return None, None

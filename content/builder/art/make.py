@@ -37,7 +37,8 @@ def all_jobs(tables):
     atlases = {
         "exitGame": catalogue.exit_game(), "gamelogo": catalogue.gamelogo(), "gamelogo1": catalogue.gamelogo1(),
         "login": catalogue.login(), "publicbtn2": catalogue.publicbtn2(), "createhero": catalogue.createhero(),
-        "loading": catalogue.loading(), "publicbtn": catalogue.publicbtn(), "char": catalogue.char(),
+        "loading": catalogue.loading(), "publicbtn": catalogue.publicbtn(), "publicbtn3": catalogue.publicbtn3(),
+        "char": catalogue.char(),
         "systemui": catalogue.systemui(), "publicback": catalogue.publicback(),
         "publicback2": catalogue.publicback2(), "fight1": catalogue.fight1(), "battle": catalogue.battle(),
         "diceframedot": catalogue.diceframedot(), "mapimage": catalogue.mapimage(),

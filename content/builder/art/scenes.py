@@ -154,52 +154,230 @@ def title_backdrop(cr, w, h):
         pine(cr, rng.uniform(0, w), h * rng.uniform(0.86, 1.0), rng.uniform(60, 120))
 
 
-def title_group(cr, w, h):
-    """The game's title on crossed banners; the logo scene lays the seal over it."""
-    for sx in (-1, 1):
-        cr.save()
-        cr.translate(w / 2 + sx * w * 0.36, h * 0.95)
-        cr.rotate(sx * 0.25)
-        cr.rectangle(-3, -h * 0.9, 6, h * 0.9)
-        paint.lit_fill(cr, (0.45, 0.28, 0.14), -3, 0, 3, 0, 0.3)
-        cr.fill()
-        cr.move_to(0, -h * 0.88)
-        cr.line_to(-sx * 70, -h * 0.85)
-        cr.curve_to(-sx * 60, -h * 0.7, -sx * 78, -h * 0.55, -sx * 66, -h * 0.4)
-        cr.line_to(0, -h * 0.45)
-        cr.close_path()
-        paint.lit_fill(cr, VERMILION if sx < 0 else JADE, -70, -h, 70, 0, 0.3)
+def _banner_pole(cr, x, base, top, side, colour, beast):
+    """A war banner on a pole, the cloth flying away from the middle of the picture."""
+    cr.rectangle(x - 3, top, 6, base - top)
+    paint.lit_fill(cr, (0.45, 0.28, 0.14), x - 3, 0, x + 3, 0, 0.3)
+    cr.fill()
+    paint.ellipse(cr, x, top - 4, 6, 6)
+    cr.set_source_rgb(*GOLD)
+    cr.fill()
+    cw, ch = 64, 150
+    cr.move_to(x, top + 6)
+    cr.line_to(x + side * cw, top + 12)
+    cr.curve_to(x + side * (cw - 10), top + ch * 0.45, x + side * (cw + 8), top + ch * 0.75, x + side * (cw - 6),
+                top + ch)
+    cr.line_to(x + side * cw * 0.5, top + ch - 18)
+    cr.line_to(x, top + ch - 4)
+    cr.close_path()
+    paint.lit_fill(cr, colour, x - cw, top, x + cw, top + ch, 0.3)
+    cr.fill_preserve()
+    cr.set_source_rgb(*INK)
+    cr.set_line_width(2.5)
+    cr.stroke()
+    icons.draw(cr, beast, x + side * cw * 0.5, top + ch * 0.42, 40, GOLD, outline_w=1.5)
+
+
+def _gate_roof(cr, x0, x1, y, depth):
+    """An upturned tiled roof from x0 to x1 whose eaves line is at y, on a row of gilded brackets."""
+    for k in range(int((x1 - x0 - 80) / 30) + 1):
+        bx = x0 + 40 + k * 30
+        cr.rectangle(bx - 7, y - 2, 14, 12)
+        paint.lit_fill(cr, GOLD, bx - 7, y, bx + 7, y + 10, 0.35)
         cr.fill_preserve()
         cr.set_source_rgb(*INK)
-        cr.set_line_width(2.5)
+        cr.set_line_width(1.2)
         cr.stroke()
-        icons.draw(cr, "dragon-head" if sx < 0 else "tiger-head", -sx * 34, -h * 0.66, 40, GOLD, outline_w=1.5)
-        cr.restore()
+    ridge = y - depth
+
+    def outline():
+        cr.move_to(x0 - 30, y - 26)
+        cr.curve_to(x0 - 4, y - 4, x0 + 40, y + 2, x0 + 90, y)
+        cr.line_to(x1 - 90, y)
+        cr.curve_to(x1 - 40, y + 2, x1 + 4, y - 4, x1 + 30, y - 26)
+        cr.curve_to(x1 - 10, y - 18, x1 - 30, ridge + 10, x1 - 44, ridge)
+        cr.line_to(x0 + 44, ridge)
+        cr.curve_to(x0 + 30, ridge + 10, x0 + 10, y - 18, x0 - 30, y - 26)
+        cr.close_path()
+
+    outline()
+    paint.lit_fill(cr, (0.16, 0.30, 0.34), x0, ridge, x1, y, 0.35)
+    cr.fill()
     cr.save()
-    cr.translate(w * 0.15, h * 0.28)
-    ui.panel(cr, w * 0.7, h * 0.42)
+    outline()
+    cr.clip()
+    for k in range(int((x1 - x0 + 60) / 13)):
+        tx = x0 - 30 + k * 13
+        cr.move_to(tx, ridge)
+        cr.line_to(tx + (tx - (x0 + x1) / 2) * 0.06, y + 4)
+    cr.set_source_rgba(0.04, 0.09, 0.10, 0.45)
+    cr.set_line_width(1.6)
+    cr.stroke()
+    cr.rectangle(x0 - 40, y - 7, x1 - x0 + 80, 8)
+    cr.set_source_rgba(0.05, 0.12, 0.14, 0.6)
+    cr.fill()
     cr.restore()
-    paint.text(cr, "Dice & Banners", w / 2, h * 0.43, 54, paint.gold_text_pattern(h * 0.43, 54), outline_w=3,
-               max_w=w * 0.62)
-    paint.text(cr, "Lords of the Nine Roads", w / 2, h * 0.6, 20, SILK, max_w=w * 0.6)
+    outline()
+    cr.set_source_rgb(*INK)
+    cr.set_line_width(2.5)
+    cr.stroke()
+    # the ridge, its ends turned up into curls
+    cr.move_to(x0 + 30, ridge - 3)
+    cr.line_to(x1 - 30, ridge - 3)
+    cr.set_source_rgb(*INK)
+    cr.set_line_width(10)
+    cr.stroke()
+    cr.move_to(x0 + 30, ridge - 3)
+    cr.line_to(x1 - 30, ridge - 3)
+    cr.set_source_rgb(0.12, 0.22, 0.25)
+    cr.set_line_width(6)
+    cr.stroke()
+    for sx, end in ((-1, x0 + 30), (1, x1 - 30)):
+        cr.move_to(end, ridge - 3)
+        cr.curve_to(end + sx * 10, ridge - 4, end + sx * 14, ridge - 14, end + sx * 6, ridge - 20)
+        cr.curve_to(end, ridge - 23, end - sx * 4, ridge - 16, end + sx * 2, ridge - 13)
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(6)
+        cr.stroke_preserve()
+        cr.set_source_rgb(*GOLD)
+        cr.set_line_width(3)
+        cr.stroke()
+
+
+def title_group(cr, w, h):
+    """A painted gateway with war banners round the middle of the screen, where the logo scene lays
+    the game's logo; a dark plate low in the middle carries the scene's white hint."""
+    left, right = w * 0.17, w * 0.83
+    base = h * 0.93
+    lintel = h * 0.26
+    for x in (left, right):
+        cr.rectangle(x - 30, base - 16, 60, 22)
+        paint.lit_fill(cr, (0.62, 0.60, 0.56), x - 30, base - 16, x + 30, base + 6, 0.3)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(2)
+        cr.stroke()
+        cr.rectangle(x - 13, lintel, 26, base - 16 - lintel)
+        paint.lit_fill(cr, VERMILION, x - 13, 0, x + 13, 0, 0.35)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(2)
+        cr.stroke()
+        for y in (lintel + 40, base - 40):
+            cr.rectangle(x - 15, y, 30, 8)
+            cr.set_source_rgb(*GOLD)
+            cr.fill()
+    # two beams between the pillars, the upper with its plaque
+    for y, t in ((lintel, 22), (lintel + 34, 12)):
+        cr.rectangle(left - 40, y, right - left + 80, t)
+        paint.lit_fill(cr, paint.shade(VERMILION, -0.15), 0, y, 0, y + t, 0.3)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(2)
+        cr.stroke()
+    cr.rectangle(left - 40, lintel + 8, right - left + 80, 3)
+    cr.set_source_rgba(*GOLD, 0.8)
+    cr.fill()
+    _gate_roof(cr, left - 40, right + 40, lintel, 46)
+    cr.save()
+    cr.translate(w / 2 - 150, lintel - 6)
+    ui.banner_plate(cr, 300, 44)
+    cr.restore()
+    paint.text(cr, "Lords of the Nine Roads", w / 2, lintel + 16, 21, GOLD, max_w=270)
+    _banner_pole(cr, w * 0.06, base, h * 0.20, 1, VERMILION, "dragon-head")
+    _banner_pole(cr, w * 0.94, base, h * 0.20, -1, JADE, "tiger-head")
+    # the hint's plate, under "Touch to begin"
+    cr.save()
+    cr.translate(w / 2 - 150, h * 0.75 - 17)
+    ui.dark_field(cr, 300, 34, alpha=0.7, radius=17)
+    cr.restore()
 
 
 def logo(cr, w, h):
-    """The studio seal that lands on the title."""
-    paint.rounded(cr, 6, 6, h - 12, h - 12, 18)
-    cr.set_source_rgba(0, 0, 0, 0.3)
-    cr.fill()
+    """The game's logo: its name on a lacquer plaque, and a die on a vermilion seal at its left."""
     cr.save()
-    cr.translate(4, 2)
-    ui.seal(cr, h - 8, h - 8, "D&B")
+    cr.translate(h * 0.32, h * 0.12)
+    ui.panel(cr, w - h * 0.32, h * 0.76)
     cr.restore()
-    paint.text(cr, "Vermilion", h + (w - h) / 2, h * 0.38, 44, SILK, outline_w=3, max_w=w - h - 10)
-    paint.text(cr, "Seal Games", h + (w - h) / 2, h * 0.68, 36, paint.gold_text_pattern(h * 0.68, 36),
-               outline_w=3, max_w=w - h - 10)
+    cr.save()
+    cr.translate(h * 0.5, h * 0.5)
+    cr.rotate(-0.2)
+    s = h * 0.74
+    paint.rounded(cr, -s / 2 + 4, -s / 2 + 6, s, s, s * 0.14)
+    cr.set_source_rgba(0, 0, 0, 0.35)
+    cr.fill()
+    paint.rounded(cr, -s / 2, -s / 2, s, s, s * 0.14)
+    paint.lit_fill(cr, VERMILION, -s / 2, -s / 2, s / 2, s / 2, 0.3)
+    cr.fill_preserve()
+    cr.set_source_rgb(*paint.shade(VERMILION, -0.45))
+    cr.set_line_width(3)
+    cr.stroke()
+    paint.rounded(cr, -s / 2 + 8, -s / 2 + 8, s - 16, s - 16, s * 0.1)
+    cr.set_source_rgba(*SILK, 0.8)
+    cr.set_line_width(2.5)
+    cr.stroke()
+    cr.translate(-h * 0.5, -h * 0.5)
+    ui.dice_face(cr, h, h, 5, size=h * 0.44)
+    cr.restore()
+    tx = h + (w - h) / 2 - 6
+    paint.text(cr, "Dice &", tx, h * 0.33, 40, SILK, outline_w=3, max_w=w - h - 30)
+    paint.text(cr, "Banners", tx, h * 0.64, 52, paint.gold_text_pattern(h * 0.64, 52), outline_w=3,
+               max_w=w - h - 30)
+
+
+def _puffs(cr, w, h, rng):
+    """A cloud as a row of round puffs over a flat underside, centred on (0, 0), w by h."""
+    n = rng.randint(4, 6)
+    base = h * 0.3
+    puffs = []
+    for k in range(n):
+        t = (k + 0.5) / n
+        r = h * (0.28 + 0.30 * math.sin(math.pi * t)) * rng.uniform(0.85, 1.1)
+        puffs.append((-w / 2 + w * t, base - r * 0.7, r))
+    cr.new_path()
+    for px, py, r in puffs:
+        cr.new_sub_path()
+        cr.arc(px, py, r, 0, 2 * math.pi)
+    cr.rectangle(-w / 2 + puffs[0][2] * 0.4, base - h * 0.35, w - puffs[0][2] * 0.8, h * 0.35)
+    return base
 
 
 def cloud(cr, w, h, seed):
-    cloud_shape(cr, w / 2, h / 2, w * 0.86, h * 0.8, random.Random(seed))
+    """A drifting cloud, drawn once and then fitted inside its frame so that no edge is cut."""
+    shape = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, None)
+    sc = cairo.Context(shape)
+    rng = random.Random(seed)
+    cw, ch = w * 0.9, h * 0.8
+    state = rng.getstate()
+    sc.translate(4, 5)
+    _puffs(sc, cw, ch, rng)
+    sc.set_source_rgba(0.45, 0.52, 0.70, 0.25)
+    sc.set_fill_rule(cairo.FILL_RULE_WINDING)
+    sc.fill()
+    sc.translate(-4, -5)
+    rng.setstate(state)
+    base = _puffs(sc, cw, ch, rng)
+    g = cairo.LinearGradient(0, -ch / 2, 0, base)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0.96)
+    g.add_color_stop_rgba(0.7, 0.97, 0.97, 1, 0.94)
+    g.add_color_stop_rgba(1, 0.80, 0.84, 0.94, 0.94)
+    sc.set_source(g)
+    sc.fill()
+    # a scroll of ink along the underside, the painted-cloud manner
+    sc.move_to(-cw * 0.38, base - 2)
+    sc.curve_to(-cw * 0.15, base - ch * 0.12, cw * 0.1, base + ch * 0.02, cw * 0.2, base - ch * 0.1)
+    sc.curve_to(cw * 0.26, base - ch * 0.16, cw * 0.34, base - ch * 0.1, cw * 0.3, base - ch * 0.04)
+    sc.set_source_rgba(0.50, 0.56, 0.74, 0.7)
+    sc.set_line_width(2)
+    sc.stroke()
+    x, y, sw, sh = shape.ink_extents()
+    margin = 1
+    fit = min(1.0, (w - 2 * margin) / sw, (h - 2 * margin) / sh)
+    cr.translate(w / 2, h / 2)
+    cr.scale(fit, fit)
+    cr.translate(-(x + sw / 2), -(y + sh / 2))
+    cr.set_source_surface(shape, 0, 0)
+    cr.paint()
 
 
 def message_back(cr, w, h, part):
@@ -348,6 +526,9 @@ def warning_mark(cr, w, h):
     paint.text(cr, "!", w / 2, h / 2, h * 0.7, WHITE, outline_w=0.8, shadow=False)
 
 
+EXP_BAR, MOVE_BAR = (100, 12), (136, 10)
+
+
 def status_panel(cr, w, h):
     """The player's status at the top left: a level disc and two bar grooves on lacquer."""
     paint.notched(cr, 2, 2, w - 4, h - 4, 12)
@@ -357,8 +538,10 @@ def status_panel(cr, w, h):
     cr.set_source(g)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 2.5)
-    # the grooves of the two bars (y up in the game: experience at 42, move points at 15)
-    for x, y, bw, bh in ((54, h - 42 - 6, 182, 12), (26, h - 15 - 5, 172, 10)):
+    # the grooves of the two bars (y up in the game: experience at 42, move points at 15); each ends
+    # before the number that the panel writes on its row (gold from 178, move points from 168), and a
+    # coin and a jade stand before the gold and the money numbers (from 178 and 326)
+    for x, y, bw, bh in ((54, h - 42 - 6, EXP_BAR[0], EXP_BAR[1]), (26, h - 15 - 5, MOVE_BAR[0], MOVE_BAR[1])):
         paint.rounded(cr, x - 1, y - 1, bw + 2, bh + 2, bh / 2)
         cr.set_source_rgba(0, 0, 0, 0.7)
         cr.fill_preserve()
@@ -367,6 +550,8 @@ def status_panel(cr, w, h):
         cr.stroke()
     level_disc_at(cr, 36, h - 44, 20)
     icons.draw(cr, "footprint", 16, h - 15, 14, GOLD, outline_w=0.6)
+    icons.draw(cr, "two-coins", 166, h - 44, 16, GOLD, outline_w=0.6)
+    icons.draw(cr, "emerald", 314, h - 44, 15, (0.35, 0.85, 0.55), outline_w=0.6)
 
 
 def level_disc_at(cr, cx, cy, r):
@@ -489,24 +674,29 @@ def diamond_mark(cr, w, h):
 
 
 def map_icon(cr, w, h):
-    """The picture of a map in the world list: a scroll with a painted landscape."""
+    """The picture of a map in the world list: a painted landscape under a name plate, where the
+    page writes the map's name (12 units below the top) and lays its selection frame."""
+    plate = 30
     cr.save()
-    paint.rounded(cr, 10, 14, w - 20, h - 28, 6)
+    paint.rounded(cr, 10, plate + 6, w - 20, h - plate - 20, 6)
     cr.clip()
     landscape(cr, w, h, 51, "spring")
     cr.restore()
-    paint.rounded(cr, 10, 14, w - 20, h - 28, 6)
+    paint.rounded(cr, 10, plate + 6, w - 20, h - plate - 20, 6)
     cr.set_source_rgb(*BRONZE_DARK)
     cr.set_line_width(3)
     cr.stroke()
-    for y in (8, h - 14):
-        paint.rounded(cr, 4, y, w - 8, 8, 4)
-        paint.lit_fill(cr, (0.50, 0.25, 0.12), 0, y, 0, y + 8, 0.3)
-        cr.fill()
+    paint.rounded(cr, 4, h - 14, w - 8, 8, 4)
+    paint.lit_fill(cr, (0.50, 0.25, 0.12), 0, h - 14, 0, h - 6, 0.3)
+    cr.fill()
+    cr.save()
+    cr.translate(4, -2)
+    ui.banner_plate(cr, w - 8, plate)
+    cr.restore()
 
 
 def dice_button(cr, w, h):
-    """A button that picks a dice face; the game writes the face and a die from the dice font on it."""
+    """A button that picks a dice face; the game writes the face and a die across its middle."""
     ui._button_body(cr, w, h, (0.30, 0.20, 0.40))
 
 
@@ -525,11 +715,12 @@ def slide_thumb(cr, w, h, vertical):
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
     cr.save()
-    cr.translate(w * 0.22, h * 0.24)
-    ui.panel(cr, w * 0.56, h * 0.42)
+    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 90-250)
+    cr.translate(w * 0.23, h * 0.19)
+    ui.panel(cr, w * 0.54, h * 0.33)
     cr.restore()
-    icons.draw(cr, "cash", w / 2, h * 0.45, 90, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.58, 26, paint.gold_text_pattern(h * 0.58, 26))
+    icons.draw(cr, "cash", w / 2, h * 0.31, 66, GOLD)
+    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.45, 26, paint.gold_text_pattern(h * 0.45, 26))
 
 
 def drill_yard(cr, w, h):
@@ -625,16 +816,57 @@ def battle_icon(cr, w, h, kind):
     icons.draw(cr, glyph, w / 2, h / 2, r * 1.3, GOLD if kind == 4 else SILK)
 
 
+def captioned_plate(cr, w, h, captions, rows):
+    """A name plate whose left half carries the captions of the numbers that the game writes on its
+    right half, one caption a row (rows are heights from the top)."""
+    ui.banner_plate(cr, w, h)
+    for caption, y in zip(captions, rows):
+        paint.text(cr, caption, w * 0.36, y, 17, GOLD, max_w=w * 0.3)
+
+
+def result_ribbon(cr, w, h):
+    """The battle result's ribbon: a lacquer band with swallowtail ends and a bronze rim, under the
+    title that the page lays across its upper edge."""
+    tail = h * 0.55
+    for sx in (-1, 1):  # the ends, folded behind the band
+        x = w / 2 + sx * (w / 2 - 2)
+        cr.move_to(x - sx * tail * 1.6, h * 0.22)
+        cr.line_to(x, h * 0.22)
+        cr.line_to(x - sx * tail * 0.55, h * 0.6)
+        cr.line_to(x, h - 4)
+        cr.line_to(x - sx * tail * 1.6, h - 4)
+        cr.close_path()
+        paint.lit_fill(cr, paint.shade(LACQUER_DARK, 0.25), 0, 0, 0, h, 0.3)
+        cr.fill_preserve()
+        cr.set_source_rgb(*BRONZE)
+        cr.set_line_width(2)
+        cr.stroke()
+    x0, x1 = tail * 1.2, w - tail * 1.2
+    paint.notched(cr, x0, 4, x1 - x0, h - 14, h * 0.18)
+    paint.lit_fill(cr, (0.45, 0.08, 0.06), 0, 4, 0, h - 10, 0.35)
+    cr.fill_preserve()
+    paint.bronze_stroke(cr, x0, 4, x1, h - 10, 3)
+    paint.notched(cr, x0 + 7, 11, x1 - x0 - 14, h - 28, h * 0.12)
+    cr.set_source_rgba(*BRONZE_LIGHT, 0.5)
+    cr.set_line_width(1.2)
+    cr.stroke()
+    for q, cx in ((0, x0 + 22), (1, x1 - 22)):
+        paint.cloud_scroll(cr, cx, h * 0.42, h * 0.14, q, BRONZE_LIGHT)
+
+
 def result_title(cr, w, h, won):
     colour = paint.gold_text_pattern(h / 2, h * 0.7) if won else (0.75, 0.75, 0.78)
-    if won:
-        for k in range(10):
-            a = k * math.pi / 5
-            cr.move_to(w / 2, h / 2)
-            cr.line_to(w / 2 + math.cos(a) * w * 0.5, h / 2 + math.sin(a) * h * 0.8)
-        cr.set_source_rgba(1, 0.9, 0.5, 0.25)
-        cr.set_line_width(10)
-        cr.stroke()
+    if won:  # a soft golden glow behind the word
+        cr.save()
+        cr.translate(w / 2, h / 2)
+        cr.scale(w / 2, h / 2)
+        g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
+        g.add_color_stop_rgba(0, 1, 0.9, 0.5, 0.55)
+        g.add_color_stop_rgba(1, 1, 0.9, 0.5, 0)
+        cr.arc(0, 0, 1, 0, 2 * math.pi)
+        cr.set_source(g)
+        cr.fill()
+        cr.restore()
     paint.text(cr, "Victory!" if won else "Defeat", w / 2, h / 2, h * 0.7, colour, outline_w=3, max_w=w - 10)
 
 

@@ -91,7 +91,9 @@ def atlases(tables):
     out["map/funbuilder"] = fun
 
     kinds = sorted({r.num("kind") for r in _rows(tables, "BattlePointInfo")} | {1})
-    out["battle"] = [Frame(f"battleicon{k}.png", 120, 120, "scenes.battle_icon", {"kind": k}) for k in kinds if k > 0]
+    # the battle page lays a point's stars at x -25, 35 and 95 from the icon's left edge: an icon about
+    # 70 wide keeps them centred under it
+    out["battle"] = [Frame(f"battleicon{k}.png", 80, 80, "scenes.battle_icon", {"kind": k}) for k in kinds if k > 0]
 
     board = [Frame(f"{FINGER[0]}_{n}.png", 90, 90, "effects.finger", {"part": n}) for n in range(1, FINGER[1] + 1)]
     for name, count in BOARD_MARKERS:

@@ -247,12 +247,25 @@ def _button_body(cr, w, h, colour, pressed=False, radius=None, rim=None):
     return dy
 
 
-def button(cr, w, h, word="", colour="vermilion", pressed=False, glyph=None, size=None):
-    """A push button with its word (and an optional silhouette before it)."""
+def button(cr, w, h, word="", colour="vermilion", pressed=False, glyph=None, size=None, socket=None):
+    """A push button with its word (and an optional silhouette before it). A socket (x, y, radius,
+    from the upper left) is a dark round seat for a number that the game lays on the button; the
+    word then keeps to the left of it."""
     c = BUTTON_COLOURS.get(colour, colour) if isinstance(colour, str) else colour
     dy = _button_body(cr, w, h, c, pressed)
     size = size or h * 0.46
     cx = w / 2
+    if socket:
+        sx, sy, sr = socket
+        paint.ellipse(cr, sx, sy + dy, sr, sr)
+        cr.set_source_rgba(0.08, 0.03, 0.02, 0.85)
+        cr.fill_preserve()
+        cr.set_source_rgb(*BRONZE_LIGHT)
+        cr.set_line_width(1.5)
+        cr.stroke()
+        left = sx - sr - 4
+        cx = left / 2 + 2
+        w = left + 8
     if glyph:
         gs = h * 0.58
         if word:
