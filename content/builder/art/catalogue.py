@@ -178,7 +178,7 @@ def publicbtn():
             f("wenhao.png", 40, 40, "ui.round_button", glyph="help", colour="indigo"),
             f("publicbutton.png", 44, 44, "ui.round_button", glyph="magnifying-glass", colour="indigo"),
             f("publicback.png", 44, 44, "ui.round_button", glyph="return-arrow", colour="lacquer"),
-            f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass"),
+            f("btn_hq.png", 150, 60, "ui.button", word="Play", colour="vermilion", glyph="wine-glass", room=58),
             f("jiaoseleft.png", 48, 64, "scenes.page_arrow", left=True),
             f("jiaoseright.png", 48, 64, "scenes.page_arrow", left=False),
             f("zhanbaobtn.png", 300, 40, "ui.list_row"),

@@ -247,23 +247,25 @@ def _button_body(cr, w, h, colour, pressed=False, radius=None, rim=None):
     return dy
 
 
-def button(cr, w, h, word="", colour="vermilion", pressed=False, glyph=None, size=None):
-    """A push button with its word (and an optional silhouette before it)."""
+def button(cr, w, h, word="", colour="vermilion", pressed=False, glyph=None, size=None, room=0):
+    """A push button with its word (and an optional silhouette before it); `room` keeps that much of
+    its right end clear for a number the game draws there."""
     c = BUTTON_COLOURS.get(colour, colour) if isinstance(colour, str) else colour
     dy = _button_body(cr, w, h, c, pressed)
     size = size or h * 0.46
-    cx = w / 2
+    inner = w - room
+    cx = inner / 2 + (6 if room else 0)
     if glyph:
         gs = h * 0.58
         if word:
-            tw, _ = paint.text_size(cr, word, paint.fit_size(cr, word, size, w - gs - 24))
+            tw, _ = paint.text_size(cr, word, paint.fit_size(cr, word, size, inner - gs - 24))
             gx = cx - (tw + gs + 4) / 2 + gs / 2
             icons.draw(cr, glyph, gx, h / 2 - 1 + dy, gs, GOLD)
-            paint.text(cr, word, gx + gs / 2 + 4 + tw / 2, h / 2 - 1 + dy, size, WHITE, max_w=w - gs - 24)
+            paint.text(cr, word, gx + gs / 2 + 4 + tw / 2, h / 2 - 1 + dy, size, WHITE, max_w=inner - gs - 24)
         else:
             icons.draw(cr, glyph, cx, h / 2 - 1 + dy, h * 0.66, GOLD)
     elif word:
-        paint.text(cr, word, cx, h / 2 - 1 + dy, size, WHITE, max_w=w - 16)
+        paint.text(cr, word, cx, h / 2 - 1 + dy, size, WHITE, max_w=inner - 16)
 
 
 def tab(cr, w, h, word, selected=False):
