@@ -350,7 +350,7 @@ def publicback2():
            f("heroManagerBack.png", 100, 120, "ui.slot", glyph="person"),
            f("backHeroIcon.png", 200, 220, "ui.card_back", kind=1),
            f("playerBackGround.png", 200, 220, "scenes.lord_backdrop"),
-           f("playerLvBackGround.png", 180, 72, "ui.banner_plate"),
+           f("playerLvBackGround.png", 180, 72, "ui.banner_plate", captions=(("VIP", 66, 19), ("Lv", 66, 51))),
            f("btnWuQi.png", 96, 96, "ui.slot", glyph="broadsword", word="Weapon"),
            f("btnKuiJia.png", 96, 96, "ui.slot", glyph="chest-armor", word="Armour"),
            f("btnFaBao.png", 96, 96, "ui.slot", glyph="gem-pendant", word="Treasure"),

@@ -667,8 +667,9 @@ def seal(cr, w, h, word, colour=VERMILION):
     cr.restore()
 
 
-def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06)):
-    """A horizontal plate for a name or a title text set by the game."""
+def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06), captions=()):
+    """A horizontal plate for a name or a title text set by the game; `captions` (word, x, y) name the
+    numbers the game writes beside them."""
     paint.notched(cr, 2, 2, w - 4, h - 4, h * 0.3)
     paint.lit_fill(cr, colour, 0, 0, 0, h, 0.25)
     cr.fill_preserve()
@@ -677,6 +678,8 @@ def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06)):
     cr.set_source_rgba(*BRONZE_LIGHT, 0.45)
     cr.set_line_width(1)
     cr.stroke()
+    for word, x, y in captions:
+        paint.text(cr, word, x, y, h * 0.26, paint.gold_text_pattern(y, h * 0.26), max_w=w * 0.4)
 
 
 def header_bar(cr, w, h):
