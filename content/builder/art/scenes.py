@@ -525,12 +525,14 @@ def slide_thumb(cr, w, h, vertical):
 
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
+    # Everything stays inside the ring of prize slots (x 165-635, y 85-255 from the top); the prize
+    # highlight stands at the middle, 70 above the centre, and frames the purse.
     cr.save()
-    cr.translate(w * 0.22, h * 0.24)
-    ui.panel(cr, w * 0.56, h * 0.42)
+    cr.translate(w * 0.2125, h * 0.1875)
+    ui.panel(cr, w * 0.575, h * 0.33)
     cr.restore()
-    icons.draw(cr, "cash", w / 2, h * 0.45, 90, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.58, 26, paint.gold_text_pattern(h * 0.58, 26))
+    icons.draw(cr, "cash", w / 2, h / 2 - 70, 62, GOLD)
+    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.465, 22, paint.gold_text_pattern(h * 0.465, 22))
 
 
 def drill_yard(cr, w, h):
