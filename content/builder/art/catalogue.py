@@ -285,7 +285,7 @@ def publicback():
             f("queuetitleback1.png", 260, 40, "ui.banner_plate"),
             f("qianghuaTextBack.png", 380, 140, "ui.panel", colour=(0.10, 0.06, 0.06)),
             f("battlepageback.png", 150, 60, "ui.banner_plate"),
-            f("levysurplus.png", 260, 40, "ui.parchment"),
+            f("levysurplus.png", 260, 40, "ui.parchment", caption=("Levies left", 110)),
             f("whitesubject.png", 640, 64, "ui.header_bar"),
             f("rankingback.png", 70, 44, "scenes.rank_plate"),
             f("rankingwinvalueback.png", 100, 40, "ui.value_back"),
