@@ -489,20 +489,28 @@ def diamond_mark(cr, w, h):
 
 
 def map_icon(cr, w, h):
-    """The picture of a map in the world list: a scroll with a painted landscape."""
+    """The picture of a map in the world list: a scroll with a painted landscape under a lacquer band
+    that carries the map's name, which the game writes 12 below the top."""
+    band = 28
     cr.save()
-    paint.rounded(cr, 10, 14, w - 20, h - 28, 6)
+    paint.rounded(cr, 10, band + 2, w - 20, h - band - 16, 6)
     cr.clip()
     landscape(cr, w, h, 51, "spring")
     cr.restore()
-    paint.rounded(cr, 10, 14, w - 20, h - 28, 6)
+    paint.rounded(cr, 10, band + 2, w - 20, h - band - 16, 6)
     cr.set_source_rgb(*BRONZE_DARK)
     cr.set_line_width(3)
     cr.stroke()
-    for y in (8, h - 14):
-        paint.rounded(cr, 4, y, w - 8, 8, 4)
-        paint.lit_fill(cr, (0.50, 0.25, 0.12), 0, y, 0, y + 8, 0.3)
-        cr.fill()
+    paint.rounded(cr, 2, 0, w - 4, band, 6)
+    paint.lit_fill(cr, (0.30, 0.08, 0.06), 0, 0, 0, band, 0.25)
+    cr.fill_preserve()
+    cr.set_source_rgb(*BRONZE)
+    cr.set_line_width(1.5)
+    cr.stroke()
+    y = h - 14
+    paint.rounded(cr, 4, y, w - 8, 8, 4)
+    paint.lit_fill(cr, (0.50, 0.25, 0.12), 0, y, 0, y + 8, 0.3)
+    cr.fill()
 
 
 def dice_button(cr, w, h):
