@@ -284,7 +284,7 @@ def publicback():
             f("queuetitleback.png", 220, 40, "ui.banner_plate"),
             f("queuetitleback1.png", 260, 40, "ui.banner_plate"),
             f("qianghuaTextBack.png", 380, 140, "ui.panel", colour=(0.10, 0.06, 0.06)),
-            f("battlepageback.png", 150, 60, "ui.banner_plate"),
+            f("battlepageback.png", 150, 60, "ui.banner_plate", colour=(0.11, 0.07, 0.06)),
             f("levysurplus.png", 260, 40, "ui.parchment", caption=("Levies left", 110)),
             f("whitesubject.png", 640, 64, "ui.header_bar"),
             f("rankingback.png", 70, 44, "scenes.rank_plate"),
