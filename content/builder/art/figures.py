@@ -724,6 +724,14 @@ def doctor(cr, w, h):
     cr.restore()
     head(cr, look, cx, 100, r, expression=1)
     icons.draw(cr, "medicines", cx - 60, h - 40, 46, (0.85, 0.25, 0.2))
+    # a lacquer tablet for the move points the game writes at (0.63 w, 0.105 h from the foot)
+    tx, ty, tw, th = w * 0.63, h * (1 - 0.105), 64, 26
+    paint.rounded(cr, tx - tw / 2, ty - th / 2, tw, th, 8)
+    paint.lit_fill(cr, (0.20, 0.07, 0.05), 0, ty - th / 2, 0, ty + th / 2, 0.25)
+    cr.fill_preserve()
+    cr.set_source_rgb(*BRONZE)
+    cr.set_line_width(1.5)
+    cr.stroke()
 
 
 def monster(cr, w, h, kind=0, frame=1):

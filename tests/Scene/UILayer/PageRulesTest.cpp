@@ -7,7 +7,9 @@
 #include "Config/HeroInfoManager.h"
 #include "Config/MapInfoManager.h"
 #include "Config/RefreshInfoManager.h"
+#include "Game/Player/UpdateType.h"
 #include "Scene/UILayer/Common/EquipSlots.h"
+#include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 
@@ -96,4 +98,29 @@ TEST(PageRules, AnItemPushLeavesOneBadgeOnAStrengthenedPiece) {
     });
     EXPECT_EQ(badges.size(), 1u);
     stage.shot("strengthening-unworn");
+}
+
+TEST(PageRules, TheStrengthenedPieceIsTheOneChosenAfterAPushShiftsTheBag) {
+    PageStage stage;
+    pages::rich();
+    stage.ui().createUI(UITYPE_QIANGHUA_LIST, stage.scene.get());
+    auto* forge = stage.ui().layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);
+    ASSERT_NE(forge, nullptr);
+    forge->touchSelectListButtonAction(Player::Instance()->getPlayerHeroNum() + 10);
+    ASSERT_EQ(forge->viewMode(), ItemNewQiangHuaListLayer::VIEW_UNWORN);
+    // The strip holds the armour, the weapon and the treasure; the weapon is chosen.
+    forge->touchSelectListButtonAction(100 + 1);
+    forge->touchSelectMenuButtonAction(ItemNewQiangHuaListLayer::kMoneyTickTag);
+    ASSERT_TRUE(forge->moneyMode());
+
+    // The armour is sold from the player page: every piece after it moves one place on in the bag.
+    Player::Instance()->OnUpdateItemInfoResult({static_cast<uint16_t>(UpdateType::Delete),
+                                                static_cast<uint8_t>(ItemPacketType::Equipment),
+                                                0,
+                                                {pages::kUnwornArmour, 3002, 0, 1, 0}},
+                                               false);
+    redrawAfterItemChange();
+    stage.frames(1);
+    forge->touchSelectMenuButtonAction(ItemNewQiangHuaListLayer::kStrengthenTag);
+    EXPECT_EQ(GameData::Instance()->strengthenGuid, pages::kUnwornWeapon);
 }

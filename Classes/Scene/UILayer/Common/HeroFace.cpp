@@ -6,6 +6,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+namespace {
+
+/// How far a name plate's rounded ends reach in along its length.
+constexpr float kPlateEnd = 10;
+
+} // namespace
+
 std::string portraitFrame(const BaseHeroInfo& hero) {
     return fmt::format("{}.png", hero.image);
 }
@@ -18,14 +27,21 @@ std::string renownIconFrame(int32_t grade) {
     return fmt::format("weiwangicon{}.png", grade);
 }
 
+VoLabelTTF* addPlateName(engine::Sprite& plate, std::string_view name, float fontSize) {
+    engine::Size box = plate.contentSize();
+    if (box.height > box.width)
+        box.height = std::max(box.height - 2 * kPlateEnd, box.width);
+    return addTextBox(plate, name, plate.contentSize().center(), box, fontSize, engine::HAlign::Center,
+                      engine::VAlign::Center);
+}
+
 NamePlate addNamePlate(engine::Node& parent, int32_t grade, std::string_view name, engine::Point at,
                        engine::Point anchor, float fontSize, int z) {
     NamePlate made;
     made.plate = addSprite(parent, namePlateFrame(grade), {}, z);
     made.plate->setAnchor(anchor);
     made.plate->setPosition(at);
-    made.name = addTextBox(*made.plate, name, made.plate->contentSize().center(), made.plate->contentSize(),
-                           fontSize, engine::HAlign::Center, engine::VAlign::Center);
+    made.name = addPlateName(*made.plate, name, fontSize);
     return made;
 }
 

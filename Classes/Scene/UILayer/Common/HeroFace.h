@@ -28,6 +28,9 @@ struct NamePlate {
     engine::Sprite* plate = nullptr;
     VoLabelTTF* name = nullptr;
 };
+/// `name` centred in a plate already placed; upright, it keeps clear of the plate's rounded ends and
+/// shrinks to fit between them.
+VoLabelTTF* addPlateName(engine::Sprite& plate, std::string_view name, float fontSize = FONT_SIZE_28);
 /// The name plate of `grade` with `name` centred in it, placed by the point of the plate that `anchor`
 /// names (the centre by default).
 NamePlate addNamePlate(engine::Node& parent, int32_t grade, std::string_view name, engine::Point at,

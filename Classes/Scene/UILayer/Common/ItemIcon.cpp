@@ -15,6 +15,9 @@ constexpr std::array<std::string_view, 5> kQualityFrames{"pinzhi_bai.png", "pinz
 constexpr int32_t kFirstQuality = 1;
 constexpr std::string_view kBadgeFrame = "queuebackSpr.png";
 constexpr float kBadgeFontSize = 22;
+/// The name of a goods card keeps this far from the card's edges, on one line this many font sizes high.
+constexpr float kCardNameMargin = 44;
+constexpr float kOneLineShare = 1.5f;
 
 } // namespace
 
@@ -80,7 +83,11 @@ GoodsCard addGoodsCard(engine::Node& parent, const BaseItemInfo& item, std::stri
     card.content = content.get();
     parent.addChild(std::move(content), layout.contentZ);
     addSprite(*card.content, layout.priceIcon, layout.priceIconAt);
-    addLabel(*card.content, item.name, layout.nameAt, layout.nameSize);
+    // A long name shrinks to one line across the card rather than run onto the next one.
+    const engine::Size nameBox{card.back->contentSize().width - kCardNameMargin,
+                               layout.nameSize * kOneLineShare};
+    addTextBox(*card.content, item.name, layout.nameAt, nameBox, layout.nameSize, engine::HAlign::Center,
+               engine::VAlign::Center);
     addLabel(*card.content, priceText, layout.priceAt, layout.priceSize);
     addSprite(*card.content, kIconPlaceFrame, layout.placeAt);
     card.icon = addSprite(*card.content, itemIconFrame(item), layout.iconAt);

@@ -134,8 +134,9 @@ void BingShuUPLayer::fillHeroTile(engine::TableViewCell& cell, int index) {
         return;
     addSprite(*button, portraitFrame(*row), {106, 126}, kFaceDepth);
     addSprite(*button, namePlateFrame(row->grade), {36, 156}, kFaceDepth);
+    // Our labels draw no outline, so the name is white to stand out on the dark plate.
     addTextBox(*button, row->name, {36, 158}, {28, 105}, FONT_SIZE_28, engine::HAlign::Center,
-               engine::VAlign::Center, engine::kBlack, kFaceDepth);
+               engine::VAlign::Center, engine::kWhite, kFaceDepth);
     addLabel(cell, soulsLine(index), {0.5f * button->contentSize().width, 24}, FONT_SIZE_18, engine::kWhite,
              1)
         ->setTag(kSoulsTag);

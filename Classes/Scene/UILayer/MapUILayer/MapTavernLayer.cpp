@@ -26,6 +26,9 @@ constexpr engine::Color kInvisible{0, 255, 255, 0};
 constexpr engine::Color kGreyed{200, 200, 200};
 constexpr int kFrameDepth = 5;
 constexpr int kOptionDepth = 2;
+constexpr engine::Size kPriceRoom{86, 30};
+/// What the name plate's pointed ends take from its width.
+constexpr float kNamePlateEnds = 16;
 constexpr int kMarkDepth = 5;
 constexpr int kPortraitFrameDepth = 10;
 constexpr int kNameDepth = 4;
@@ -91,9 +94,13 @@ FigureFrame addFigureFrame(engine::Node& parent, engine::Point at, std::string_v
     made.frame = addSprite(parent, "k2.png", at, kPortraitFrameDepth);
     const engine::Size size = made.frame->contentSize();
     made.figure = addSprite(*made.frame, figure, {size.width / 2, size.height / 2 + 24}, kPortraitFrameDepth);
-    made.name = addLabel(*made.frame, name, {size.width / 2, 24}, FONT_SIZE_24, engine::kWhite, kNameDepth);
-    addSprite(*made.frame, "infobackup.png", made.name->position(), kNameBackDepth)
-        ->setScale(kNameBackScale.x, kNameBackScale.y);
+    engine::Sprite* back = addSprite(*made.frame, "infobackup.png", {size.width / 2, 24}, kNameBackDepth);
+    back->setScale(kNameBackScale.x, kNameBackScale.y);
+    // A long name shrinks to its plate rather than run over the frame.
+    const engine::Size plate{back->contentSize().width * kNameBackScale.x - kNamePlateEnds,
+                             back->contentSize().height};
+    made.name = addTextBox(*made.frame, name, back->position(), plate, FONT_SIZE_24, engine::HAlign::Center,
+                           engine::VAlign::Center, engine::kWhite, kNameDepth);
     return made;
 }
 
@@ -191,10 +198,11 @@ void MapTavernLayer::showDuiJiuPage() {
     const engine::Size playSize = play.contentSize();
     freePlays->setPosition(playSize.width / 2 + 30,
                            playSize.height / 2 - freePlays->contentSize().height / 2 + 4);
+    // A price has the room up to the next option or the opponent's frame, and shrinks to it.
     const auto priceBeside = [&on](const engine::Button& option) {
-        VoLabelTTF* label =
-            addLabel(on, "", {option.position().x + option.contentSize().width / 2 + 8, option.position().y},
-                     FONT_SIZE_24);
+        VoLabelTTF* label = addTextBox(
+            on, "", {option.position().x + option.contentSize().width / 2 + 8, option.position().y},
+            kPriceRoom, FONT_SIZE_24, engine::HAlign::Left, engine::VAlign::Center);
         label->setAnchor(engine::anchors::kLeft);
         return label;
     };

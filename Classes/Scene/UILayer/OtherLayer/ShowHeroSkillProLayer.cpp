@@ -4,6 +4,7 @@
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
 #include "Game/GameData.h"
+#include "Scene/UILayer/Common/HeroFace.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoSpriteCompose.h"
@@ -79,7 +80,7 @@ void ShowHeroSkillProLayer::showHeroPropertyLeft() {
     const engine::Size plateSize = plate->contentSize();
     plate->setPosition(plateSize.width / 2 + kPlateInset,
                        backSize.height - plateSize.height / 2 - kPlateDrop);
-    addTextBox(*plate, hero->name, plateSize.center(), plateSize, FONT_SIZE_28, engine::HAlign::Center);
+    addPlateName(*plate, hero->name);
 
     VoSpriteCompose* damage = addPanel(*this, "opacity", kDamagePanelSize, kDamagePanelAt);
     const std::string shares = formatText("%d%%%s\n%d%%%s", hero->physicalRatio, uiText("wulishanghai"),

@@ -11,6 +11,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Rules/ItemFigures.h"
 #include "Scene/UILayer/Common/EquipSlots.h"
+#include "Scene/UILayer/Common/HeroFace.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -154,7 +155,7 @@ void SysPlayerLayer::pageType_Hero_Equit() {
     const engine::Size plateSize = plate->contentSize();
     plate->setPosition(plateSize.width / 2 + kPlateInset,
                        portraitSize.height - plateSize.height / 2 - kPlateDrop);
-    addTextBox(*plate, info->name, plateSize.center(), plateSize, FONT_SIZE_28, engine::HAlign::Center);
+    addPlateName(*plate, info->name);
     addSprite(*portrait, "publicbutton.png",
               {portraitSize.width - kPublicButtonInset, portraitSize.height - kPublicButtonInset});
     addSprite(*portrait, info->image + ".png", portraitSize.center());

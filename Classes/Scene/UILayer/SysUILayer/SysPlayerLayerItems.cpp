@@ -51,6 +51,7 @@ constexpr float kLevelInset = 6;
 constexpr float kLevelLift = 2;
 constexpr float kCountLift = 4;
 constexpr int kFrameDepth = 1;
+constexpr int kBadgeDepth = 1;
 constexpr engine::Color kInvisible{0, 0, 0, 0};
 
 /// The item kinds the use button treats apart, and what the map-moving items have in common.
@@ -119,14 +120,20 @@ void SysPlayerLayer::fillBagColumn(engine::Node& cell, int column) {
             touchSelectItemButtonAction(kFirstSlotButtonTag + slot);
         });
         icon->setTag(kFirstSlotButtonTag + slot);
+        // The badges go on the column, above the icon and above the slot below, which the count hangs
+        // over; they are placed by the slot's background, as on it.
         const engine::Size backSize = back->contentSize();
+        const engine::Point backOrigin =
+            layer->position() + back->position() - engine::Point{backSize.width / 2, backSize.height / 2};
         if (shown.isEquipment() && shown.record->level > 0) {
-            addLabel(*back, fmt::format("+{}", shown.record->level),
-                     {backSize.width - kLevelInset, kLevelLift}, kBadgeSize)
+            addLabel(cell, fmt::format("+{}", shown.record->level),
+                     backOrigin + engine::Point{backSize.width - kLevelInset, kLevelLift}, kBadgeSize,
+                     engine::kWhite, kBadgeDepth)
                 ->setAnchor(engine::anchors::kBottomRight);
         } else if (!shown.isEquipment()) {
-            addLabel(*back, fmt::format("x{}", shown.record->count), {backSize.width / 2, kCountLift},
-                     kBadgeSize)
+            addLabel(cell, fmt::format("x{}", shown.record->count),
+                     backOrigin + engine::Point{backSize.width / 2, kCountLift}, kBadgeSize, engine::kWhite,
+                     kBadgeDepth)
                 ->setAnchor(engine::anchors::kTop);
         }
         if (slot == itemIndex)

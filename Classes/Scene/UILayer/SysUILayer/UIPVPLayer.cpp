@@ -41,7 +41,10 @@ constexpr engine::Point kOwnWinBackAt{510, kRowBarY};
 constexpr engine::Point kOwnWinAt{509, kRowBarY};
 constexpr engine::Size kWinBox{62, 30};
 constexpr engine::Point kPageAt{586, kRowBarY};
-constexpr engine::Color kLevelColour{128, 70, 19};
+// Brown levels and black names are meant for a pale list; ours is dark lacquer, which carries white text
+// and gold figures.
+constexpr engine::Color kLevelColour{236, 196, 112};
+constexpr engine::Color kNameColour = engine::kWhite;
 constexpr engine::Size kRankingView{620, 200};
 constexpr engine::Size kRankingCell{620, 40};
 constexpr engine::Size kListSlideSize{10, 210};
@@ -138,7 +141,7 @@ void UIPVPLayer::buildRankingTab() {
     addSprite(*own, "rankingback.png", kOwnRankAt);
     ownRank = addBoxed(*own, number(base().ranking), kOwnRankAt, kRankBox, FONT_SIZE_26);
     ownLevel = addBoxed(*own, number(base().level), kOwnLevelAt, kLevelBox, FONT_SIZE_26, kLevelColour);
-    ownName = addBoxed(*own, base().name, kOwnNameAt, kNameBox, FONT_SIZE_26, engine::kBlack);
+    ownName = addBoxed(*own, base().name, kOwnNameAt, kNameBox, FONT_SIZE_26, kNameColour);
     addSprite(*own, "rankingwinvalueback.png", kOwnWinBackAt);
     // The two counters before the ranking are the player's PvP wins and losses.
     const int rate = winRate(static_cast<int16_t>(base().valueC), static_cast<int16_t>(base().valueD));
@@ -186,7 +189,7 @@ void UIPVPLayer::fillRankingRow(engine::Node& cell, int row) {
     addSprite(*line, "rankingback.png", kRankAt);
     addBoxed(*line, number(shown->ranking), kRankAt, kRankBox, FONT_SIZE_24);
     addBoxed(*line, number(shown->level), kLevelAt, kLevelBox, FONT_SIZE_26, kLevelColour);
-    addBoxed(*line, shown->name, kNameAt, kNameBox, FONT_SIZE_26, engine::kBlack);
+    addBoxed(*line, shown->name, kNameAt, kNameBox, FONT_SIZE_26, kNameColour);
     addSprite(*line, "rankingwinvalueback.png", kWinAt);
     addBoxed(*line, fmt::format("{}%", shown->winRate), kWinAt, kWinBox, FONT_SIZE_26);
     addSprite(*line, "rankingline.png", kDividerAt);
