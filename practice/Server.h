@@ -65,7 +65,8 @@ public:
     std::string listeningLine() const;
 
     /// The store of the host reports what an order paid, in money, for an account; it is credited when
-    /// the client confirms the order or at the account's next login. False for an order known already.
+    /// the client confirms the order or at the account's next login. False for an order known already,
+    /// an unknown account, an empty order or nothing paid.
     bool notePayment(std::string_view order, uint32_t accountId, int32_t money) {
         return accounts->notePayment(order, accountId, money);
     }

@@ -363,6 +363,10 @@ std::optional<protocol::Msg_FightReportInfo> Store::reportAt(uint32_t accountId,
 }
 
 bool Store::notePayment(std::string_view order, uint32_t accountId, int32_t money) {
+    Statement account(db, "SELECT 1 FROM accounts WHERE id = ?");
+    account.bind(1, int64_t{accountId});
+    if (order.empty() || money <= 0 || !account.step())
+        return false;
     Statement insert(db, "INSERT OR IGNORE INTO payments (text, account, money) VALUES (?, ?, ?)");
     insert.bind(1, order).bind(2, int64_t{accountId}).bind(3, int64_t{money});
     return insert.done() && sqlite3_changes(db) == 1;

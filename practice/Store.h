@@ -52,7 +52,8 @@ public:
     std::optional<protocol::Msg_FightReportInfo> reportAt(uint32_t accountId, int32_t battlePoint,
                                                           int number);
 
-    /// A payment the store reported: it waits for its account's confirmation or next login.
+    /// A payment the store reported: it waits for its account's confirmation or next login. False for an
+    /// order known already, an unknown account, an empty order or nothing paid.
     bool notePayment(std::string_view order, uint32_t accountId, int32_t money);
     struct Payment {
         std::string order;

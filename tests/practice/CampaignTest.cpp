@@ -414,14 +414,19 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
     while (mapId < 9 && !HasFatalFailure())
         playMap();
     ASSERT_EQ(mapId, 9);
-    // The last chapter puts the hero who joined on this map into service.
+    // The last chapter reports its stage, then puts the hero who joined on this map into service.
     refresh();
-    ASSERT_TRUE(std::ranges::any_of(reserve, [](const auto& hero) { return hero.heroId == 2; }) ||
-                std::ranges::any_of(heroes, [](const auto& hero) { return hero.heroId == 2; }));
-    game->exchange<World2ClientWordHeroResult>(Client2WorldWordHero{2});
+    ASSERT_TRUE(std::ranges::any_of(reserve, [](const auto& hero) { return hero.heroId == 2; }));
+    if (heroes.size() >= kMostInService) // a full line-up makes room for the newcomer
+        game->exchange<World2ClientLaidoffHeroResult>(Client2WorldLaidoffHero{heroes.back().heroId});
     chapter();
+    EXPECT_EQ(game->exchange<World2ClientWordHeroResult>(Client2WorldWordHero{2})
+                  .first<World2ClientWordHeroResult>()
+                  ->result,
+              ResultCode::Success);
     refresh();
     EXPECT_EQ(value(Info::Stage), 8u);
+    EXPECT_TRUE(std::ranges::any_of(heroes, [](const auto& hero) { return hero.heroId == 2; }));
 
     while (std::ranges::find(passed, kLastMap) == passed.end() && !HasFatalFailure()) {
         const int map = mapId;

@@ -32,6 +32,9 @@ TEST_F(Pages, APaymentIsCreditedOnceAtItsConfirmationOrAtTheNextLogin) {
     auto game = enterGame("ada", "gold", &account);
     EXPECT_TRUE(server->notePayment("order-1", account, 60));
     EXPECT_FALSE(server->notePayment("order-1", account, 60)) << "an order is reported once";
+    EXPECT_FALSE(server->notePayment("order-x", account + 1, 60)) << "no such account";
+    EXPECT_FALSE(server->notePayment("order-x", account, 0)) << "nothing paid";
+    EXPECT_FALSE(server->notePayment("", account, 60)) << "no order";
 
     Client2WorldDrawPelmConsume confirm{"order-1"};
     const Received first = game->exchange<World2ClientDrawPelmConsumeResult>(confirm);
