@@ -442,4 +442,34 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
             enterBoard();
     }
     EXPECT_EQ(base.money, 0) << "nothing was paid";
+
+    // What the client takes unasked arises in this play, but for what needs a second client (chat, a
+    // second login), money (a card-bag slot) or a card that this player never plays (the leap).
+    constexpr MsgId kPushes[] = {
+        MsgId::ObjectMoveEnd,
+        MsgId::UpdateBuildInfo,
+        MsgId::UpdateHeroInfoResult,
+        MsgId::UpdateLaidoffHeroInfoResult,
+        MsgId::UpdateQueueInfoResult,
+        MsgId::UpdateItemInfoResult,
+        MsgId::UpdateTempItemInfoResult,
+        MsgId::PlayerBaseProChange,
+        MsgId::NpcBaseProChange,
+        MsgId::UpdateUserInfo,
+        MsgId::UpdateBattlePointInfoResult,
+        MsgId::UpdateRandEventResult,
+        MsgId::UpdateTechnologyInfo,
+        MsgId::UpdateObjectStateInfo,
+        MsgId::UpdateMapStateInfo,
+        MsgId::UpdateMapNpcInfo,
+        MsgId::UpdateMapHeroInfo,
+        MsgId::UpdateMapThiefInfo,
+        MsgId::UpdatePassedMapInfo,
+        MsgId::UpdateUseCardInfo,
+        MsgId::PromptUpdate,
+        MsgId::PublishMission,
+        MsgId::PublishGift,
+    };
+    for (const MsgId push : kPushes)
+        EXPECT_TRUE(game->idsSeen().contains(push)) << std::hex << "no 0x" << static_cast<int>(push);
 }

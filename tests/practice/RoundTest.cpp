@@ -282,3 +282,33 @@ TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRoun
     EXPECT_EQ(dazed.first<World2ClientObjectMoveEnd>()->camp, 1);
     EXPECT_FALSE(dazed.has<World2ClientPlayerMoveResult>());
 }
+
+TEST_F(Round, ACardLeavesTheBagThenActsThenIsAnnouncedAndEndsNoRound) {
+    constexpr int32_t kLeap = 21023;
+    constexpr int64_t kGuid = 900001;
+    start("127.71.3.7");
+    uint32_t account = 0;
+    auto game = enterGame("quan", "pine", &account);
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
+    ASSERT_TRUE(server->changePlayer(account, [](practice::PlayerState& player, practice::Link*) {
+        player.cards.push_back({kGuid, kLeap, 0, 1, 0});
+    }));
+    const practice::Board* board = server->board(2);
+    ASSERT_NE(board, nullptr);
+    const int16_t target = static_cast<int16_t>(board->tilesOf(practice::Square::Land).front());
+
+    const Received played =
+        game->exchange<World2ClientUpdateUseCardInfo>(Client2WorldUseItem{kGuid, 2, target, 0});
+    const std::vector<MsgId> expected{MsgId::UseItemResult, MsgId::UpdateItemInfoResult,
+                                      MsgId::UpdateMapMoveInfoResult, MsgId::UpdateUseCardInfo};
+    EXPECT_EQ(played.ids(), expected);
+    EXPECT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    EXPECT_EQ(played.first<World2ClientUpdateMapMoveInfoResult>()->square, target);
+    EXPECT_TRUE(game->quiet()) << "a card ends no round";
+    EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).square, target);
+    EXPECT_EQ(static_cast<int>(
+                  game->ask<World2ClientUseItemResult>(Client2WorldUseItem{kGuid, 2, target, 0}).result),
+              2005)
+        << "the card is gone";
+}
