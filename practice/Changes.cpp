@@ -31,7 +31,6 @@ constexpr uint8_t kMostInAStack = std::numeric_limits<uint8_t>::max();
 /// Every few levels a pouch of gold waits in the gift bag.
 constexpr int kLevelsPerGift = 5;
 constexpr int32_t kLevelGift = 60002;
-constexpr float kSoldierGrowthShare = 10; // a level adds a tenth of the first level's soldiers
 
 // A rival's values on its push. The reason is one the client shows nothing raw for.
 constexpr uint16_t kRivalGold = 1;
@@ -237,9 +236,9 @@ void pushItem(Context& context, ItemPacketType bag, const Msg_PlayerItemInfo& it
 }
 
 int32_t soldiersAt(const BaseHeroInfo& row, int level) {
-    const float growth =
-        row.soldierGrowth != 0 ? row.soldierGrowth : static_cast<float>(row.soldier) / kSoldierGrowthShare;
-    return grownFigure(row.soldier, growth, level);
+    // The hero pages work out a reserve hero's troops from the table alone: the same figure, so that a
+    // hero keeps its troops when it goes into service.
+    return grownFigure(row.soldier, row.soldierGrowth, level);
 }
 
 uint16_t fullSoldiers(const PlayerState& player, const Msg_PlayerHeroInfo& hero) {

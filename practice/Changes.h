@@ -81,8 +81,8 @@ void keepInPack(Context& context, int32_t baseId, uint8_t count = 1);
 void pushItem(Context& context, protocol::ItemPacketType bag, const protocol::Msg_PlayerItemInfo& item,
               Update change, ItemReason reason = ItemReason::Plain);
 
-/// A hero's soldiers at a level without equipment: its row's, grown by the row's growth, or by a tenth
-/// of them a level where the row names none.
+/// A hero's soldiers at a level without equipment: its row's, grown by the row's growth, as the hero
+/// pages show a reserve hero's.
 int32_t soldiersAt(const BaseHeroInfo& row, int level);
 /// A hero's soldiers at full strength: its row's, grown by level, with what its equipment adds.
 uint16_t fullSoldiers(const PlayerState& player, const protocol::Msg_PlayerHeroInfo& hero);

@@ -70,8 +70,9 @@ void addRoundRules(Handlers& handlers) {
         const Board* board = context.server.board(player.mapId);
         if (!board || !board->road(player.tile))
             return context.refuse(Refusal::Failed);
-        const bool wasHeld = held(player, kPlayerCamp);
-        if (!wasHeld && player.value(UserInfo::MovePoints) < kMovePointsPerRoll)
+        // A hold on its last turn runs out as the action starts: that roll is the player's own and costs
+        // a point like any other.
+        if (!heldThisAction(player, kPlayerCamp) && player.value(UserInfo::MovePoints) < kMovePointsPerRoll)
             return context.refuse(Refusal::NoMovePoints);
 
         // The start of the player's action: its states lose a turn, as the client counts them.

@@ -15,6 +15,9 @@ namespace {
 /// Inside the game, how many loopback addresses are tried when the first is busy.
 constexpr int kAddressesToTry = 16;
 constexpr std::size_t kGateKeyBytes = 16;
+/// The longest pause that the clock counts when the server starts again: the time stamps of the players
+/// compare as signed 32-bit spans.
+constexpr int64_t kLongestPauseMs = int64_t{20} * 24 * 60 * 60 * 1000;
 
 bool isRequest(protocol::MsgId id) {
     return std::ranges::find(protocol::kRequestIds, id) != protocol::kRequestIds.end();
@@ -72,6 +75,21 @@ Server::Server(ServerOptions given, std::unique_ptr<Store> store)
                                              .count());
         };
     }
+    wallClock = options.wallClock;
+    if (!wallClock)
+        wallClock = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+    // The daily counters, cool-downs and expiries are times of this clock: it goes on from where it
+    // stopped, with the time the server was away.
+    if (const auto saved = accounts->savedClock()) {
+        const int64_t away = std::clamp<int64_t>(wallClock() - saved->wallMs, 0, kLongestPauseMs);
+        clockBase = saved->serverMs + static_cast<uint32_t>(away) - clock();
+    }
+    accounts->keepClock([this] { return Store::Clock{now(), wallClock()}; });
+    accounts->saveClock();
     addLoginRules(handlers);
     addLoadingRules(handlers);
     addNamingRules(handlers);
@@ -96,6 +114,7 @@ Server::Server(ServerOptions given, std::unique_ptr<Store> store)
 }
 
 Server::~Server() {
+    accounts->saveClock();
     asio::error_code ignored;
     loginAcceptor.close(ignored);
     gameAcceptor.close(ignored);

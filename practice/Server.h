@@ -35,8 +35,12 @@ struct ServerOptions {
     std::filesystem::path dataFolder;
     /// Inside the game: when the login port is taken on the address, try the next loopback addresses.
     bool takeAnotherAddress = false;
-    /// The host's clock in milliseconds; by default the time since the server started.
+    /// The host's clock in milliseconds; by default the time since the server started. The server's own
+    /// clock runs with it, from where it stood when the data folder was last used.
     std::function<uint32_t()> clock;
+    /// The wall clock in milliseconds, which tells how long the server was stopped; by default the
+    /// system's.
+    std::function<int64_t()> wallClock;
     uint32_t seed = 0;
 };
 
@@ -61,7 +65,8 @@ public:
     std::string listeningLine() const;
 
     /// The store of the host reports what an order paid, in money, for an account; it is credited when
-    /// the client confirms the order or at the account's next login. False for an order known already.
+    /// the client confirms the order or at the account's next login. False for an order known already,
+    /// an unknown account, an empty order or nothing paid.
     bool notePayment(std::string_view order, uint32_t accountId, int32_t money) {
         return accounts->notePayment(order, accountId, money);
     }
@@ -70,7 +75,7 @@ public:
     Controls& controls() { return testControls; }
 
     // What the rules use.
-    uint32_t now() const { return clock(); }
+    uint32_t now() const { return clockBase + clock(); }
     engine::Random& chance() { return random; }
     Store& store() { return *accounts; }
     /// The board of a map, read once; null when the map has none.
@@ -104,6 +109,9 @@ private:
 
     ServerOptions options;
     std::function<uint32_t()> clock;
+    std::function<int64_t()> wallClock;
+    /// What the server's clock had reached when the host's stood at 0.
+    uint32_t clockBase = 0;
     engine::Random random;
     std::unique_ptr<Store> accounts;
     asio::io_context io;

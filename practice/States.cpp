@@ -30,6 +30,15 @@ bool held(const PlayerState& player, uint8_t camp) {
     return hasState(player, camp, CardState::Labour) || hasState(player, camp, CardState::Prison);
 }
 
+bool heldThisAction(const PlayerState& player, uint8_t camp) {
+    const auto found = std::ranges::find(player.pawnStates, camp, &PawnStates::camp);
+    return found != player.pawnStates.end() &&
+           std::ranges::any_of(found->states, [](const Msg_ObjectStateInfo& record) {
+               const auto kind = static_cast<CardState>(record.kind);
+               return (kind == CardState::Labour || kind == CardState::Prison) && record.roundsLeft > 1;
+           });
+}
+
 void addState(Context& context, uint8_t camp, CardState state, uint8_t turns, bool later) {
     auto& states = context.player().statesOf(camp).states;
     std::erase_if(states, [state](const auto& record) { return record.kind == static_cast<int16_t>(state); });

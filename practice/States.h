@@ -26,6 +26,8 @@ enum class CardState : int16_t {
 bool hasState(const PlayerState& player, uint8_t camp, CardState state);
 /// Whether the pawn is held at the labour camp or in jail this turn.
 bool held(const PlayerState& player, uint8_t camp);
+/// Whether the pawn's action that starts now is held, once its states have lost this turn.
+bool heldThisAction(const PlayerState& player, uint8_t camp);
 
 /// Puts a state on a pawn for `turns` of its turns and pushes it, or for the player keeps the push for
 /// the end of the player's action when `later` is set.

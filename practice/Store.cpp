@@ -38,6 +38,11 @@ CREATE TABLE IF NOT EXISTS reports (
     body BLOB NOT NULL
 );
 CREATE INDEX IF NOT EXISTS reports_of_point ON reports (account, point, guid);
+CREATE TABLE IF NOT EXISTS clock (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    server_ms INTEGER NOT NULL,
+    wall_ms INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS ranks (
     rank INTEGER PRIMARY KEY,
     account INTEGER NOT NULL UNIQUE
@@ -246,7 +251,32 @@ std::optional<PlayerState> Store::loadPlayer(uint32_t accountId) {
     return state;
 }
 
+std::optional<Store::Clock> Store::savedClock() {
+    Statement find(db, "SELECT server_ms, wall_ms FROM clock WHERE id = 1");
+    if (!find.step())
+        return std::nullopt;
+    return Clock{static_cast<uint32_t>(find.number(0)), find.number(1)};
+}
+
+bool Store::writeClock() {
+    if (!clockNow)
+        return true;
+    Statement save(
+        db, "INSERT INTO clock (id, server_ms, wall_ms) VALUES (1, ?, ?) "
+            "ON CONFLICT(id) DO UPDATE SET server_ms = excluded.server_ms, wall_ms = excluded.wall_ms");
+    const Clock clock = clockNow();
+    save.bind(1, int64_t{clock.serverMs}).bind(2, clock.wallMs);
+    return save.done();
+}
+
+bool Store::saveClock() {
+    Transaction transaction(db);
+    return writeClock() && transaction.commit();
+}
+
 bool Store::writePlayer(uint32_t accountId, PlayerState& player) {
+    if (!writeClock())
+        return false;
     Statement save(db, "INSERT INTO players (account, name, state) VALUES (?, ?, ?) "
                        "ON CONFLICT(account) DO UPDATE SET name = excluded.name, state = excluded.state");
     save.bind(1, int64_t{accountId}).bind(2, player.base.name).bindBlob(3, storeState(player));
@@ -333,6 +363,10 @@ std::optional<protocol::Msg_FightReportInfo> Store::reportAt(uint32_t accountId,
 }
 
 bool Store::notePayment(std::string_view order, uint32_t accountId, int32_t money) {
+    Statement account(db, "SELECT 1 FROM accounts WHERE id = ?");
+    account.bind(1, int64_t{accountId});
+    if (order.empty() || money <= 0 || !account.step())
+        return false;
     Statement insert(db, "INSERT OR IGNORE INTO payments (text, account, money) VALUES (?, ?, ?)");
     insert.bind(1, order).bind(2, int64_t{accountId}).bind(3, int64_t{money});
     return insert.done() && sqlite3_changes(db) == 1;

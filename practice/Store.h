@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,8 @@ public:
     std::optional<protocol::Msg_FightReportInfo> reportAt(uint32_t accountId, int32_t battlePoint,
                                                           int number);
 
-    /// A payment the store reported: it waits for its account's confirmation or next login.
+    /// A payment the store reported: it waits for its account's confirmation or next login. False for an
+    /// order known already, an unknown account, an empty order or nothing paid.
     bool notePayment(std::string_view order, uint32_t accountId, int32_t money);
     struct Payment {
         std::string order;
@@ -64,6 +66,17 @@ public:
     /// Credits payments and saves the player in one transaction, so each is credited exactly once.
     bool creditPayments(uint32_t accountId, const std::vector<std::string>& orders, PlayerState& player);
 
+    /// The server's clock and the wall clock at one moment, in milliseconds.
+    struct Clock {
+        uint32_t serverMs = 0;
+        int64_t wallMs = 0;
+    };
+    /// The clock as it was last saved; nothing for a new store.
+    std::optional<Clock> savedClock();
+    /// Where the clock is read; it is saved with every change of a player, so a restart goes on from it.
+    void keepClock(std::function<Clock()> read) { clockNow = std::move(read); }
+    bool saveClock();
+
     /// The ranking of the real players: rank to account.
     std::vector<std::pair<uint16_t, uint32_t>> rankedPlayers();
     /// Saves the players whose ranks changed, with their ranks, in one transaction.
@@ -73,10 +86,12 @@ private:
     explicit Store(sqlite3* db) : db(db) {}
     bool run(const char* sql);
     bool writePlayer(uint32_t accountId, PlayerState& player);
+    bool writeClock();
     std::optional<uint32_t> insertAccount(std::string_view name, std::string_view hash, uint32_t platform,
                                           uint32_t userId);
 
     sqlite3* db;
+    std::function<Clock()> clockNow;
 };
 
 } // namespace practice

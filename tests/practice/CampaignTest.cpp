@@ -414,14 +414,19 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
     while (mapId < 9 && !HasFatalFailure())
         playMap();
     ASSERT_EQ(mapId, 9);
-    // The last chapter puts the hero who joined on this map into service.
+    // The last chapter reports its stage, then puts the hero who joined on this map into service.
     refresh();
-    ASSERT_TRUE(std::ranges::any_of(reserve, [](const auto& hero) { return hero.heroId == 2; }) ||
-                std::ranges::any_of(heroes, [](const auto& hero) { return hero.heroId == 2; }));
-    game->exchange<World2ClientWordHeroResult>(Client2WorldWordHero{2});
+    ASSERT_TRUE(std::ranges::any_of(reserve, [](const auto& hero) { return hero.heroId == 2; }));
+    if (heroes.size() >= kMostInService) // a full line-up makes room for the newcomer
+        game->exchange<World2ClientLaidoffHeroResult>(Client2WorldLaidoffHero{heroes.back().heroId});
     chapter();
+    EXPECT_EQ(game->exchange<World2ClientWordHeroResult>(Client2WorldWordHero{2})
+                  .first<World2ClientWordHeroResult>()
+                  ->result,
+              ResultCode::Success);
     refresh();
     EXPECT_EQ(value(Info::Stage), 8u);
+    EXPECT_TRUE(std::ranges::any_of(heroes, [](const auto& hero) { return hero.heroId == 2; }));
 
     while (std::ranges::find(passed, kLastMap) == passed.end() && !HasFatalFailure()) {
         const int map = mapId;
@@ -437,4 +442,34 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
             enterBoard();
     }
     EXPECT_EQ(base.money, 0) << "nothing was paid";
+
+    // What the client takes unasked arises in this play, but for what needs a second client (chat, a
+    // second login), money (a card-bag slot) or a card that this player never plays (the leap).
+    constexpr MsgId kPushes[] = {
+        MsgId::ObjectMoveEnd,
+        MsgId::UpdateBuildInfo,
+        MsgId::UpdateHeroInfoResult,
+        MsgId::UpdateLaidoffHeroInfoResult,
+        MsgId::UpdateQueueInfoResult,
+        MsgId::UpdateItemInfoResult,
+        MsgId::UpdateTempItemInfoResult,
+        MsgId::PlayerBaseProChange,
+        MsgId::NpcBaseProChange,
+        MsgId::UpdateUserInfo,
+        MsgId::UpdateBattlePointInfoResult,
+        MsgId::UpdateRandEventResult,
+        MsgId::UpdateTechnologyInfo,
+        MsgId::UpdateObjectStateInfo,
+        MsgId::UpdateMapStateInfo,
+        MsgId::UpdateMapNpcInfo,
+        MsgId::UpdateMapHeroInfo,
+        MsgId::UpdateMapThiefInfo,
+        MsgId::UpdatePassedMapInfo,
+        MsgId::UpdateUseCardInfo,
+        MsgId::PromptUpdate,
+        MsgId::PublishMission,
+        MsgId::PublishGift,
+    };
+    for (const MsgId push : kPushes)
+        EXPECT_TRUE(game->idsSeen().contains(push)) << std::hex << "no 0x" << static_cast<int>(push);
 }

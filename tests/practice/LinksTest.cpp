@@ -1,5 +1,5 @@
-// Links: garbage closes only the link that sent it, a second login replaces the first, and an account
-// and its player outlive the server.
+// Links: garbage closes only the link that sent it, a second login replaces the first, and an account,
+// its player and the server's clock outlive the server.
 
 #include "practice/PracticeFixture.h"
 
@@ -66,6 +66,44 @@ TEST_F(Links, ARestartKeepsTheAccountAndItsPlayer) {
     EXPECT_EQ(
         static_cast<int>(rival->ask<World2ClientChangeNameResult>(Client2WorldChangeName{1, "Erin"}).result),
         2102);
+}
+
+TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
+    constexpr uint32_t kLeviesLeft = 7;
+    constexpr uint32_t kLeviesADay = 3;
+    constexpr uint32_t kHourMs = 60 * 60 * 1000;
+    start("127.71.2.5");
+    uint32_t before = 0;
+    {
+        auto game = enterGame("gus", "cedar");
+        ASSERT_TRUE(server->controls().setUserInfo("gus", kLeviesLeft, 0));
+        game->expect<World2ClientUpdateUserInfo>();
+        before = game->ask<World2ClientGetServerTimeResult>(Client2WorldGetServerTime{}).clockMs;
+    }
+
+    // The host's clock starts from nothing again; an hour passed on the wall.
+    server.reset();
+    clockMs = 0;
+    wallMs += kHourMs;
+    start("127.71.2.5");
+    {
+        auto game = enterGame("gus", "cedar");
+        EXPECT_EQ(game->ask<World2ClientGetServerTimeResult>(Client2WorldGetServerTime{}).clockMs,
+                  before + kHourMs);
+        EXPECT_EQ(game->ask<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{}).values.at(kLeviesLeft),
+                  0u)
+            << "the same day";
+    }
+
+    // A day later the daily counters are full again.
+    server.reset();
+    wallMs += 24 * kHourMs;
+    start("127.71.2.5");
+    auto game = enterGame("gus", "cedar");
+    const auto info = game->exchange<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{})
+                          .first<World2ClientGetUserInfoResult>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->values.at(kLeviesLeft), kLeviesADay);
 }
 
 TEST_F(Links, TwoPlayersSeeEachOthersChat) {

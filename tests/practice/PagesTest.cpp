@@ -1,11 +1,13 @@
 // What the pages ask of the server beyond the board: payments credited once, the jade shop and the gold
-// exchange, the tutorial's card, and the tutorial's hold on the line-up and the levy.
+// exchange, the tutorial's card, the tutorial's hold on the line-up and the levy, and a reserve hero's
+// troops.
 
 #include "practice/PracticeFixture.h"
 
 #include "practice/Board.h"
 
 #include "Config/HeroInfoManager.h"
+#include "Game/Rules/HeroFigures.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +32,9 @@ TEST_F(Pages, APaymentIsCreditedOnceAtItsConfirmationOrAtTheNextLogin) {
     auto game = enterGame("ada", "gold", &account);
     EXPECT_TRUE(server->notePayment("order-1", account, 60));
     EXPECT_FALSE(server->notePayment("order-1", account, 60)) << "an order is reported once";
+    EXPECT_FALSE(server->notePayment("order-x", account + 1, 60)) << "no such account";
+    EXPECT_FALSE(server->notePayment("order-x", account, 0)) << "nothing paid";
+    EXPECT_FALSE(server->notePayment("", account, 60)) << "no order";
 
     Client2WorldDrawPelmConsume confirm{"order-1"};
     const Received first = game->exchange<World2ClientDrawPelmConsumeResult>(confirm);
@@ -209,4 +214,23 @@ TEST_F(Pages, TheFirstGiftsAreAChestAndItsKeyWhichOpenIntoAPieceOfEquipment) {
     EXPECT_EQ(changes[2].bag, 1);
     EXPECT_EQ(changes[2].change, 1);
     EXPECT_TRUE(game->ask<World2ClientGetItemListResult>(Client2WorldGetItemList{0}).items.empty());
+}
+
+TEST_F(Pages, AReserveHeroGoesIntoServiceWithTheTroopsItsPageShowed) {
+    constexpr int32_t kHero = 12;
+    constexpr uint8_t kLevel = 10;
+    start("127.71.12.6");
+    uint32_t account = 0;
+    auto game = enterGame("ivo", "elm", &account);
+    ASSERT_TRUE(server->changePlayer(account, [](practice::PlayerState& player, practice::Link*) {
+        player.reserve.push_back({kHero, kLevel, 0, Msg_PlayerHeroInfo::kFullHealth});
+    }));
+    const BaseHeroInfo* row = HeroInfoManager::Instance()->FindHeroInfo(kHero);
+    ASSERT_NE(row, nullptr);
+
+    const Received served = game->exchange<World2ClientWordHeroResult>(Client2WorldWordHero{kHero});
+    EXPECT_EQ(served.first<World2ClientWordHeroResult>()->result, ResultCode::Success);
+    const auto hero = served.first<World2ClientUpdateHeroInfoResult>();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->hero.soldiers, grownFigure(row->soldier, row->soldierGrowth, kLevel));
 }

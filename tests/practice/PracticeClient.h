@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,8 +119,10 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         for (;;) {
             protocol::Bytes body;
-            if (frames.pop(body) == protocol::FrameAssembler::Next::Frame)
+            if (frames.pop(body) == protocol::FrameAssembler::Next::Frame) {
+                note(body);
                 return std::vector<uint8_t>(body.begin(), body.end());
+            }
             if (ended || std::chrono::steady_clock::now() > deadline)
                 return std::nullopt;
             pump();
@@ -180,6 +183,7 @@ public:
             for (int round = 0; round < quietRounds; ++round) {
                 protocol::Bytes body;
                 if (frames.pop(body) == protocol::FrameAssembler::Next::Frame) {
+                    note(body);
                     received.bodies.emplace_back(body.begin(), body.end());
                     round = -1;
                     continue;
@@ -189,6 +193,7 @@ public:
             protocol::Bytes body;
             if (frames.pop(body) != protocol::FrameAssembler::Next::Frame)
                 return received;
+            note(body);
             received.bodies.emplace_back(body.begin(), body.end());
         }
     }
@@ -211,8 +216,17 @@ public:
         return frames.buffered() == 0;
     }
 
+    /// Every id that has arrived on this link.
+    const std::set<protocol::MsgId>& idsSeen() const { return seen; }
+
 private:
     static constexpr int kQuietRounds = 20;
+
+    void note(protocol::Bytes body) {
+        protocol::MsgId id{};
+        if (protocol::peekId(body, id))
+            seen.insert(id);
+    }
 
     void pump(std::chrono::milliseconds wait = std::chrono::milliseconds(1)) {
         if (server)
@@ -232,4 +246,5 @@ private:
     int handle = -1;
     protocol::FrameAssembler frames;
     bool ended = false;
+    std::set<protocol::MsgId> seen;
 };

@@ -17,6 +17,7 @@ class PracticeFixture : public ::testing::Test {
 protected:
     static constexpr uint32_t kStartMs = 1'000'000;
     static constexpr uint32_t kSeed = 7;
+    static constexpr int64_t kWallStartMs = 1'000'000'000;
 
     void SetUp() override {
         engine::setLogThreshold(engine::LogLevel::Error);
@@ -30,6 +31,7 @@ protected:
         options.address = address;
         options.dataFolder = data.path();
         options.clock = [this] { return clockMs; };
+        options.wallClock = [this] { return wallMs; };
         options.seed = kSeed;
         std::string error;
         server = practice::Server::open(options, error);
@@ -77,5 +79,6 @@ protected:
 
     TempFolder data;
     uint32_t clockMs = kStartMs;
+    int64_t wallMs = kWallStartMs;
     std::unique_ptr<practice::Server> server;
 };

@@ -3,6 +3,7 @@
 #include "practice/PracticeFixture.h"
 
 #include "practice/Board.h"
+#include "practice/States.h"
 
 using namespace protocol;
 
@@ -225,4 +226,89 @@ TEST_F(Round, RivalsAndAThiefPlayTheirBatchesInTheBoardsOrderOneAfterAnother) {
     }
     EXPECT_TRUE(thiefWalked) << "a thief came onto the map and took its turns";
     EXPECT_TRUE(rivalBought) << "a rival bought land";
+}
+
+TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRound) {
+    constexpr uint8_t kTurns = 3;
+    constexpr uint32_t kMovePoints = 19;
+    constexpr uint8_t kRemoved = 2;
+    start("127.71.3.6");
+    uint32_t account = 0;
+    auto game = enterGame("pia", "reed", &account);
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
+    const auto putOn = [&](practice::CardState state) {
+        ASSERT_TRUE(server->changePlayer(account, [state](practice::PlayerState& player, practice::Link*) {
+            player.statesOf(1).states.push_back({static_cast<int16_t>(state), kTurns, {}});
+        }));
+    };
+    const auto setMovePoints = [&](uint32_t points) {
+        ASSERT_TRUE(server->controls().setUserInfo("pia", kMovePoints, points));
+        game->expect<World2ClientUpdateUserInfo>();
+    };
+
+    // In jail the client rolls by itself; a held turn needs no move point and walks nowhere.
+    putOn(practice::CardState::Prison);
+    setMovePoints(0);
+    for (int turn = 1; turn < kTurns; ++turn) {
+        const auto move = game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                              .first<World2ClientPlayerMoveResult>();
+        ASSERT_TRUE(move);
+        EXPECT_EQ(move->result, ResultCode::Success) << "turn " << turn;
+        EXPECT_EQ(move->dice, 0);
+        EXPECT_EQ(move->steps, 0);
+        const Received rest = game->exchange<World2ClientObjectMoveEnd>(Client2WorldEndCurrentAct{});
+        EXPECT_FALSE(rest.has<World2ClientUpdateObjectStateInfo>()) << "the hold goes on";
+    }
+    // Its last turn has run out: the roll is the player's own again, and costs a point.
+    EXPECT_EQ(static_cast<int>(game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{}).result),
+              2016);
+    setMovePoints(1);
+    const auto free = game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                          .first<World2ClientPlayerMoveResult>();
+    ASSERT_TRUE(free);
+    EXPECT_GT(free->steps, 0);
+    const Received released = game->exchange<World2ClientObjectMoveEnd>(Client2WorldEndCurrentAct{});
+    const auto removal = released.first<World2ClientUpdateObjectStateInfo>();
+    ASSERT_TRUE(removal) << "only the removal ends a state";
+    EXPECT_EQ(removal->op, kRemoved);
+    EXPECT_LT(released.indexOf(MsgId::UpdateObjectStateInfo), released.indexOf(MsgId::ObjectMoveEnd));
+
+    // Without a state a report with no move only answers; a dazed pawn's report runs the round.
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{});
+    EXPECT_TRUE(game->quiet()) << "no round without a move";
+    putOn(practice::CardState::Dazed);
+    const Received dazed = game->exchange<World2ClientObjectMoveEnd>(Client2WorldEndCurrentAct{});
+    EXPECT_EQ(dazed.first<World2ClientObjectMoveEnd>()->camp, 1);
+    EXPECT_FALSE(dazed.has<World2ClientPlayerMoveResult>());
+}
+
+TEST_F(Round, ACardLeavesTheBagThenActsThenIsAnnouncedAndEndsNoRound) {
+    constexpr int32_t kLeap = 21023;
+    constexpr int64_t kGuid = 900001;
+    start("127.71.3.7");
+    uint32_t account = 0;
+    auto game = enterGame("quan", "pine", &account);
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
+    ASSERT_TRUE(server->changePlayer(account, [](practice::PlayerState& player, practice::Link*) {
+        player.cards.push_back({kGuid, kLeap, 0, 1, 0});
+    }));
+    const practice::Board* board = server->board(2);
+    ASSERT_NE(board, nullptr);
+    const int16_t target = static_cast<int16_t>(board->tilesOf(practice::Square::Land).front());
+
+    const Received played =
+        game->exchange<World2ClientUpdateUseCardInfo>(Client2WorldUseItem{kGuid, 2, target, 0});
+    const std::vector<MsgId> expected{MsgId::UseItemResult, MsgId::UpdateItemInfoResult,
+                                      MsgId::UpdateMapMoveInfoResult, MsgId::UpdateUseCardInfo};
+    EXPECT_EQ(played.ids(), expected);
+    EXPECT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    EXPECT_EQ(played.first<World2ClientUpdateMapMoveInfoResult>()->square, target);
+    EXPECT_TRUE(game->quiet()) << "a card ends no round";
+    EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).square, target);
+    EXPECT_EQ(static_cast<int>(
+                  game->ask<World2ClientUseItemResult>(Client2WorldUseItem{kGuid, 2, target, 0}).result),
+              2005)
+        << "the card is gone";
 }
