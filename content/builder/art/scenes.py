@@ -433,13 +433,16 @@ def arrow_down(cr, w, h):
     cr.restore()
 
 
-def server_row(cr, w, h, state):
-    """A row of the server list: 1 open, 0 down (greyed), 3 selected."""
+def server_row(cr, w, h, state, lamp=True):
+    """A row of the server list: 1 open, 0 down (greyed), 3 selected; without the lamp where the game
+    writes at the row's right end."""
     colour = {1: (0.30, 0.12, 0.08), 0: (0.22, 0.21, 0.21), 3: (0.55, 0.20, 0.08)}[state]
     paint.notched(cr, 2, 2, w - 4, h - 4, h * 0.25)
     paint.lit_fill(cr, colour, 0, 0, 0, h, 0.3)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 3 if state == 3 else 2)
+    if not lamp:
+        return
     lamp = {1: JADE, 0: (0.5, 0.5, 0.5), 3: GOLD}[state]
     paint.ellipse(cr, w - 34, h / 2, 9, 9)
     paint.radial_fill(cr, lamp, w - 34, h / 2, 9, 0.4)

@@ -55,8 +55,8 @@ def panel(cr, w, h, colour=LACQUER_DARK, rim=None, corners=True, inner=True, sha
             paint.cloud_scroll(cr, cx, cy, r, q, BRONZE_LIGHT)
 
 
-def parchment(cr, w, h, colour=PARCHMENT, rim=True, rolls=False):
-    """Parchment, which carries black text."""
+def parchment(cr, w, h, colour=PARCHMENT, rim=True, rolls=False, caption=None):
+    """Parchment, which carries black text; `caption` (word, x) names a figure the game writes on it."""
     m = 1.5
     paint.rounded(cr, m + 1.5, m + 2, w - 2 * m - 1, h - 2 * m - 1, min(w, h) * 0.12)
     cr.set_source_rgba(0, 0, 0, 0.3)
@@ -75,6 +75,9 @@ def parchment(cr, w, h, colour=PARCHMENT, rim=True, rolls=False):
             cr.rectangle(x - 2, m, 6, h - 2 * m - 1.5)
             paint.lit_fill(cr, (0.55, 0.32, 0.14), x - 2, 0, x + 4, 0, 0.3)
             cr.fill()
+    if caption:
+        word, x = caption
+        paint.text(cr, word, x, h / 2, h * 0.5, INK, outline=None, shadow=False, max_w=w * 0.6)
 
 
 def dark_field(cr, w, h, alpha=0.72, colour=(0.05, 0.04, 0.05), rim_colour=BRONZE, radius=None):
@@ -678,8 +681,9 @@ def seal(cr, w, h, word, colour=VERMILION):
     cr.restore()
 
 
-def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06)):
-    """A horizontal plate for a name or a title text set by the game."""
+def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06), captions=()):
+    """A horizontal plate for a name or a title text set by the game; `captions` (word, x, y) name the
+    numbers the game writes beside them."""
     paint.notched(cr, 2, 2, w - 4, h - 4, h * 0.3)
     paint.lit_fill(cr, colour, 0, 0, 0, h, 0.25)
     cr.fill_preserve()
@@ -688,6 +692,8 @@ def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06)):
     cr.set_source_rgba(*BRONZE_LIGHT, 0.45)
     cr.set_line_width(1)
     cr.stroke()
+    for word, x, y in captions:
+        paint.text(cr, word, x, y, h * 0.26, paint.gold_text_pattern(y, h * 0.26), max_w=w * 0.4)
 
 
 def header_bar(cr, w, h):
