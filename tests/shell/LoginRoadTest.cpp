@@ -5,6 +5,7 @@
 
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/UITextManager.h"
+#include "Config/VipShopManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Game/StoredPassword.h"
@@ -14,6 +15,7 @@
 #include "Scene/Entry/LoginScene.h"
 #include "Scene/Entry/LogoScene.h"
 #include "Widget/ExitMenu.h"
+#include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
@@ -201,4 +203,52 @@ TEST_F(LoginRoad, NoTicketOrPasswordReachesTheLogOrTheSettings) {
         EXPECT_THAT(logged, Not(HasSubstr(secret))) << secret;
     }
     EXPECT_EQ(revealPassword(engine::settings().getString("myPassword")), "plum blossom");
+}
+
+TEST_F(LoginRoad, TheAccountFormCoversTheWideScreenWithItsStatusLineOnIt) {
+    launch({1280, 720});
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    (*findToolCommand("enter"))("2");
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOGIN, 5));
+    LoginScene& login = *game().getLoginScene();
+    login.returnMsg(LoginScene::kNoSuchAccount);
+    session->frames(1);
+    const auto onScreen = [](const engine::Node& node) {
+        return node.nodeToWorld().apply(engine::Rect{{}, node.contentSize()});
+    };
+    const engine::Rect screen{{}, engine::Director::shared().designSize()};
+    const engine::Rect picture = onScreen(*login.backgroundSprite());
+    EXPECT_TRUE(picture.contains(screen.origin) && picture.contains({screen.right(), screen.top()}))
+        << "no bars around the background";
+    const engine::Rect status = onScreen(*login.statusLabel());
+    EXPECT_FALSE(login.statusLabel()->getString().empty());
+    EXPECT_TRUE(screen.contains(status.origin) && screen.contains({status.right(), status.top()}));
+}
+
+TEST_F(LoginRoad, TheDesktopStoreTellsThePracticeServerAndEachRechargeIsCreditedOnce) {
+    launch();
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+    ASSERT_TRUE(tapImage("btngo1.png"));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+
+    const VipShopInfo& pack =
+        *VipShopManager::Instance()->FindInfoForIndexForType(static_cast<int>(VipShopInfo::Type::YuanBao), 0);
+    ASSERT_GT(pack.amount, 0);
+    const auto money = [] { return Player::Instance()->getPlayerBaseInfo().money; };
+    const int32_t before = money();
+    for (int payment = 1; payment <= 2; ++payment) {
+        game().getTestJni()->callPayMent(0);
+        ASSERT_TRUE(runUntil([&] { return money() == before + payment * pack.amount; }))
+            << "payment " << payment << " credited";
+    }
+    const auto& store = dynamic_cast<const desktop::DesktopPlatform&>(game().getTestJni()->platform());
+    ASSERT_EQ(store.receipts().size(), 2u);
+    EXPECT_NE(store.receipts()[0], store.receipts()[1]);
+
+    // The same receipt confirmed again brings nothing more.
+    storePlatformPaid(store.receipts()[0], true);
+    session->frames(40);
+    EXPECT_EQ(money(), before + 2 * pack.amount);
 }

@@ -103,7 +103,9 @@ def exit_game():
            f("messageback3.png", 20, 44, "scenes.message_back", part=3),
            f("gamemaingbackroup.png", W, H, "scenes.title_backdrop"),
            f("gamemaingroup.png", 560, 300, "scenes.title_group"),
-           f("sysMesBoxBack.png", 620, 300, "ui.panel"),
+           # The message boxes lay their text out to x 602 and y 330 on it (a 360x200 box about 422,230),
+           # their portrait from x 47: the panel holds that with a rim around it.
+           f("sysMesBoxBack.png", 660, 350, "ui.panel"),
            f("sysMesBoxBackNew.png", 780, 150, "ui.panel"),
            f("playerhelphead.png", 170, 180, "figures.guide"),
            f("xbk.png", 36, 36, "ui.checkbox"), f("g.png", 32, 32, "ui.tick"),
