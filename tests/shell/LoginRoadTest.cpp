@@ -21,6 +21,8 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 
+#include <set>
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -160,6 +162,39 @@ TEST_F(LoginRoad, ALostLinkReconnectsAndGetsBackIn) {
     enterFirstServer();
     EXPECT_TRUE(reachState(GameMain::GAMESTATE_CREATE)) << "the same unnamed player again";
     EXPECT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+}
+
+TEST_F(LoginRoad, ALinkLostOnTheBoardGetsBackInWithEveryPicture) {
+    launch();
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+    ASSERT_TRUE(tapImage("btngo1.png"));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }));
+    session->frames(40);
+    const auto shownNames = [&] {
+        std::set<std::string> names;
+        for (const drive::ShownImage& image : session->look().images)
+            names.insert(image.name);
+        return names;
+    };
+    const std::set<std::string> before = shownNames();
+    const auto missingBefore = engine::missingNames();
+
+    EXPECT_EQ(serverCommand("drop 1"), "true");
+    ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
+    ExitMenu& box = *findOnStage<ExitMenu>();
+    session->frames(10);
+    session->tap(box.leftButton()->toWorldSpace(box.leftButton()->contentSize().center()));
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }));
+    session->frames(40);
+    const std::set<std::string> after = shownNames();
+    for (const std::string& name : before)
+        EXPECT_TRUE(after.contains(name)) << name << " is gone after the reconnection";
+    EXPECT_EQ(engine::missingNames(), missingBefore) << "nothing the pack lacks was asked for anew";
 }
 
 TEST_F(LoginRoad, ALogoutLogsInAgainFromTheLogo) {
