@@ -286,4 +286,22 @@ TEST_F(LoginRoad, TheDesktopStoreTellsThePracticeServerAndEachRechargeIsCredited
     storePlatformPaid(store.receipts()[0], true);
     session->frames(40);
     EXPECT_EQ(money(), before + 2 * pack.amount);
+
+    // A payment whose confirmation is lost with the link is credited at the next login, once.
+    game().getTestJni()->callPayMent(0);
+    EXPECT_EQ(serverCommand("drop 1"), "true");
+    ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
+    ExitMenu& box = *findOnStage<ExitMenu>();
+    session->frames(10);
+    session->tap(box.leftButton()->toWorldSpace(box.leftButton()->contentSize().center()));
+    EXPECT_EQ(money(), before + 2 * pack.amount) << "its confirmation never reached the server";
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    session->frames(40);
+    EXPECT_EQ(money(), before + 3 * pack.amount);
+    const auto& again = dynamic_cast<const desktop::DesktopPlatform&>(game().getTestJni()->platform());
+    ASSERT_FALSE(again.receipts().empty());
+    storePlatformPaid(again.receipts().back(), true);
+    session->frames(40);
+    EXPECT_EQ(money(), before + 3 * pack.amount);
 }
