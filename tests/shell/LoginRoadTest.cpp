@@ -10,6 +10,7 @@
 #include "Game/Player/Player.h"
 #include "Game/StoredPassword.h"
 #include "Game/TestJni.h"
+#include "Net/NetManager.h"
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/Entry/LoadingMapScene.h"
 #include "Scene/Entry/LoginScene.h"
@@ -200,8 +201,12 @@ TEST_F(LoginRoad, ALinkLostOnTheBoardGetsBackInWithEveryPicture) {
 TEST_F(LoginRoad, ALogoutLogsInAgainFromTheLogo) {
     launch();
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    ASSERT_TRUE(NetManager::instance().GetSocket().isOpen());
+    game().deferMapUpdate = game().mapStatePending = true;
     game().getTestJni()->callLogout();
-    EXPECT_TRUE(reachState(GameMain::GAMESTATE_LOGO, 3));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOGO, 3));
+    EXPECT_FALSE(NetManager::instance().GetSocket().isOpen()) << "the old link is closed";
+    EXPECT_FALSE(game().deferMapUpdate || game().mapStatePending) << "nothing kept for the last player";
     EXPECT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
 }
 
