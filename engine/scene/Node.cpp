@@ -6,12 +6,16 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
 
 // Counts arrivals across all parents, so that equal depths keep the order in which children came.
 int64_t nextArrival = 0;
+
+// Nodes made and not yet destroyed.
+std::atomic<std::size_t> liveNodes{0};
 
 bool isAncestorOf(const Node* candidate, const Node* node) {
     for (const Node* up = node; up; up = up->parent())
@@ -22,9 +26,16 @@ bool isAncestorOf(const Node* candidate, const Node* node) {
 
 } // namespace
 
-Node::Node() = default;
+Node::Node() {
+    ++liveNodes;
+}
+
+std::size_t Node::liveCount() {
+    return liveNodes.load();
+}
 
 Node::~Node() {
+    --liveNodes;
     // Children that something else still holds must not point back at a dead parent.
     for (const Ref<Node>& child : childList)
         child->parentNode = nullptr;

@@ -36,6 +36,8 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     virtual ~Node();
+    /// How many nodes exist now, in or out of a tree: what a long run watches for leaks.
+    static std::size_t liveCount();
 
     /// A plain node: anchor (0, 0) and size 0. Every other class gets its `create` through `Factory`.
     static Ref<Node> create() { return std::make_shared<Node>(); }

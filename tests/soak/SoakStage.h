@@ -1,0 +1,112 @@
+#pragma once
+
+// The whole game played for a long time, as drive plays it: an account past the tutorial on the practice
+// server inside the process, and a player who, whatever is open, closes it and gets back to the dice.
+
+#include "shell/ShellFixture.h"
+
+#include "Widget/BaseUILayer.h"
+
+#include "engine/base/Random.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SoakStage : public ShellFixture {
+public:
+    static constexpr engine::Size kWindow{800, 480};
+    /// How long getting back to the dice may take.
+    static constexpr int kRecoveryFrames = 3000;
+    /// The exit boxes' quit buttons, which end the program.
+    static constexpr std::array<std::string_view, 2> kQuitButtons{"btn_qd.png", "btn_tc.png"};
+    /// What a player taps to close what stands in the way: close, OK, reconnect, cancel, a guide's tap.
+    static constexpr std::array<std::string_view, 6> kClosers{
+        "btnclose.png", "btn2Ok.png", "btnok.png", "btn_lj.png", "btn2Cancel.png", "other38_1.png"};
+
+    static uint32_t fromEnvironment(const char* name, uint32_t fallback) {
+        const char* set = std::getenv(name);
+        return set && *set ? static_cast<uint32_t>(std::strtoul(set, nullptr, 10)) : fallback;
+    }
+
+protected:
+    /// Launches a new player and takes it to the board past the tutorial.
+    void enterPastTheTutorial(uint32_t seed) {
+        engine::pinChanceSeed(seed);
+        launch(kWindow);
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(runUntil([&] { return tapImage("btngotogame1.png"); }));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+        ASSERT_EQ((*findToolCommand("server"))("set 1 stage 9").text, "true");
+        ASSERT_TRUE(runUntil([&] { return tapImage("btngo1.png"); }));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP, 2 * kPatienceFrames));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }, 2 * kPatienceFrames));
+        session->frames(40);
+        // The announcements open on entry: what stays open once they are closed is the heads-up display.
+        while (runUntil([&] { return imageAt("btnclose.png").has_value(); }, 40))
+            tapImage("btnclose.png");
+        session->frames(10);
+        headsUpKinds = UIManager::Instance()->openKinds().size();
+    }
+
+    /// On the board with nothing open but the heads-up display, and the dice shown.
+    bool diceIsBack() const {
+        return state() == GameMain::GAMESTATE_GAMEMAP && imageAt("btndice.png").has_value() &&
+               std::ranges::none_of(
+                   kClosers, [this](std::string_view closer) { return imageAt(closer).has_value(); }) &&
+               UIManager::Instance()->openKinds().size() <= headsUpKinds;
+    }
+
+    /// What a player does to get back to the dice: close what is open, answer boxes, log in again.
+    bool getBackToTheDice() {
+        constexpr int kStep = 10;
+        for (int frame = 0; frame < kRecoveryFrames; frame += kStep) {
+            if (diceIsBack())
+                return true;
+            // Which closer is on top is not known from here, so each one shown gets its turn.
+            std::vector<engine::Point> closers;
+            for (const drive::ShownImage& image : session->look().images)
+                if (std::ranges::find(kClosers, image.name) != kClosers.end())
+                    closers.push_back({static_cast<float>(image.x), static_cast<float>(image.y)});
+            if (!closers.empty())
+                session->tap(closers[static_cast<size_t>(frame / kStep) % closers.size()]);
+            else if (state() == GameMain::GAMESTATE_MAINMENU)
+                tapImage("btngotogame1.png");
+            else if (state() == GameMain::GAMESTATE_CREATE)
+                tapImage("btngo1.png");
+            session->frames(kStep);
+        }
+        return diceIsBack();
+    }
+
+    /// What the screen shows, for a failure's message.
+    std::string sight() const {
+        std::string text = engine::Director::shared().touches().isEnabled() ? "open:" : "touches off; open:";
+        for (UITYPE kind : UIManager::Instance()->openKinds()) {
+            text += " " + std::to_string(static_cast<int>(kind));
+            if (BaseUILayer* layer = UIManager::Instance()->getLayer(kind); layer && layer->isCovered())
+                text += "(covered)";
+        }
+        text += "\nimages:";
+        for (const drive::ShownImage& image : session->look().images)
+            text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
+        text += "\ntexts:";
+        for (const std::string& line : session->look().texts)
+            text += " [" + line + "]";
+        return text;
+    }
+
+    /// Saves the screen into BANNERS_SHOTS, when set, as `name`.png.
+    void shoot(const std::string& name) {
+        if (const char* folder = std::getenv("BANNERS_SHOTS"))
+            session->shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+private:
+    /// The heads-up display's own kinds, which stay open on the board.
+    size_t headsUpKinds = 0;
+};
