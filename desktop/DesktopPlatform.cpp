@@ -1,5 +1,6 @@
 #include "desktop/DesktopPlatform.h"
 
+#include "Game/Launch.h"
 #include "Game/TestJni.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Scheduler.h"
 
 #include <fmt/format.h>
+#include <limits>
+#include <random>
 #include <sys/utsname.h>
 
 namespace desktop {
@@ -14,6 +17,14 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view kProvider = "desktop";
+
+/// The store's own mark for one payment. The game's order text is the same for each of a player's
+/// payments, so the store answers with the order and this mark, as a store names its own receipts.
+std::string receiptMark() {
+    std::random_device source;
+    const uint64_t mark = (uint64_t{source()} << 32) | source();
+    return fmt::format("{:016x}", mark);
+}
 
 } // namespace
 
@@ -43,8 +54,18 @@ void DesktopPlatform::enterPlatform() {
     engine::logInfo("the desktop has no user centre");
 }
 
-void DesktopPlatform::pay(std::string_view order, float, int, int) {
-    nextFrame([order = std::string(order), paid = practice] { storePlatformPaid(order, paid); });
+void DesktopPlatform::pay(std::string_view order, float, int count, int amount) {
+    if (!practice) {
+        nextFrame([order = std::string(order)] { storePlatformPaid(order, false); });
+        return;
+    }
+    // The practice server learns what was paid before the game confirms it, and credits it once.
+    std::string receipt = fmt::format("{}#{}", order, receiptMark());
+    const int64_t money = int64_t{count} * amount;
+    const bool paid = money > 0 && money <= std::numeric_limits<int32_t>::max() &&
+                      notePracticePayment(receipt, static_cast<uint32_t>(user), static_cast<int32_t>(money));
+    given.push_back(receipt);
+    nextFrame([receipt = std::move(receipt), paid] { storePlatformPaid(receipt, paid); });
 }
 
 // A desktop has no subscriber identity.

@@ -4,6 +4,8 @@
 #include "engine/scene/Ref.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -27,6 +29,9 @@ public:
     void pay(std::string_view order, float price, int count, int amount) override;
     DeviceTexts deviceTexts() override;
 
+    /// The receipts it answered payments with, oldest first.
+    const std::vector<std::string>& receipts() const { return given; }
+
 private:
     void nextFrame(std::function<void()> answer);
 
@@ -34,6 +39,7 @@ private:
     bool practice;
     engine::Ref<engine::Node> answers;
     unsigned pending = 0;
+    std::vector<std::string> given;
 };
 
 } // namespace desktop

@@ -230,6 +230,14 @@ void launchGame(const LaunchOptions& options) {
     game.getTestJni()->platformKind = TestJni::PLATFORM_QUOR;
 }
 
+bool notePracticePayment(std::string_view order, uint32_t platformUser, int32_t money) {
+    if (!practiceHost())
+        return false;
+    practice::Server& server = practiceHost()->practice();
+    const auto account = server.store().platformAccount(TestJni::PLATFORM_QUOR, platformUser);
+    return account && server.notePayment(order, *account, money);
+}
+
 void installToolCommand(std::string name, ToolCommand handler) {
     toolCommands().insert_or_assign(std::move(name), std::move(handler));
 }

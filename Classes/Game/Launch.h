@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,11 @@ struct LaunchOptions {
 /// root before, and runs the frames after. Without a server named, the practice server runs inside the
 /// process, polled with the frames.
 void launchGame(const LaunchOptions& options);
+
+/// The host's store tells the practice server inside the process what an order brought, in money, for the
+/// account of its platform user, to be credited once. False when no practice server runs here, or when it
+/// knows the order already.
+bool notePracticePayment(std::string_view order, uint32_t platformUser, int32_t money);
 
 /// A command that a tool running the game (drive, the tests) may send it. `text` is a JSON value when
 /// `ok`, the error otherwise.

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 
 #include <fmt/format.h>
 
@@ -71,4 +72,11 @@ std::vector<std::string> GetStringVector(std::string_view text) {
 
 int GBKToUTF8(std::string&, const char*, const char*) {
     return 0;
+}
+
+std::optional<engine::Point> touchInNode(const engine::Node& node, engine::Point world) {
+    const engine::Affine toWorld = node.nodeToWorld();
+    if (toWorld.determinant() == 0)
+        return std::nullopt;
+    return toWorld.inverse().apply(world);
 }

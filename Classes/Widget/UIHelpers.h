@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Ref.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -8,6 +11,7 @@
 
 namespace engine {
 class Action;
+class Node;
 class Sprite;
 struct Size;
 } // namespace engine
@@ -34,3 +38,6 @@ float GetScaleForContent(const engine::Size& size);
 std::vector<std::string> GetStringVector(std::string_view text);
 /// The texts are UTF-8 already: changes nothing and answers 0.
 int GBKToUTF8(std::string& text, const char* from, const char* to);
+/// Where a touch falls in the node's own space, or nothing while the node or one of its ancestors is scaled
+/// to nothing (some effects do that): such a node takes no touch.
+std::optional<engine::Point> touchInNode(const engine::Node& node, engine::Point world);

@@ -1,5 +1,6 @@
 #include "Widget/VoCursorTextField.h"
 
+#include "Widget/UIHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -101,7 +102,8 @@ engine::Rect VoCursorTextField::getRect() const {
 }
 
 bool VoCursorTextField::isInTextField(const engine::Touch& touch) const {
-    return getRect().contains(toNodeSpaceFromAnchor(touch.location));
+    const auto local = touchInNode(*this, touch.location);
+    return local && getRect().contains(*local - anchorInPoints());
 }
 
 void VoCursorTextField::setSpriteColor(engine::Color colour) {

@@ -9,6 +9,7 @@
 #include "engine/controls/Button.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -28,6 +29,9 @@ protected:
 
     WidgetStage() {
         engine::Director::shared().reset();
+        // Pictures of an earlier test in the same process belong to its canvas, which is gone.
+        engine::SpriteFrames::shared().clear();
+        engine::TextureCache::shared().clear();
         engine::TextureCache::shared().useCanvas(canvas.get());
         engine::TextureCache::shared().setContentScale(1);
         UITextManager::Instance()->Load(UITextManager::kPath);

@@ -103,6 +103,11 @@ TEST_F(WidgetsTest, APasswordFieldLimitsItsBytesAndOnlyAShortTapOpensIt) {
     EXPECT_TRUE(field->cursor()->isVisible());
     tap({100, 100});
     EXPECT_FALSE(field->isAttached());
+
+    // Scaled to nothing by an effect, it takes no touch anywhere.
+    field->setScale(0);
+    tap({100, 100});
+    EXPECT_FALSE(field->isAttached());
 }
 
 /// A list of `count` cells of one size.

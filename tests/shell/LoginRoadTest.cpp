@@ -5,19 +5,24 @@
 
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/UITextManager.h"
+#include "Config/VipShopManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Game/StoredPassword.h"
 #include "Game/TestJni.h"
+#include "Net/NetManager.h"
 #include "Scene/Entry/CreateScene.h"
 #include "Scene/Entry/LoadingMapScene.h"
 #include "Scene/Entry/LoginScene.h"
 #include "Scene/Entry/LogoScene.h"
 #include "Widget/ExitMenu.h"
+#include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+
+#include <set>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -160,11 +165,48 @@ TEST_F(LoginRoad, ALostLinkReconnectsAndGetsBackIn) {
     EXPECT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
 }
 
+TEST_F(LoginRoad, ALinkLostOnTheBoardGetsBackInWithEveryPicture) {
+    launch();
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+    ASSERT_TRUE(tapImage("btngo1.png"));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }));
+    session->frames(40);
+    const auto shownNames = [&] {
+        std::set<std::string> names;
+        for (const drive::ShownImage& image : session->look().images)
+            names.insert(image.name);
+        return names;
+    };
+    const std::set<std::string> before = shownNames();
+    const auto missingBefore = engine::missingNames();
+
+    EXPECT_EQ(serverCommand("drop 1"), "true");
+    ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
+    ExitMenu& box = *findOnStage<ExitMenu>();
+    session->frames(10);
+    session->tap(box.leftButton()->toWorldSpace(box.leftButton()->contentSize().center()));
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }));
+    session->frames(40);
+    const std::set<std::string> after = shownNames();
+    for (const std::string& name : before)
+        EXPECT_TRUE(after.contains(name)) << name << " is gone after the reconnection";
+    EXPECT_EQ(engine::missingNames(), missingBefore) << "nothing the pack lacks was asked for anew";
+}
+
 TEST_F(LoginRoad, ALogoutLogsInAgainFromTheLogo) {
     launch();
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    ASSERT_TRUE(NetManager::instance().GetSocket().isOpen());
+    game().deferMapUpdate = game().mapStatePending = true;
     game().getTestJni()->callLogout();
-    EXPECT_TRUE(reachState(GameMain::GAMESTATE_LOGO, 3));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOGO, 3));
+    EXPECT_FALSE(NetManager::instance().GetSocket().isOpen()) << "the old link is closed";
+    EXPECT_FALSE(game().deferMapUpdate || game().mapStatePending) << "nothing kept for the last player";
     EXPECT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
 }
 
@@ -201,4 +243,70 @@ TEST_F(LoginRoad, NoTicketOrPasswordReachesTheLogOrTheSettings) {
         EXPECT_THAT(logged, Not(HasSubstr(secret))) << secret;
     }
     EXPECT_EQ(revealPassword(engine::settings().getString("myPassword")), "plum blossom");
+}
+
+TEST_F(LoginRoad, TheAccountFormCoversTheWideScreenWithItsStatusLineOnIt) {
+    launch({1280, 720});
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    (*findToolCommand("enter"))("2");
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOGIN, 5));
+    LoginScene& login = *game().getLoginScene();
+    login.returnMsg(LoginScene::kNoSuchAccount);
+    session->frames(1);
+    const auto onScreen = [](const engine::Node& node) {
+        return node.nodeToWorld().apply(engine::Rect{{}, node.contentSize()});
+    };
+    const engine::Rect screen{{}, engine::Director::shared().designSize()};
+    const engine::Rect picture = onScreen(*login.backgroundSprite());
+    EXPECT_TRUE(picture.contains(screen.origin) && picture.contains({screen.right(), screen.top()}))
+        << "no bars around the background";
+    const engine::Rect status = onScreen(*login.statusLabel());
+    EXPECT_FALSE(login.statusLabel()->getString().empty());
+    EXPECT_TRUE(screen.contains(status.origin) && screen.contains({status.right(), status.top()}));
+}
+
+TEST_F(LoginRoad, TheDesktopStoreTellsThePracticeServerAndEachRechargeIsCreditedOnce) {
+    launch();
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+    ASSERT_TRUE(tapImage("btngo1.png"));
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+
+    const VipShopInfo& pack =
+        *VipShopManager::Instance()->FindInfoForIndexForType(static_cast<int>(VipShopInfo::Type::YuanBao), 0);
+    ASSERT_GT(pack.amount, 0);
+    const auto money = [] { return Player::Instance()->getPlayerBaseInfo().money; };
+    const int32_t before = money();
+    for (int payment = 1; payment <= 2; ++payment) {
+        game().getTestJni()->callPayMent(0);
+        ASSERT_TRUE(runUntil([&] { return money() == before + payment * pack.amount; }))
+            << "payment " << payment << " credited";
+    }
+    const auto& store = dynamic_cast<const desktop::DesktopPlatform&>(game().getTestJni()->platform());
+    ASSERT_EQ(store.receipts().size(), 2u);
+    EXPECT_NE(store.receipts()[0], store.receipts()[1]);
+
+    // The same receipt confirmed again brings nothing more.
+    storePlatformPaid(store.receipts()[0], true);
+    session->frames(40);
+    EXPECT_EQ(money(), before + 2 * pack.amount);
+
+    // A payment whose confirmation is lost with the link is credited at the next login, once.
+    game().getTestJni()->callPayMent(0);
+    EXPECT_EQ(serverCommand("drop 1"), "true");
+    ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
+    ExitMenu& box = *findOnStage<ExitMenu>();
+    session->frames(10);
+    session->tap(box.leftButton()->toWorldSpace(box.leftButton()->contentSize().center()));
+    EXPECT_EQ(money(), before + 2 * pack.amount) << "its confirmation never reached the server";
+    enterFirstServer();
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    session->frames(40);
+    EXPECT_EQ(money(), before + 3 * pack.amount);
+    const auto& again = dynamic_cast<const desktop::DesktopPlatform&>(game().getTestJni()->platform());
+    ASSERT_FALSE(again.receipts().empty());
+    storePlatformPaid(again.receipts().back(), true);
+    session->frames(40);
+    EXPECT_EQ(money(), before + 3 * pack.amount);
 }

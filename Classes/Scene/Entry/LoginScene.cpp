@@ -3,6 +3,7 @@
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Net/Senders/Login.h"
+#include "Widget/UIHelpers.h"
 #include "Widget/UIType.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/base/Utf8.h"
@@ -10,6 +11,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -26,7 +28,9 @@ constexpr engine::Point kOkAt{602, 55};
 constexpr engine::Point kTickAt{113, 154};
 constexpr engine::Point kAccountBackAt{401, 362};
 constexpr engine::Point kPasswordBackAt{401, 242};
-constexpr engine::Point kStatusAt{578, 580};
+/// On the background, under its plaque and left of OK: the form's own place for it, above the
+/// background, is off a screen that the background covers.
+constexpr engine::Point kStatusAt{290, 70};
 constexpr float kStatusFontSize = 36;
 constexpr engine::Color kStatusColor{255, 55, 55};
 constexpr std::string_view kWrongPasswordText = "用户名或密码错误";
@@ -35,7 +39,8 @@ constexpr std::string_view kNoSuchAccountText = "用户名不存在";
 enum Field { kAccountField = 0, kPasswordField = 1 };
 
 bool hits(const engine::Node& node, engine::Point world) {
-    return engine::Rect{{}, node.contentSize()}.contains(node.toNodeSpace(world));
+    const auto local = touchInNode(node, world);
+    return local && engine::Rect{{}, node.contentSize()}.contains(*local);
 }
 
 } // namespace
@@ -88,9 +93,9 @@ void LoginLayer::touchEnded(const engine::Touch& touch) {
     if (dragged) {
         touchBegin = {-1, -1};
     } else {
-        const engine::Point local = toNodeSpace(end);
-        onClickTrackNode(kAccountArea.contains(local), kAccountField);
-        onClickTrackNode(kPasswordArea.contains(local), kPasswordField);
+        const auto local = touchInNode(*this, end);
+        onClickTrackNode(local && kAccountArea.contains(*local), kAccountField);
+        onClickTrackNode(local && kPasswordArea.contains(*local), kPasswordField);
     }
     scene->getTouchEnd(end);
 }
@@ -107,11 +112,6 @@ engine::Ref<engine::Scene> LoginScene::setUp() {
     auto scene = newScene();
     const engine::Size window = GameData::Instance()->winSize;
     auto form = LoginLayer::create(*this);
-    // The form keeps its shape and fits the screen, its status line included.
-    const float scale =
-        std::min(window.width / LoginLayer::kFormSize.width, window.height / LoginLayer::kFormSize.height);
-    form->setScale(scale);
-    form->setPosition(window.center() - LoginLayer::kFormSize.center());
     layer = form.get();
     scene->addChild(form, 1);
 
@@ -120,6 +120,14 @@ engine::Ref<engine::Scene> LoginScene::setUp() {
     back->setPosition(LoginLayer::kFormSize.center());
     background = back.get();
     layer->addChild(back, 0);
+    // The form keeps its shape and is scaled so that its background covers the screen, with no bars.
+    const engine::Size picture = back->contentSize();
+    const float scale = picture.width > 0 && picture.height > 0
+                            ? std::max(window.width / picture.width, window.height / picture.height)
+                            : std::min(window.width / LoginLayer::kFormSize.width,
+                                       window.height / LoginLayer::kFormSize.height);
+    form->setScale(scale);
+    form->setPosition(window.center() - LoginLayer::kFormSize.center());
     auto addToBack = [this](std::string_view frame, engine::Point at) {
         auto sprite = engine::Sprite::create(frame);
         sprite->setPosition(at);
@@ -137,7 +145,7 @@ engine::Ref<engine::Scene> LoginScene::setUp() {
     line->setColor(kStatusColor);
     line->setPosition(kStatusAt);
     status = line.get();
-    layer->addChild(line, 0);
+    background->addChild(line, 0);
     return scene;
 }
 

@@ -61,6 +61,7 @@ public:
 
     VoLabelTTF* statusLabel() const { return status; }
     LoginLayer* form() const { return layer; }
+    engine::Sprite* backgroundSprite() const { return background; }
 
 private:
     engine::Sprite* background = nullptr;

@@ -104,7 +104,8 @@ def exit_game():
            f("messageback3.png", 20, 44, "scenes.message_back", part=3),
            f("gamemaingbackroup.png", W, H, "scenes.title_backdrop"),
            f("gamemaingroup.png", W, H, "scenes.title_group"),
-           # the message box lays its 360 x 200 text at (422, 230) and its buttons at y 48 on this
+           # The message boxes lay their text out to x 602 and y 330 on it (a 360x200 box about 422,230),
+           # their buttons at y 48 and their portrait from x 47: the panel holds that with a rim around it.
            f("sysMesBoxBack.png", 660, 350, "ui.panel"),
            f("sysMesBoxBackNew.png", 780, 150, "ui.panel"),
            f("playerhelphead.png", 170, 180, "figures.guide"),

@@ -8,6 +8,7 @@
 #include "Scene/UILayer/SysUILayer/CharTextLayer.h"
 #include "Widget/ExtViews.h"
 #include "Widget/UIBuilders.h"
+#include "Widget/UIHelpers.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/base/Log.h"
@@ -179,7 +180,9 @@ void CharLayer::showCharChange(bool shown) {
 
 bool CharLayer::touchBegan(const engine::Touch& touch) {
     if (charState == CHAR_OPEN) {
-        if (channelImage->boundingBox().contains(toNodeSpace(touch.location)))
+        const auto local = touchInNode(*this, touch.location);
+        if (local && touchInNode(*channelImage, touch.location) &&
+            channelImage->boundingBox().contains(*local))
             changeState(CHAR_CHOOSING_CHANNEL);
     } else if (charState == CHAR_CHOOSING_CHANNEL) {
         changeCharType(sendChannel);

@@ -1,6 +1,7 @@
 #include "Scene/UILayer/SysUILayer/CharTextLayer.h"
 
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
+#include "Widget/UIHelpers.h"
 
 #include <cmath>
 
@@ -23,9 +24,9 @@ bool CharTextLayer::init(CharLayer& chatWindow) {
 }
 
 bool CharTextLayer::touchBegan(const engine::Touch& touch) {
-    const engine::Point local = toNodeSpace(touch.location);
-    tapCandidate = engine::Rect{{}, contentSize()}.contains(local);
-    began = last = tapCandidate ? local : engine::Point{};
+    const auto local = touchInNode(*this, touch.location);
+    tapCandidate = local && engine::Rect{{}, contentSize()}.contains(*local);
+    began = last = tapCandidate ? *local : engine::Point{};
     travelled = 0;
     return true;
 }
@@ -33,15 +34,20 @@ bool CharTextLayer::touchBegan(const engine::Touch& touch) {
 void CharTextLayer::touchMoved(const engine::Touch& touch) {
     if (!tapCandidate)
         return;
-    const engine::Point local = toNodeSpace(touch.location);
-    travelled += std::abs(local.x - last.x) + std::abs(local.y - last.y);
-    last = local;
+    const auto local = touchInNode(*this, touch.location);
+    if (!local) {
+        tapCandidate = false;
+        return;
+    }
+    travelled += std::abs(local->x - last.x) + std::abs(local->y - last.y);
+    last = *local;
     if (travelled > kTapTravel)
         tapCandidate = false;
 }
 
 void CharTextLayer::touchEnded(const engine::Touch& touch) {
-    if (tapCandidate)
-        window->getTouchEnd(toNodeSpace(touch.location));
+    const auto local = touchInNode(*this, touch.location);
+    if (tapCandidate && local)
+        window->getTouchEnd(*local);
     tapCandidate = false;
 }
