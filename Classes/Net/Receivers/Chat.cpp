@@ -33,7 +33,7 @@ void ProcessRecvChat(Bytes body) {
         strip->getServerSend(&*shown);
 }
 
-void ProcessPromptUpdate(Bytes body) {
+void ProcessPromptUpdateResult(Bytes body) {
     const auto push = decode<World2ClientPromptUpdate>(body);
     if (GameMapScene* board = GameMapScene::liveBoard())
         board->OnPromptUpdateResult(push);
@@ -43,7 +43,7 @@ std::span<const ReceiverRow> chatReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::SendChatResult, ProcessSendChatResult},
         ReceiverRow{MsgId::RecvChat, ProcessRecvChat},
-        ReceiverRow{MsgId::PromptUpdate, ProcessPromptUpdate},
+        ReceiverRow{MsgId::PromptUpdate, ProcessPromptUpdateResult},
     };
     return rows;
 }

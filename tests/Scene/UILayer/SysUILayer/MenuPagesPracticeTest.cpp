@@ -70,7 +70,9 @@ TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
     EXPECT_EQ(page.descriptionLabel()->getString(), maps.FindMapInfoForIndex(open + 1)->text);
     press(page, "btnok.png");
     ASSERT_TRUE(untilSent(MsgId::ChangeMap, 1));
-    EXPECT_TRUE(GameData::Instance()->changeMapAsked);
+    // The answer finds the flag that the page set and moves the player, clearing it.
+    EXPECT_EQ(GameMain::Instance()->getGameState(), GameMain::GAMESTATE_GETMAPINFO);
+    EXPECT_FALSE(GameData::Instance()->changeMapAsked);
 }
 
 TEST_F(SystemPractice, TheSettingsStoreTheSwitchesAndAskForTheServerList) {
