@@ -11,16 +11,16 @@ set(fuzz_dir ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
 set(fuzz_work ${CMAKE_BINARY_DIR}/fuzz)
 add_custom_target(fuzz-targets)
 
-# add_fuzz_target(<name> <source> LINKS <library>... SEEDS <folder>...)
+# add_fuzz_target(<name> <source> LINKS <library>... SEEDS <pattern>... [FLAGS <libFuzzer flag>...])
 function(add_fuzz_target name source)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS;SEEDS")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS;SEEDS;FLAGS")
     add_executable(fuzz-${name} ${fuzz_dir}/${source})
     target_include_directories(fuzz-${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(fuzz-${name} PRIVATE ${arg_LINKS})
     target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
     add_dependencies(fuzz-targets fuzz-${name})
     add_test(NAME fuzz.${name}
-        COMMAND ${fuzz_dir}/run-target $<TARGET_FILE:fuzz-${name}> ${fuzz_work}/${name} ${arg_SEEDS})
+        COMMAND ${fuzz_dir}/run-target $<TARGET_FILE:fuzz-${name}> ${fuzz_work}/${name} ${arg_FLAGS} ${arg_SEEDS})
     set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
 endfunction()
 
@@ -37,7 +37,8 @@ add_dependencies(fuzz-targets fuzz-seeds)
 
 set(pack_res ${PACK_DIR}/res)
 # The seed patterns are expanded when the test runs, after the pack is built.
-add_fuzz_target(frames FrameTarget.cpp LINKS protocol SEEDS ${fuzz_work}/frame-seeds/*)
+# A stream of a few whole receive buffers.
+add_fuzz_target(frames FrameTarget.cpp LINKS protocol SEEDS ${fuzz_work}/frame-seeds/* FLAGS -max_len=8192)
 add_fuzz_target(csv CsvTarget.cpp LINKS tables SEEDS ${pack_res}/client/csv/*.csv ${pack_res}/client/map/*.csv)
 add_fuzz_target(ini IniTarget.cpp LINKS tables SEEDS ${pack_res}/client/config/*.ini)
 add_fuzz_target(plist PlistTarget.cpp LINKS engine_base SEEDS ${pack_res}/*.plist ${pack_res}/*/*.plist)

@@ -20,4 +20,10 @@ protected:
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
         session->frames(40);
     }
+
+    /// A test control of the practice server; "true" when it was done.
+    static std::string serverCommand(std::string_view line) {
+        const ToolCommand* server = findToolCommand("server");
+        return server ? (*server)(line).text : "no server command";
+    }
 };

@@ -6,6 +6,9 @@
 #include "Game/GameData.h"
 #include "Net/Protocol/Land.h"
 #include "Net/Receivers/Land.h"
+#include "Net/Senders/Move.h"
+#include "Scene/Board/GameMapScene.h"
+#include "Scene/Pawn/PlayerActor.h"
 #include "engine/scene/Director.h"
 
 using namespace protocol;
@@ -23,7 +26,7 @@ void changeMap(ResultCode result, int32_t map) {
 } // namespace
 
 TEST_F(InGame, AMapChangeCountsWhenThePlayerAskedOrTheMapIsSpecial) {
-    reachBoard();
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
     GameData& data = *GameData::Instance();
     const int32_t board = data.mapId;
 
@@ -49,4 +52,15 @@ TEST_F(InGame, AMapChangeCountsWhenThePlayerAskedOrTheMapIsSpecial) {
     changeMap(ResultCode::Success, kSpecialMap);
     EXPECT_EQ(state(), GameMain::GAMESTATE_GETMAPINFO) << "a special map moves the player unasked";
     EXPECT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+}
+
+TEST_F(InGame, ASpentSpecialMapIsLeftWhenTheLastMoveEnds) {
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
+    PlayerActor* player = GameMapScene::board()->playerActor();
+    ASSERT_NE(player, nullptr);
+    player->specialMapOver = true;
+    NetSendPlayerMoveEnd();
+    EXPECT_TRUE(runUntil([&] { return state() != GameMain::GAMESTATE_GAMEMAP; }))
+        << "the box, then the map request";
+    EXPECT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP)) << "and the map entry";
 }

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_P(ReceiverSweep, NoBodyOfAnyLengthOrContentBreaksAReceiver) {
-    reachBoard();
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
     const auto wanted = static_cast<GameMain::GAMESTATE>(GetParam());
     std::mt19937 random(static_cast<unsigned>(GetParam()));
     keepState(wanted);
