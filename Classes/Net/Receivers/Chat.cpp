@@ -12,7 +12,12 @@
 
 using namespace protocol;
 
-void ProcessSendChatResult(Bytes) {}
+// A line that went needs no answer; a refused one says why.
+void ProcessSendChatResult(Bytes body) {
+    const auto reply = decode<World2ClientSendChatResult>(body);
+    if (!succeeded(reply.result))
+        showResultError(reply.result);
+}
 
 void ProcessRecvChat(Bytes body) {
     const auto line = decode<World2ClientRecvChat>(body);

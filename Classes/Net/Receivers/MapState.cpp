@@ -30,11 +30,12 @@ void ProcessGetMapStateInfoResult(Bytes body) {
     NetBattleInfo();
 }
 
-// A refusal shows nothing.
+// A refusal keeps the maps known so far.
 void ProcessGetPassedMapInfoResult(Bytes body) {
     const auto reply = decode<World2ClientGetPassedMapInfoResult>(body);
-    if (succeeded(reply.result))
-        Player::Instance()->OnGetPassedMap(reply);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    Player::Instance()->OnGetPassedMap(reply);
 }
 
 void ProcessGetObjectStateInfoResult(Bytes body) {

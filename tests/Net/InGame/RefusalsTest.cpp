@@ -2,10 +2,19 @@
 
 #include "Net/InGame/InGame.h"
 
+#include "Config/ErrorDescriptionInfoManager.h"
+#include "Net/Protocol/Chat.h"
 #include "Net/Protocol/Hero.h"
 #include "Net/Protocol/Item.h"
+#include "Net/Protocol/MapState.h"
+#include "Net/Protocol/Mission.h"
+#include "Net/Protocol/Service.h"
+#include "Net/Receivers/Chat.h"
 #include "Net/Receivers/Hero.h"
 #include "Net/Receivers/Item.h"
+#include "Net/Receivers/MapState.h"
+#include "Net/Receivers/Mission.h"
+#include "Net/Receivers/Service.h"
 #include "engine/scene/Director.h"
 
 using namespace protocol;
@@ -15,9 +24,9 @@ namespace {
 constexpr auto kRefusal = static_cast<ResultCode>(2102);
 
 template <Message T>
-std::vector<uint8_t> refused() {
+std::vector<uint8_t> refused(ResultCode code = kRefusal) {
     T reply{};
-    reply.result = kRefusal;
+    reply.result = code;
     return encode(reply);
 }
 
@@ -66,5 +75,30 @@ TEST_F(InGame, ARefusedLandingPageEndsTheMove) {
         EXPECT_EQ(movesEnded(logged), before + 1) << landing.what;
         EXPECT_EQ(UIManager::Instance()->getEMoveEndType(), UITYPE_NONE) << landing.what;
         session->frames(20);
+    }
+}
+
+TEST_F(InGame, RefusalsThatLeaveTheirPageOpenSayWhy) {
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
+    struct Refusal {
+        void (*receive)(Bytes);
+        std::vector<uint8_t> body;
+        int code;
+    };
+    // Each with a code of its own, so that one text cannot stand for another.
+    const auto code = [](int value) { return static_cast<ResultCode>(value); };
+    const Refusal refusals[] = {
+        {ProcessSendChatResult, refused<World2ClientSendChatResult>(code(2001)), 2001},
+        {ProcessCollectResult, refused<World2ClientCollectResult>(code(2003)), 2003},
+        {ProcessGetPassedMapInfoResult, refused<World2ClientGetPassedMapInfoResult>(code(2004)), 2004},
+        {ProcessDratResult, refused<World2ClientDratResult>(code(2005)), 2005},
+        {ProcessGetGiftResult, refused<World2ClientGetGiftResult>(code(2006)), 2006},
+    };
+    for (const Refusal& refusal : refusals) {
+        const ErrorDescriptionInfo* row =
+            ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(refusal.code);
+        ASSERT_NE(row, nullptr) << refusal.code;
+        refusal.receive(refusal.body);
+        EXPECT_TRUE(runUntil([&] { return showsText(row->text); })) << refusal.code;
     }
 }
