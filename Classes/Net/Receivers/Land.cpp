@@ -48,28 +48,22 @@ void ProcessBuyLandResult(Bytes body) {
         board->initBuyLandResult();
 }
 
-namespace {
-
-/// Maps above this id are special maps, which a player leaves whether or not he asked to.
-constexpr int32_t kLastOrdinaryMap = 1000;
-
-} // namespace
-
+// A change to a map below the special maps goes ahead only when the game asked for it (the world page, the
+// tutorial); the special maps are entered whenever the server says so. The board's pages go with its scene,
+// and the map request leads through the loading scene to the new board.
 void ProcessChangeMapResult(Bytes body) {
+    constexpr int32_t kFirstSpecialMap = 1001;
     const auto reply = decode<World2ClientChangeMapResult>(body);
-    if (!succeeded(reply.result)) {
-        removeWaitingBlanket();
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
         return showResultError(reply.result);
-    }
     GameData& data = *GameData::Instance();
-    // A move between ordinary maps counts only when the player asked for it.
-    if (reply.mapId <= kLastOrdinaryMap && !data.changeMapAsked)
+    if (reply.mapId < kFirstSpecialMap && !data.changeMapAsked)
         return;
     UIManager::Instance()->clearAll();
     data.ChangeMapResult();
-    // Entering the state removes the blanket and asks for the new map.
-    GameMain::Instance()->changeState(GameMain::GAMESTATE_GETMAPINFO);
     data.changeMapAsked = false;
+    GameMain::Instance()->changeState(GameMain::GAMESTATE_GETMAPINFO);
 }
 
 std::span<const ReceiverRow> landReceivers() {

@@ -63,9 +63,14 @@ void ProcessDratResult(Bytes body) {
 // A refused levy says why: the page keeps its values and a paid levy's question stays open.
 void ProcessCollectResult(Bytes body) {
     const auto reply = decode<World2ClientCollectResult>(body);
-    if (!succeeded(reply.result))
-        return showResultError(reply.result);
     UIManager& ui = *UIManager::Instance();
+    if (!succeeded(reply.result)) {
+        showResultError(reply.result);
+        // A tutorial chapter waits for this reply: there a refused levy goes on as well.
+        if (GameData::Instance()->helpRunning && ui.hooks.advanceTutorial)
+            ui.hooks.advanceTutorial();
+        return;
+    }
     if (auto* levy = ui.layer<UILevyLayer>(UITYPE_LEVY))
         levy->updateLevyInfo();
     if (MessageBoxLayer* box = ui.getMessageBoxLayer())

@@ -6,14 +6,18 @@
 #include "Net/Protocol/Chat.h"
 #include "Net/Protocol/Hero.h"
 #include "Net/Protocol/Item.h"
+#include "Net/Protocol/Login.h"
 #include "Net/Protocol/MapState.h"
 #include "Net/Protocol/Mission.h"
+#include "Net/Protocol/Player.h"
 #include "Net/Protocol/Service.h"
 #include "Net/Receivers/Chat.h"
 #include "Net/Receivers/Hero.h"
 #include "Net/Receivers/Item.h"
+#include "Net/Receivers/Login.h"
 #include "Net/Receivers/MapState.h"
 #include "Net/Receivers/Mission.h"
+#include "Net/Receivers/Player.h"
 #include "Net/Receivers/Service.h"
 #include "engine/scene/Director.h"
 
@@ -100,5 +104,38 @@ TEST_F(InGame, RefusalsThatLeaveTheirPageOpenSayWhy) {
         ASSERT_NE(row, nullptr) << refusal.code;
         refusal.receive(refusal.body);
         EXPECT_TRUE(runUntil([&] { return showsText(row->text); })) << refusal.code;
+    }
+}
+
+TEST_F(InGame, ARefusedMapRequestSaysWhyOffTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
+    constexpr int kCode = 2009;
+    const ErrorDescriptionInfo* row =
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(kCode);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(serverCommand(fmt::format("refuse 0x420a {}", kCode)), "true");
+    game().changeState(GameMain::GAMESTATE_GETMAPINFO);
+    EXPECT_TRUE(runUntil([&] { return showsText(row->text); })) << "the map request's scene shows the reason";
+    EXPECT_EQ(state(), GameMain::GAMESTATE_GETMAPINFO) << "and the entry stops there";
+}
+
+TEST_F(InGame, ARefusedServerChoiceOrNameFreesTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
+    struct Refusal {
+        const char* what;
+        void (*receive)(Bytes);
+        std::vector<uint8_t> body;
+    };
+    const Refusal refusals[] = {
+        {"a server choice", ProcessSelServerResult, refused<World2ClientSelServerResult>()},
+        {"a server change", ProcessChangeServerResult, refused<World2ClientChangeServerResult>()},
+        {"a name", ProcessChangeNameResult, refused<World2ClientChangeNameResult>()},
+    };
+    for (const Refusal& refusal : refusals) {
+        UIManager::Instance()->createUI(UITYPE_CONNECT_BLANK, engine::Director::shared().runningScene());
+        ASSERT_TRUE(isOpen(UITYPE_CONNECT_BLANK));
+        refusal.receive(refusal.body);
+        EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK)) << refusal.what << ": nothing else would remove it";
+        session->frames(1);
     }
 }
