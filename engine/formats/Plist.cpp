@@ -9,6 +9,14 @@
 #include <filesystem>
 
 namespace engine {
+
+PlistValue::PlistValue() = default;
+PlistValue::PlistValue(const PlistValue&) = default;
+PlistValue::PlistValue(PlistValue&&) noexcept = default;
+PlistValue& PlistValue::operator=(const PlistValue&) = default;
+PlistValue& PlistValue::operator=(PlistValue&&) noexcept = default;
+PlistValue::~PlistValue() = default;
+
 namespace {
 
 /// Property lists of pictures are shallow; a deeper one is damaged or hostile.

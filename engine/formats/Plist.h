@@ -21,6 +21,15 @@ struct PlistValue {
     std::vector<PlistValue> items;
     std::vector<std::pair<std::string, PlistValue>> entries;
 
+    // Declared here and defaulted where the type is complete, so that the pair of a dictionary entry
+    // never asks for them while the type is still being defined.
+    PlistValue();
+    PlistValue(const PlistValue&);
+    PlistValue(PlistValue&&) noexcept;
+    PlistValue& operator=(const PlistValue&);
+    PlistValue& operator=(PlistValue&&) noexcept;
+    ~PlistValue();
+
     /// The value of a dictionary's key; null for a missing key or a value that is no dictionary.
     const PlistValue* find(std::string_view key) const;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 namespace engine {
@@ -32,6 +33,14 @@ std::string trimmed(std::string_view text) {
         return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return std::string(text.substr(first, last - first + 1));
+}
+
+/// An object's coordinate in whole pixels; one that no int holds (or no number at all) is damage.
+int pixelOf(float coordinate) {
+    constexpr float kIntRange = 2147483648.0f; // 2^31, exactly a float
+    if (!std::isfinite(coordinate) || coordinate < -kIntRange || coordinate >= kIntRange)
+        throw Damage{"an object lies outside any map"};
+    return static_cast<int>(coordinate);
 }
 
 int sideOf(const pugi::xml_node& node, const char* name) {
@@ -182,9 +191,9 @@ TmxMap readMap(const pugi::xml_node& root, const std::filesystem::path& folder) 
             const float mapHeight = static_cast<float>(map.rows) * map.tileSize.height;
             for (pugi::xml_node item = node.child("object"); item; item = item.next_sibling("object")) {
                 TmxObject object;
-                object.x = static_cast<int>(item.attribute("x").as_float());
-                object.y = static_cast<int>(mapHeight - item.attribute("y").as_float() -
-                                            item.attribute("height").as_float());
+                object.x = pixelOf(item.attribute("x").as_float());
+                object.y =
+                    pixelOf(mapHeight - item.attribute("y").as_float() - item.attribute("height").as_float());
                 for (pugi::xml_node property = item.child("properties").child("property"); property;
                      property = property.next_sibling("property"))
                     object.properties[property.attribute("name").as_string()] =

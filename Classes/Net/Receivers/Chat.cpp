@@ -12,7 +12,12 @@
 
 using namespace protocol;
 
-void ProcessSendChatResult(Bytes) {}
+// A line that went needs no answer; a refused one says why.
+void ProcessSendChatResult(Bytes body) {
+    const auto reply = decode<World2ClientSendChatResult>(body);
+    if (!succeeded(reply.result))
+        showResultError(reply.result);
+}
 
 void ProcessRecvChat(Bytes body) {
     const auto line = decode<World2ClientRecvChat>(body);
@@ -33,7 +38,7 @@ void ProcessRecvChat(Bytes body) {
         strip->getServerSend(&*shown);
 }
 
-void ProcessPromptUpdate(Bytes body) {
+void ProcessPromptUpdateResult(Bytes body) {
     const auto push = decode<World2ClientPromptUpdate>(body);
     if (GameMapScene* board = GameMapScene::liveBoard())
         board->OnPromptUpdateResult(push);
@@ -43,7 +48,7 @@ std::span<const ReceiverRow> chatReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::SendChatResult, ProcessSendChatResult},
         ReceiverRow{MsgId::RecvChat, ProcessRecvChat},
-        ReceiverRow{MsgId::PromptUpdate, ProcessPromptUpdate},
+        ReceiverRow{MsgId::PromptUpdate, ProcessPromptUpdateResult},
     };
     return rows;
 }

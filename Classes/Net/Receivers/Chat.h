@@ -7,6 +7,6 @@
 void ProcessSendChatResult(protocol::Bytes body);
 void ProcessRecvChat(protocol::Bytes body);
 
-void ProcessPromptUpdate(protocol::Bytes body);
+void ProcessPromptUpdateResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> chatReceivers();

@@ -107,7 +107,7 @@ void ProcessGuessToHeroResult(Bytes body) {
         tavern->OnMsgUpdateResult(reply);
 }
 
-void ProcessGetRefreshHeroInfoResult(Bytes body) {
+void ProcessGetRefreshHeroResult(Bytes body) {
     const auto reply = decode<World2ClientGetRefreshHeroResult>(body);
     if (!succeeded(reply.result)) {
         endMoveOfRefusedPage(UITYPE_TAVERN);
@@ -126,7 +126,7 @@ std::span<const ReceiverRow> heroReceivers() {
         ReceiverRow{MsgId::LaidoffHeroResult, ProcessLaidoffHeroResult},
         ReceiverRow{MsgId::UpdateHeroInfoResult, ProcessUpdateHeroInfoResult},
         ReceiverRow{MsgId::UpdateLaidoffHeroInfoResult, ProcessUpdateLaidoffHeroInfoResult},
-        ReceiverRow{MsgId::GetRefreshHeroResult, ProcessGetRefreshHeroInfoResult},
+        ReceiverRow{MsgId::GetRefreshHeroResult, ProcessGetRefreshHeroResult},
         ReceiverRow{MsgId::EnlistHeroResult, ProcessEnlistHeroResult},
         ReceiverRow{MsgId::GuessToHeroResult, ProcessGuessToHeroResult},
     };

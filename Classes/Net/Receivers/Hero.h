@@ -13,6 +13,6 @@ void ProcessUpdateLaidoffHeroInfoResult(protocol::Bytes body);
 void ProcessEnlistHeroResult(protocol::Bytes body);
 void ProcessGuessToHeroResult(protocol::Bytes body);
 
-void ProcessGetRefreshHeroInfoResult(protocol::Bytes body);
+void ProcessGetRefreshHeroResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> heroReceivers();

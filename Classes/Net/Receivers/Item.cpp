@@ -113,7 +113,7 @@ void ProcessDrawItemResult(Bytes body) {
         pack->getEnd();
 }
 
-void ProcessGetRefreshItemInfoResult(Bytes body) {
+void ProcessGetRefreshItemResult(Bytes body) {
     const auto reply = decode<World2ClientGetRefreshItemResult>(body);
     if (!succeeded(reply.result)) {
         // The blacksmith never opens, so it cannot end the move.
@@ -154,7 +154,7 @@ std::span<const ReceiverRow> itemReceivers() {
         ReceiverRow{MsgId::UpdateItemInfoResult, ProcessUpdateItemInfoResult},
         ReceiverRow{MsgId::UpdateTempItemInfoResult, ProcessUpdateTempItemInfoResult},
         ReceiverRow{MsgId::DrawItemResult, ProcessDrawItemResult},
-        ReceiverRow{MsgId::GetRefreshItemResult, ProcessGetRefreshItemInfoResult},
+        ReceiverRow{MsgId::GetRefreshItemResult, ProcessGetRefreshItemResult},
         ReceiverRow{MsgId::BuyItemResult, ProcessBuyItemResult},
         ReceiverRow{MsgId::DelItemResult, ProcessDelItemResult},
         ReceiverRow{MsgId::EquipItemResult, ProcessEquipItemResult},

@@ -14,7 +14,7 @@ void ProcessConsoItemResult(protocol::Bytes body);
 void ProcessUpdateTempItemInfoResult(protocol::Bytes body);
 void ProcessDrawItemResult(protocol::Bytes body);
 
-void ProcessGetRefreshItemInfoResult(protocol::Bytes body);
+void ProcessGetRefreshItemResult(protocol::Bytes body);
 void ProcessUseItemResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> itemReceivers();

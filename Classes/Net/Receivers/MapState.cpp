@@ -6,6 +6,8 @@
 #include "Net/Protocol/MapState.h"
 #include "Net/Senders/Battle.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Widget/UIManager.h"
 
 #include <array>
 
@@ -28,11 +30,12 @@ void ProcessGetMapStateInfoResult(Bytes body) {
     NetBattleInfo();
 }
 
-// A refusal shows nothing.
+// A refusal keeps the maps known so far.
 void ProcessGetPassedMapInfoResult(Bytes body) {
     const auto reply = decode<World2ClientGetPassedMapInfoResult>(body);
-    if (succeeded(reply.result))
-        Player::Instance()->OnGetPassedMap(reply);
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    Player::Instance()->OnGetPassedMap(reply);
 }
 
 void ProcessGetObjectStateInfoResult(Bytes body) {
@@ -89,6 +92,17 @@ void ProcessUpdateMapThiefInfo(Bytes body) {
                 &GameMapScene::OnUpdateMapThiefInfo);
 }
 
+void ProcessUpdatePassedMapInfo(Bytes body) {
+    Player::Instance()->UpdatePassedMap(decode<World2ClientUpdatePassedMapInfo>(body));
+}
+
+void ProcessNpcBaseProChange(Bytes body) {
+    if (!Player::Instance()->UpdateNpcInfo(decode<World2ClientNpcBaseProChange>(body)))
+        return;
+    if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO))
+        panel->updateNpcInfo();
+}
+
 std::span<const ReceiverRow> mapStateReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetNpcListInfoResult, ProcessGetNpcListInfoResult},
@@ -100,6 +114,8 @@ std::span<const ReceiverRow> mapStateReceivers() {
         ReceiverRow{MsgId::UpdateMapNpcInfo, ProcessUpdateMapNpcInfo},
         ReceiverRow{MsgId::UpdateMapHeroInfo, ProcessUpdateMapHeroInfo},
         ReceiverRow{MsgId::UpdateMapThiefInfo, ProcessUpdateMapThiefInfo},
+        ReceiverRow{MsgId::UpdatePassedMapInfo, ProcessUpdatePassedMapInfo},
+        ReceiverRow{MsgId::NpcBaseProChange, ProcessNpcBaseProChange},
     };
     return rows;
 }

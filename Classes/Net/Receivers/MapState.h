@@ -14,5 +14,8 @@ void ProcessUpdateMapStateInfo(protocol::Bytes body);
 void ProcessUpdateMapNpcInfo(protocol::Bytes body);
 void ProcessUpdateMapHeroInfo(protocol::Bytes body);
 void ProcessUpdateMapThiefInfo(protocol::Bytes body);
+void ProcessUpdatePassedMapInfo(protocol::Bytes body);
+/// An opponent's gold or card changed: kept with the opponent and shown on the info panel.
+void ProcessNpcBaseProChange(protocol::Bytes body);
 
 std::span<const ReceiverRow> mapStateReceivers();

@@ -51,7 +51,7 @@ void ProcessLoginPlayerMoveResult(Bytes body) {
         board->moveSprite(reply);
 }
 
-void ProcessUpdateMapMoveInfoResult(Bytes body) {
+void ProcessLoginUpdateMapMoveInfoResult(Bytes body) {
     const auto push = decode<World2ClientUpdateMapMoveInfoResult>(body);
     if (GameMapScene* board = GameMapScene::liveBoard())
         board->UpdateMapMoveInfoResult(push);
@@ -69,7 +69,7 @@ void ProcessUpdateRandEventResult(Bytes body) {
         board->OnGetRandomEventResult(push);
 }
 
-void ProcessEndCurrentActResult(Bytes body) {
+void ProcessGetEndCurrentActResult(Bytes body) {
     const auto reply = decode<World2ClientEndCurrentActResult>(body);
     if (!succeeded(reply.result))
         return showResultError(reply.result);
@@ -83,16 +83,22 @@ void ProcessUpdateUseCardInfo(Bytes body) {
         board->OnUpdateUseCardInfo(push);
 }
 
+// Nothing sends the turn request any more; its answer is read and dropped.
+void ProcessChangeDirResult(Bytes body) {
+    decode<World2ClientChangeDirResult>(body);
+}
+
 std::span<const ReceiverRow> moveReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::BuyMobilePointResult, ProcessBuyMobilePointResult},
         ReceiverRow{MsgId::BlockUpdate, ProcessBlockUpdate},
         ReceiverRow{MsgId::PlayerMoveResult, ProcessLoginPlayerMoveResult},
-        ReceiverRow{MsgId::UpdateMapMoveInfoResult, ProcessUpdateMapMoveInfoResult},
+        ReceiverRow{MsgId::UpdateMapMoveInfoResult, ProcessLoginUpdateMapMoveInfoResult},
         ReceiverRow{MsgId::ObjectMoveEnd, ProcessObjectMoveEnd},
         ReceiverRow{MsgId::UpdateRandEventResult, ProcessUpdateRandEventResult},
-        ReceiverRow{MsgId::EndCurrentActResult, ProcessEndCurrentActResult},
+        ReceiverRow{MsgId::EndCurrentActResult, ProcessGetEndCurrentActResult},
         ReceiverRow{MsgId::UpdateUseCardInfo, ProcessUpdateUseCardInfo},
+        ReceiverRow{MsgId::ChangeDirResult, ProcessChangeDirResult},
     };
     return rows;
 }

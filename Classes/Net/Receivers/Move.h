@@ -8,10 +8,11 @@ void ProcessBuyMobilePointResult(protocol::Bytes body);
 void ProcessBlockUpdate(protocol::Bytes body);
 
 void ProcessLoginPlayerMoveResult(protocol::Bytes body);
-void ProcessUpdateMapMoveInfoResult(protocol::Bytes body);
+void ProcessLoginUpdateMapMoveInfoResult(protocol::Bytes body);
 void ProcessObjectMoveEnd(protocol::Bytes body);
 void ProcessUpdateRandEventResult(protocol::Bytes body);
-void ProcessEndCurrentActResult(protocol::Bytes body);
+void ProcessGetEndCurrentActResult(protocol::Bytes body);
 void ProcessUpdateUseCardInfo(protocol::Bytes body);
+void ProcessChangeDirResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> moveReceivers();

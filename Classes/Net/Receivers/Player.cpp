@@ -41,10 +41,14 @@ void ProcessUpdateAccountInfoResult(Bytes) {}
 
 void ProcessGetBaseInfoExResult(Bytes body) {
     const auto reply = decode<World2ClientGetBaseInfoExInfoResult>(body);
-    if (!succeeded(reply.result))
-        return showResultError(reply.result);
-    Player::Instance()->OnGetPlayerBaseInfoExResult(reply);
-    GameMain::Instance()->getPlayerInfoExCallFunc();
+    if (succeeded(reply.result)) {
+        Player::Instance()->OnGetPlayerBaseInfoExResult(reply);
+        GameMain::Instance()->getPlayerInfoExCallFunc();
+    } else {
+        showResultError(reply.result);
+    }
+    // The levy's figures count towards the menu's marks, answer or refusal.
+    refreshWarningMarks();
 }
 
 void ProcessPlayerBaseProChange(Bytes body) {

@@ -56,14 +56,21 @@ void ProcessDratResult(Bytes body) {
         showHover(uiText("wynCishuNo"), GameMain::Instance()->messageScene());
     else if (reply.result == kNoDrillGold)
         showHover(uiText("wynGoldNO"), GameMain::Instance()->messageScene());
+    else if (!succeeded(reply.result))
+        showResultError(reply.result);
 }
 
-// A refused levy shows nothing: the page keeps its values and a paid levy's question stays open.
+// A refused levy says why: the page keeps its values and a paid levy's question stays open.
 void ProcessCollectResult(Bytes body) {
     const auto reply = decode<World2ClientCollectResult>(body);
-    if (!succeeded(reply.result))
-        return;
     UIManager& ui = *UIManager::Instance();
+    if (!succeeded(reply.result)) {
+        showResultError(reply.result);
+        // A tutorial chapter waits for this reply: there a refused levy goes on as well.
+        if (GameData::Instance()->helpRunning && ui.hooks.advanceTutorial)
+            ui.hooks.advanceTutorial();
+        return;
+    }
     if (auto* levy = ui.layer<UILevyLayer>(UITYPE_LEVY))
         levy->updateLevyInfo();
     if (MessageBoxLayer* box = ui.getMessageBoxLayer())

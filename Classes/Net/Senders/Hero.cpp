@@ -28,3 +28,7 @@ int NetEnlistHero(int32_t heroId) {
 int NetGuessToHero(int32_t first, int32_t mode) {
     return sendBehindBlanket(Client2WorldGuessToHero{first, static_cast<int16_t>(mode)});
 }
+
+int NetGetRecruitHeroInfo() {
+    return sendRequest(Client2WorldGetRecruitHeroInfo{});
+}

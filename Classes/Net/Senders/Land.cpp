@@ -13,6 +13,10 @@ int NetChangeMap(int map) {
     return sendBehindBlanket(Client2WorldChangeMap{.mapId = static_cast<int16_t>(map)});
 }
 
+int NetChangeMap(int16_t map) {
+    return NetChangeMap(static_cast<int>(map));
+}
+
 int NetBuyLand() {
     return sendBehindBlanket(Client2WorldBuyLand{});
 }

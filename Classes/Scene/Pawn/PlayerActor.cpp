@@ -290,8 +290,13 @@ void PlayerActor::setHeroRoundCount() {
 }
 
 void PlayerActor::showChangTeShuMapCallBack() {
-    UIManager::Instance()->clearAll();
-    GameData::Instance()->ChangeMapResult();
+    UIManager& ui = *UIManager::Instance();
+    ui.clearAll();
+    // The change also enters the map request; the store's part alone would leave the player here.
+    if (ui.hooks.changeMap)
+        ui.hooks.changeMap();
+    else
+        GameData::Instance()->ChangeMapResult();
 }
 
 void PlayerActor::sendServerPlayerMovetEndCallBack() {

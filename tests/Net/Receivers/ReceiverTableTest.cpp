@@ -14,7 +14,7 @@
 
 using namespace protocol;
 
-TEST(ReceiverTable, RegistersEachOfItsIdsOnceAndOnlyIdsTheServerSends) {
+TEST(ReceiverTable, RegistersEveryIdTheServerSendsOnce) {
     std::set<MsgId> seen;
     for (const ReceiverRow& row : MsgHandle::receivers()) {
         EXPECT_TRUE(seen.insert(row.id).second) << static_cast<int>(row.id);
@@ -22,13 +22,8 @@ TEST(ReceiverTable, RegistersEachOfItsIdsOnceAndOnlyIdsTheServerSends) {
             << static_cast<int>(row.id);
         EXPECT_TRUE(row.receive);
     }
-    for (MsgId id : {MsgId::CommonLoginSuceed, MsgId::CommonGateSuceed, MsgId::GetServerListResult,
-                     MsgId::LoginResult, MsgId::SelServerResult, MsgId::LoginGateServerResult,
-                     MsgId::GetPlayerInfoResult, MsgId::GetBaseInfoExInfoResult, MsgId::GetHeroListResult,
-                     MsgId::GetItemListResult, MsgId::GetServerTimeResult, MsgId::GetUserInfoResult,
-                     MsgId::GetQueueInfoResult, MsgId::ChangeNameResult, MsgId::GetMapInfoResult,
-                     MsgId::GetNpcListInfoResult, MsgId::GetMapStateInfoResult, MsgId::DrawPelmConsumeResult})
-        EXPECT_TRUE(seen.contains(id)) << "the login road needs " << static_cast<int>(id);
+    EXPECT_EQ(seen, std::set<MsgId>(kRegisteredIds.begin(), kRegisteredIds.end()))
+        << "every id the server sends has its receiver";
     EXPECT_FALSE(seen.contains(MsgId::GetRecruitHeroInfoResult));
 }
 

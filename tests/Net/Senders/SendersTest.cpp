@@ -1,12 +1,23 @@
-// The senders of the login road and the loading chain, as a server receives them.
+// The senders as a server receives them: every request once, and the login road's texts.
 
 #include "Net/NetManager.h"
 #include "Net/Protocol/Login.h"
+#include "Net/Protocol/Messages.h"
 #include "Net/Protocol/Player.h"
+#include "Net/Receivers/Login.h"
+#include "Net/Senders/Battle.h"
+#include "Net/Senders/Chat.h"
+#include "Net/Senders/Formation.h"
+#include "Net/Senders/Hero.h"
 #include "Net/Senders/Item.h"
+#include "Net/Senders/Land.h"
 #include "Net/Senders/Login.h"
+#include "Net/Senders/MapState.h"
+#include "Net/Senders/Mission.h"
+#include "Net/Senders/Move.h"
 #include "Net/Senders/Player.h"
 #include "Net/Senders/Send.h"
+#include "Net/Senders/Service.h"
 #include "Net/Senders/UserInfo.h"
 #include "Widget/UIManager.h"
 #include "engine/scene/Director.h"
@@ -14,6 +25,9 @@
 #include "support/Loopback.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <set>
 
 using namespace protocol;
 using testing::ElementsAre;
@@ -39,6 +53,100 @@ struct Server {
 };
 
 } // namespace
+
+TEST(Senders, EveryRequestHasASenderThatSendsIt) {
+    Server server("127.0.10.6");
+    using Event = ClientEventType;
+    const std::function<int()> senders[] = {
+        NetPlayerMove,
+        NetChangeDir,
+        NetSendPlayerMoveEnd,
+        NetBuyMobilePoint,
+        NetGetMapInfo,
+        NetBuildUp,
+        [] { return NetBuildCreate(2); },
+        NetBuyLand,
+        [] { return NetChangeMap(3); },
+        [] { return NetChangeMap(int16_t{3}); },
+        NetGetNpcList,
+        [] { return NetGetObjectStateInfo(1); },
+        [] { return NetGetMapStateInfo(2); },
+        NetGetPassedMapInfo,
+        NetGetServerList,
+        NetGetSystemAccount,
+        [] { return NetLoginAccount("alice", "pw"); },
+        [] { return NetSendLoginToPelm(7, "ticket"); },
+        [] { return NetSendLoginToOhtherPlatForm(1, 7, "ticket"); },
+        [] { return NetSelServer(1); },
+        [] { return NetChangeServer(1); },
+        [] {
+            ProcessCommonGateSuceed(encode(World2ClientCommonGateSuceed{})); // the gate login has no sender
+            return 1;
+        },
+        [] { return NetGetPlayerList("device"); },
+        NetGetPlayerExList,
+        [] { return NetCreateNewPlayer("Zhao", 1); },
+        [] { return NetChangeName(1, "Zhao Yun"); },
+        NetGetServerTime,
+        NetGetUserInfo,
+        [] { return NetGetPelmConsume("order"); },
+        [] { return NetGetOtherPlatFormConsume(1, "order"); },
+        NetBattleInfo,
+        [] { return NetAttackBattlePoint(FightType::BattlePoint, 5); },
+        [] { return NetGetFightInfo(5, uint8_t{1}); },
+        [] { return NetGetFightInfo(99); },
+        [] { return NetGetMissionPrize(3); },
+        NetGetMyPvpInfo,
+        [] { return NetGetRankingInfo(1); },
+        [] { return NetGetGift(4); },
+        NetNewPlayHelpPlus,
+        [] { return NetSendChat(1, "hello", nullptr); },
+        NetGetAnnounce,
+        NetGetHeroList,
+        NetGetLadioffHeroList,
+        [] { return NetWordHero(7); },
+        [] { return NetLaidoffHero(7); },
+        [] { return NetGetRefreshHeroInfo(Event::Ordinary); },
+        [] { return NetEnlistHero(7); },
+        [] { return NetGuessToHero(0, 0); },
+        NetGetRecruitHeroInfo,
+        NetGetItemList_Misce,
+        [] { return NetBuyItem(0, 3001); },
+        [] { return NetDelItem(ItemPacketType::Items, 100001, 1); },
+        [] { return NetEquitItem(HeroEquipType::Weapon, 7, 100001); },
+        [] {
+            return NetUseItem(Client2WorldUseItem{100001, 2, 1, 0});
+        },
+        [] { return NetQiangHuaItem(0, 100001); },
+        NetGetFreshItemInfo,
+        NetGetTempItemList,
+        [] { return NetTakeTempItem(0); },
+        NetGetQueueInfo,
+        [] { return NetSaveQueueInfo(Client2WorldSaveQueueInfo{}); },
+        NetGetTechnologyInfo,
+        [] { return NetLevelUPTechnology(0, 1); },
+        [] { return NetCureHero(Event::Ordinary, 7); },
+        [] { return NetTrainHero(Event::Paid); },
+        [] { return NetExpCacheHero(1, 7); },
+        [] { return NetCollect(Event::Ordinary); },
+        [] { return NetDrat(Event::Ordinary); },
+    };
+    std::multiset<MsgId> sent;
+    for (const auto& send : senders) {
+        EXPECT_EQ(send(), 1);
+        MsgId id{};
+        const auto body = server.body();
+        ASSERT_TRUE(peekId(body, id));
+        sent.insert(id);
+        // Each request arrives whole, in its record's size for what it carries.
+        RequestMessages::visitId(id, [&]<class T>() {
+            EXPECT_EQ(encode(decode<T>(body)), body) << std::hex << static_cast<int>(id);
+        });
+    }
+    std::multiset<MsgId> expected(kRequestIds.begin(), kRequestIds.end());
+    expected.insert(MsgId::ChangeMap); // from each of its two senders
+    EXPECT_EQ(sent, expected);
+}
 
 TEST(LoginSenders, AnAccountOfTwentyBytesFillsItsFieldAndOneMoreIsRefused) {
     Server server("127.0.10.1");

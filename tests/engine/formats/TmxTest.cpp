@@ -84,6 +84,13 @@ TEST(Tmx, ADamagedMapIsAnErrorThatNamesTheFile) {
         mapText(R"(encoding="csv">1,2,0,3)", R"(<tileset firstgid="30" tilewidth="1" tileheight="1"/>)"),
         mapText(R"(encoding="csv">1,2,0,3)", R"(<tileset firstgid="30" source="other.tsx"/>)"),
         mapText(R"(encoding="csv">1,2,0,3)", R"(<layer name="b" width="3" height="2"/>)"),
+        // Coordinates that no whole pixel holds.
+        mapText(R"(encoding="csv">1,2,0,3)",
+                R"(<objectgroup name="p"><object x="1e30" y="0"/></objectgroup>)"),
+        mapText(R"(encoding="csv">1,2,0,3)",
+                R"(<objectgroup name="p"><object x="0" y="-inf"/></objectgroup>)"),
+        mapText(R"(encoding="csv">1,2,0,3)",
+                R"(<objectgroup name="p"><object x="nan" y="0"/></objectgroup>)"),
     };
     for (const std::string& text : cases) {
         LogCapture log;

@@ -1,0 +1,29 @@
+#pragma once
+
+// The whole game on the practice server inside the process, from the launch to a new player's board.
+
+#include "shell/ShellFixture.h"
+
+class InGame : public ShellFixture {
+protected:
+    /// Through the server list, naming and the loading bar, onto the board.
+    void reachBoard() {
+        launch({800, 480});
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
+        session->frames(40);
+        ASSERT_TRUE(tapImage("btngotogame1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+        ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
+        session->frames(40);
+        ASSERT_TRUE(tapImage("btngo1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        session->frames(40);
+    }
+
+    /// A test control of the practice server; "true" when it was done.
+    static std::string serverCommand(std::string_view line) {
+        const ToolCommand* server = findToolCommand("server");
+        return server ? (*server)(line).text : "no server command";
+    }
+};
