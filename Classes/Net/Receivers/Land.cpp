@@ -1,6 +1,7 @@
 #include "Net/Receivers/Land.h"
 
 #include "Game/GameData.h"
+#include "Game/GameMain.h"
 #include "Net/Protocol/Land.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Widget/UIManager.h"
@@ -47,6 +48,24 @@ void ProcessBuyLandResult(Bytes body) {
         board->initBuyLandResult();
 }
 
+// A change to a map below the special maps goes ahead only when the game asked for it (the world page, the
+// tutorial); the special maps are entered whenever the server says so. The board's pages go with its scene,
+// and the map request leads through the loading scene to the new board.
+void ProcessChangeMapResult(Bytes body) {
+    constexpr int32_t kFirstSpecialMap = 1001;
+    const auto reply = decode<World2ClientChangeMapResult>(body);
+    removeWaitingBlanket();
+    if (!succeeded(reply.result))
+        return showResultError(reply.result);
+    GameData& data = *GameData::Instance();
+    if (reply.mapId < kFirstSpecialMap && !data.changeMapAsked)
+        return;
+    UIManager::Instance()->clearAll();
+    data.ChangeMapResult();
+    data.changeMapAsked = false;
+    GameMain::Instance()->changeState(GameMain::GAMESTATE_GETMAPINFO);
+}
+
 std::span<const ReceiverRow> landReceivers() {
     static constexpr std::array rows{
         ReceiverRow{MsgId::GetMapInfoResult, ProcessGetMapInfoResult},
@@ -54,6 +73,7 @@ std::span<const ReceiverRow> landReceivers() {
         ReceiverRow{MsgId::BuildCreateResult, ProcessBuildCreateResult},
         ReceiverRow{MsgId::UpdateBuildInfo, ProcessUpdateBuildInfo},
         ReceiverRow{MsgId::BuyLandResult, ProcessBuyLandResult},
+        ReceiverRow{MsgId::ChangeMapResult, ProcessChangeMapResult},
     };
     return rows;
 }

@@ -10,5 +10,6 @@ void ProcessBuildUpResult(protocol::Bytes body);
 void ProcessBuildCreateResult(protocol::Bytes body);
 void ProcessUpdateBuildInfo(protocol::Bytes body);
 void ProcessBuyLandResult(protocol::Bytes body);
+void ProcessChangeMapResult(protocol::Bytes body);
 
 std::span<const ReceiverRow> landReceivers();

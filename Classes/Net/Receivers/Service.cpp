@@ -61,9 +61,16 @@ void ProcessDratResult(Bytes body) {
 // A refused levy shows nothing: the page keeps its values and a paid levy's question stays open.
 void ProcessCollectResult(Bytes body) {
     const auto reply = decode<World2ClientCollectResult>(body);
-    if (!succeeded(reply.result))
-        return;
     UIManager& ui = *UIManager::Instance();
+    if (!succeeded(reply.result)) {
+        // A tutorial chapter waits for this reply: there a refused levy says why, and the chapter goes on.
+        if (GameData::Instance()->helpRunning) {
+            showResultError(reply.result);
+            if (ui.hooks.advanceTutorial)
+                ui.hooks.advanceTutorial();
+        }
+        return;
+    }
     if (auto* levy = ui.layer<UILevyLayer>(UITYPE_LEVY))
         levy->updateLevyInfo();
     if (MessageBoxLayer* box = ui.getMessageBoxLayer())

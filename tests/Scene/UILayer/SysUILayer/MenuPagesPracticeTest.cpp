@@ -62,9 +62,12 @@ TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
     page.selectRow(open);
     stage.frames(1);
     EXPECT_EQ(page.descriptionLabel()->getString(), maps.FindMapInfoForIndex(open + 1)->text);
+    const int32_t from = GameData::Instance()->mapId;
     press(page, "btnok.png");
     ASSERT_TRUE(untilSent(MsgId::ChangeMap, 1));
-    EXPECT_TRUE(GameData::Instance()->changeMapAsked);
+    // The server's yes to the change the page asked for leads to the new map's request.
+    EXPECT_TRUE(stage.until([&] { return GameData::Instance()->previousMapId == from; }));
+    EXPECT_FALSE(GameData::Instance()->changeMapAsked);
 }
 
 TEST_F(SystemPractice, TheSettingsStoreTheSwitchesAndAskForTheServerList) {

@@ -1,0 +1,142 @@
+// The tutorial's chapters played by a new account on the practice server, by taps on what the screen
+// shows: patiently and as fast as the frames allow, interrupted by logging out and in again, and with
+// the requests the chapters send.
+
+#include "Help/TutorialPlay.h"
+
+#include "Config/ErrorDescriptionInfoManager.h"
+#include "Fight/FightLayer.h"
+
+#include <algorithm>
+
+using protocol::MsgId;
+
+namespace {
+
+// The counter as each chapter leaves it for its triggers, in order: what a player sees the tutorial
+// wait for, one value per tap, walk, reply, timer or slide.
+const std::vector<int> kChapterOne{1,  4,  5,  6,  7,  9,  10, 11, 14, 15, 16, 17, 18, 19, 21, 22,
+                                   24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36, 37, 38, 41, 42, 43,
+                                   44, 45, 46, 47, 48, 50, 53, 54, 56, 57, 59, 60, 62, 63, 64, 66,
+                                   67, 69, 70, 71, 73, 74, 76, 77, 78, 79, 80, 81, 82, 83};
+const std::vector<int> kChaptersTwoThree{84, 85, 86, 87, 88, 89, 92, 93, 95, 96, 98, 99, 100, 101, 102, 103};
+
+/// The values of `seen` from `first` on, up to and including `last`.
+std::vector<int> between(const std::vector<int>& seen, int first, int last) {
+    auto from = std::ranges::find(seen, first);
+    auto to = std::ranges::find(seen, last);
+    if (from == seen.end() || to == seen.end() || to < from)
+        return {};
+    return {from, to + 1};
+}
+
+} // namespace
+
+class Chapters : public TutorialPlay {
+protected:
+    /// A new player on the first map, whose first chapter has just started.
+    void newPlayer() {
+        start();
+        enterBoard();
+        ASSERT_EQ(gameData().mapId, 2);
+        ASSERT_EQ(counter(), 1) << "the opening caption";
+    }
+    bool chapterOver(int next) const { return counter() == next && !gameData().helpRunning; }
+    /// The requests sent while the counter was within [from, to).
+    std::vector<MsgId> sentWhile(int from, int to) const {
+        std::vector<MsgId> ids;
+        for (auto [at, id] : sentAt)
+            if (at >= from && at < to)
+                ids.push_back(id);
+        return ids;
+    }
+};
+
+class ChaptersAtPace : public Chapters, public testing::WithParamInterface<int> {};
+
+TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, GetParam()))
+        << seen() << " state " << state() << " map " << gameData().mapId << " asked "
+        << gameData().changeMapAsked << "\n"
+        << logged.substr(logged.size() > 3000 ? logged.size() - 3000 : 0);
+    EXPECT_EQ(between(steps, 1, 83), kChapterOne);
+    // The three walks end beside the general, at the hall and at the city.
+    for (auto [after, tile] : {std::pair{19, 157}, {32, 130}, {48, 68}}) {
+        const auto found = std::ranges::find_if(tiles, [&](auto entry) { return entry.first == after; });
+        ASSERT_NE(found, tiles.end());
+        EXPECT_EQ(found->second, tile) << "the walk before step " << after;
+    }
+    // After the board's entry, the chapter asks the server for nothing but these.
+    std::vector<MsgId> chapterOne = sentWhile(2, 84);
+    const auto last = std::ranges::find(chapterOne, MsgId::ChangeMap);
+    ASSERT_NE(last, chapterOne.end());
+    chapterOne.erase(last + 1, chapterOne.end());
+    EXPECT_EQ(chapterOne, (std::vector<MsgId>{MsgId::LearnTechnology, MsgId::SaveQueueInfo, MsgId::Collect,
+                                              MsgId::GetNewPlayHelpNumPush, MsgId::ChangeMap}));
+    EXPECT_EQ(stage(), 1u);
+}
+
+TEST_P(ChaptersAtPace, TheSecondMapsChaptersShowTheQuestsAndPlayACard) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
+    ASSERT_TRUE(play([&] { return chapterOver(103); }, GetParam())) << seen();
+    EXPECT_EQ(between(steps, 84, 103), kChaptersTwoThree);
+    EXPECT_EQ(stage(), 3u);
+    EXPECT_TRUE(gameData().getMenuStateByTag(eMenuTag::Missions));
+    EXPECT_TRUE(gameData().getMenuStateByTag(eMenuTag::Cards));
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pace, ChaptersAtPace, testing::Values(TutorialPlay::kPatient, TutorialPlay::kQuick),
+                         [](const auto& pace) { return pace.param == 0 ? "Quick" : "Patient"; });
+
+TEST_F(Chapters, ARefusedLevySaysWhyAndTheChapterGoesOn) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return counter() == 79; }, kQuick));
+    constexpr uint16_t kCoolDown = 2013;
+    controls().refuse(MsgId::Collect, protocol::ResultCode{kCoolDown});
+    const std::string why =
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(kCoolDown)->text;
+    bool told = false;
+    ASSERT_TRUE(play(
+        [&] {
+            told = told || showsText(why);
+            return counter() > 80;
+        },
+        kQuick, 2000))
+        << seen();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
+}
+
+TEST_F(Chapters, TheEndButtonDuringTheFirstFightsPlaybackPassesOverNothing) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return counter() == 9; }, kQuick));
+    auto* battle = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
+    ASSERT_NE(battle, nullptr);
+    session->tap(centreOf(*battle->getEndButton()));
+    ASSERT_TRUE(play([&] { return counter() >= 10; }, kQuick, 400));
+    EXPECT_EQ(counter(), 10) << "the skill demonstration of step 9 comes next";
+    EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
+    EXPECT_EQ(between(steps, 10, 83), between(kChapterOne, 10, 83));
+}
+
+TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHangs) {
+    newPlayer();
+    struct Break {
+        int counter;
+        int resumesAt; // the counter the next entry leaves, waiting for its first trigger
+    };
+    // Before the stage report the chapter starts again; after it the next chapter comes, or none.
+    for (const Break b : {Break{31, 1}, Break{71, 1}, Break{86, 84}, Break{100, 100}}) {
+        ASSERT_TRUE(play([&] { return counter() == b.counter; }, kQuick)) << seen();
+        logInAgain();
+        ASSERT_TRUE(until([&] { return counter() == b.resumesAt; }, 400)) << b.counter << ": " << counter();
+    }
+    // On the second map at stage 3 nothing starts, and the board is the player's.
+    frames(400);
+    EXPECT_EQ(counter(), 100);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+// A new account in the whole game, on a practice server of the test's own behind a relay that keeps every
+// request, led through the tutorial by taps on what the screen shows: the finger's copy, the dialogue, the
+// caption, and between the chapters whatever the board asks.
+
+#include "shell/ShellFixture.h"
+
+#include "Game/GameData.h"
+#include "Game/Player/Player.h"
+#include "Game/TestJni.h"
+#include "Help/BlackCaption.h"
+#include "Help/ButtonTip.h"
+#include "Help/PlayerHelpManager.h"
+#include "Help/RequestTap.h"
+#include "Scene/Board/GameMapScene.h"
+#include "Scene/Pawn/BaseActor.h"
+#include "Widget/SystemMessageBox.h"
+#include "engine/controls/Button.h"
+#include "engine/render/Sprite.h"
+#include "practice/Controls.h"
+#include "practice/Server.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <vector>
+
+class TutorialPlay : public ShellFixture {
+public:
+    /// Frames before each tap when playing patiently: about a second, time to read.
+    static constexpr int kPatient = 40;
+    static constexpr int kQuick = 0;
+
+protected:
+    static PlayerHelpManager& machine() { return *PlayerHelpManager::Instance(); }
+    static int counter() { return machine().getNowHelpType(); }
+    static GameData& gameData() { return *GameData::Instance(); }
+    static uint32_t stage() { return Player::Instance()->GetUserInfo(UserInfoType::TutorialStage); }
+    practice::Controls& controls() { return server->controls(); }
+
+    /// The game and its own practice server, the relay between them.
+    void start(engine::Size pixels = {1280, 720}) {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::setLogThreshold(engine::LogLevel::Error);
+        engine::setLogListener([this](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
+        engine::Director::shared().reset();
+        practice::ServerOptions options;
+        options.address = kServerAddress;
+        options.loginPort = 0;
+        options.dataFolder = data.path() / "practice";
+        options.clock = [] { return static_cast<uint32_t>(engine::Director::shared().clock() * 1000); };
+        std::string error;
+        server = practice::Server::open(options, error);
+        ASSERT_TRUE(server) << error;
+        tap = std::make_unique<RequestTap>(kTapAddress, server->address(), server->loginPort());
+        session = std::make_unique<drive::Session>(pixels);
+        engine::settings().open(data.path() / "settings");
+        LaunchOptions launching{tap->loginServer(), kUser, data.path() / "saves",
+                                [] { return std::make_unique<desktop::DesktopPlatform>(kUser, true); }};
+        launchGame(launching);
+    }
+
+    /// One frame of the game, with the server and the relay doing what is ready.
+    void frame() {
+        server->poll();
+        tap->pump();
+        session->frames(1);
+        tap->pump();
+    }
+    bool until(const std::function<bool()>& done, int limit = kPatienceFrames) {
+        for (int count = 0; count < limit; ++count) {
+            if (done())
+                return true;
+            frame();
+        }
+        return done();
+    }
+    bool onBoard() const { return state() == GameMain::GAMESTATE_GAMEMAP && board() && board()->scene(); }
+    static GameMapScene* board() { return GameMapScene::board(); }
+
+    /// From the server list (naming the player the first time) to the board.
+    void enterBoard() {
+        ASSERT_TRUE(until([&] { return imageAt("btngotogame1.png").has_value(); }));
+        ASSERT_TRUE(tapImage("btngotogame1.png"));
+        ASSERT_TRUE(
+            until([&] { return state() == GameMain::GAMESTATE_GAMEMAP || imageAt("btngo1.png").has_value(); },
+                  2000));
+        if (state() == GameMain::GAMESTATE_CREATE) {
+            frames(100);
+            ASSERT_TRUE(tapImage("btngo1.png"));
+        }
+        ASSERT_TRUE(until([&] { return onBoard(); }, 2000));
+    }
+    void frames(int count) {
+        for (int index = 0; index < count; ++index)
+            frame();
+    }
+    /// Logs out and back in, to the board of the map the server keeps.
+    void logInAgain() {
+        game().getTestJni()->callLogout();
+        ASSERT_TRUE(until([&] { return state() == GameMain::GAMESTATE_MAINMENU; }, 2000));
+        enterBoard();
+    }
+
+    static engine::Point centreOf(const engine::Node& node) {
+        return node.toWorldSpace(node.contentSize().center());
+    }
+
+    /// What the tutorial asks to be tapped now, if anything.
+    std::optional<engine::Point> askedTap() const {
+        UIManager& ui = *UIManager::Instance();
+        if (ui.getLayer(UITYPE_CONNECT_BLANK))
+            return std::nullopt;
+        if (auto* tip = ui.layer<ButtonTip>(UITYPE_BUTTON_TIP))
+            return centreOf(*tip->replica());
+        if (auto* caption = ui.layer<BlackCaption>(UITYPE_BLACK_CAPTION))
+            return caption->arrow()->isVisible() ? std::optional(centreOf(*caption->arrow())) : std::nullopt;
+        if (SystemMessageBox* box = findOnStage<SystemMessageBox>(); box && box->waitsForTap())
+            return centreOf(*box->back());
+        return std::nullopt;
+    }
+
+    /// Plays by the tutorial's taps, waiting `patience` frames before each (0: as fast as the frames
+    /// allow), until `done` holds; whether it came to hold within `limit` frames.
+    bool play(const std::function<bool()>& done, int patience, int limit = 20000) {
+        int waited = 0;
+        for (int count = 0; count < limit; ++count) {
+            note();
+            if (done())
+                return true;
+            if (const auto at = askedTap(); at && waited >= patience) {
+                session->tap(*at);
+                waited = 0;
+            } else {
+                ++waited;
+            }
+            frame();
+        }
+        note();
+        return done();
+    }
+
+    /// Between the chapters: whatever the board offers, the first of these pictures that shows, or else
+    /// the dice once the display lets the player roll.
+    std::optional<engine::Point> freeTap() const {
+        if (UIManager::Instance()->getLayer(UITYPE_CONNECT_BLANK))
+            return std::nullopt;
+        for (std::string_view picture : {"btnKaizhan.png", "btnok.png", "btn2Ok.png", "btnclose.png"})
+            if (const auto at = imageAt(picture))
+                return at;
+        auto* go = UIManager::Instance()->layer<BaseUILayer>(UITYPE_SYS_GO);
+        auto* dice = go ? dynamic_cast<engine::Button*>(go->childByTag(0)) : nullptr;
+        (void)dice;
+        return imageAt("btndiceback.png");
+    }
+    /// Plays freely (and the tutorial when it asks) until `done` holds.
+    bool playFreely(const std::function<bool()>& done, int patience, int limit = 40000) {
+        int waited = 0;
+        for (int count = 0; count < limit; ++count) {
+            note();
+            if (done())
+                return true;
+            std::optional<engine::Point> at = askedTap();
+            if (!at && !gameData().helpRunning)
+                at = freeTap();
+            if (at && waited >= patience) {
+                session->tap(*at);
+                waited = 0;
+            } else {
+                ++waited;
+            }
+            frame();
+        }
+        note();
+        return done();
+    }
+
+    /// The player's pawn's tile.
+    static int pawnTile() {
+        BaseActor* pawn = board() ? board()->GetActorForCamp(1) : nullptr;
+        return pawn ? pawn->tileX + pawn->tileY * board()->shape().columns : -1;
+    }
+
+    std::string seen() const {
+        std::string list;
+        for (int step : steps)
+            list += fmt::format("{} ", step);
+        return list;
+    }
+
+    std::vector<int> steps;
+    /// The pawn's tile each time the counter moved.
+    std::vector<std::pair<int, int>> tiles;
+    std::filesystem::path shotFolder;
+    /// Each request with the counter when it was seen.
+    std::vector<std::pair<int, protocol::MsgId>> sentAt;
+    size_t heard = 0;
+
+private:
+    static constexpr const char* kServerAddress = "127.0.12.1";
+    static constexpr const char* kTapAddress = "127.0.12.2";
+    static constexpr int kUser = 1;
+    static constexpr int kShotDelay = 12;
+
+    void note() {
+        for (; heard < requests().size(); ++heard)
+            sentAt.emplace_back(counter(), requests()[heard]);
+        if (steps.empty() || steps.back() != counter()) {
+            steps.push_back(counter());
+            tiles.emplace_back(counter(), pawnTile());
+            shotDue = kShotDelay;
+        }
+        if (!shotFolder.empty() && shotDue >= 0 && --shotDue < 0)
+            session->shot(shotFolder / fmt::format("step-{:03}.png", counter() - 1));
+    }
+
+    std::unique_ptr<practice::Server> server;
+    std::unique_ptr<RequestTap> tap;
+    int shotDue = -1;
+
+protected:
+    const std::vector<protocol::MsgId>& requests() const { return tap->requests(); }
+};
