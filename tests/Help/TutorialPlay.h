@@ -23,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -59,6 +60,9 @@ protected:
         LaunchOptions launching{tap->loginServer(), kUser, data.path() / "saves",
                                 [] { return std::make_unique<desktop::DesktopPlatform>(kUser, true); }};
         launchGame(launching);
+        // A shot of each step, a moment into it, when HELP_SHOT_DIR names a folder.
+        if (const char* folder = std::getenv("HELP_SHOT_DIR"))
+            std::filesystem::create_directories(shotFolder = folder);
     }
 
     /// One frame of the game, with the server and the relay doing what is ready.
