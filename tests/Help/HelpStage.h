@@ -42,6 +42,9 @@ protected:
     }
     static ButtonTip* tip() { return ui().layer<ButtonTip>(UITYPE_BUTTON_TIP); }
     static bool isOpen(UITYPE kind) { return ui().getLayer(kind) != nullptr; }
+    static engine::Point centreOf(const engine::Node& node) {
+        return node.toWorldSpace(node.contentSize().center());
+    }
     /// A node's anchor point on the screen.
     static engine::Point screenPoint(const engine::Node& node) {
         return node.parent() ? node.parent()->toWorldSpace(node.position()) : node.position();

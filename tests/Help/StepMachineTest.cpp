@@ -6,6 +6,8 @@
 #include "Config/AirTalkManager.h"
 #include "Help/HelpScript.h"
 #include "Help/HelpStep.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "engine/render/Sprite.h"
 
 #include <fmt/format.h>
 
@@ -108,4 +110,47 @@ TEST_F(StepMachine, EachDialogueShowsItsSpeakersLineAndTheCounterStaysWhereTheSt
         EXPECT_EQ(shown.front()->text(), expected) << "step " << c.step << ", trigger " << c.trigger;
         EXPECT_EQ(counter(), c.counterAfter) << c.step;
     }
+}
+
+TEST_F(StepMachine, StepsWithoutTheirPageOrCardSkipWhatTheyCannotDoAndGoOn) {
+    struct Case {
+        int step;
+        int counterAfter; // the counter once the step has gone on as far as it can
+    };
+    const std::vector<Case> cases{
+        {3, 11},    // the first battle's bubbles and its playback, without the battle: on to the caption
+        {13, 16},   // the pawn's bubbles without a pawn: on to the first dialogue
+        {68, 73},   // the second battle's bubbles and playback: on to the result's finger
+        {96, 98},   // the card bag's use without the bag: the chooser's dialogue follows
+        {108, 109}, // the collect without the quest page: the stage is still reported
+    };
+    for (const Case& c : cases) {
+        data().helpRunning = true;
+        closeDialogues();
+        ui().removeUI(UITYPE_BUTTON_TIP);
+        frames(1);
+        run(c.step);
+        seconds(1.0f); // the skill demonstration, where one plays, moves on by itself
+        EXPECT_EQ(counter(), c.counterAfter) << c.step;
+    }
+}
+
+TEST_F(StepMachine, TheDrawerShutAtAChaptersEndOpensAgainForTheNextChapterThoughStillSliding) {
+    auto* drawer = open<SysMenuLayer>(UITYPE_SYS_MENU);
+    ASSERT_NE(drawer, nullptr);
+    drawer->changeState(SysMenuLayer::MENU_OPEN);
+    frames(25);
+    data().helpRunning = true;
+    run(124); // ends chapter 6 and shuts the drawer; chapter 7's first dialogue shows
+    ASSERT_EQ(counter(), 127);
+    frames(4);
+    ASSERT_EQ(drawer->slideState(), SysMenuLayer::SLIDE_MOVING);
+    ASSERT_EQ(dialogues().size(), 1u);
+    tap(centreOf(*dialogues().front()->back()));
+    frames(30);
+    EXPECT_EQ(counter(), 129) << "the opening slide ended and step 128 points at the strengthen entry";
+    EXPECT_EQ(drawer->slideState(), SysMenuLayer::SLIDE_OPEN);
+    EXPECT_TRUE(drawer->getQianghuaButton()->isVisible());
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_TRUE(tip()->foundTarget());
 }
