@@ -6,10 +6,13 @@
 #include "engine/base/Settings.h"
 
 #include <CLI/CLI.hpp>
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netdb.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <regex>
 
@@ -36,16 +39,43 @@ std::optional<engine::Size> parseSize(const std::string& text) {
     return engine::Size{width, height};
 }
 
-/// HOST or HOST:PORT, as "host:port".
-std::optional<std::string> parseServer(const std::string& text) {
+/// The dotted IPv4 address of a host, which is all the game's socket takes: a dotted one as it stands, a
+/// name as the system resolves it ("localhost" from the hosts file).
+std::optional<std::string> ipv4Of(const std::string& host) {
+    static const std::regex dotted{R"([0-9.]+)"};
+    addrinfo wanted{};
+    wanted.ai_family = AF_INET;
+    wanted.ai_socktype = SOCK_STREAM;
+    // Numbers that make no address must not go out to a name server.
+    wanted.ai_flags = std::regex_match(host, dotted) ? AI_NUMERICHOST : 0;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0 || !found)
+        return std::nullopt;
+    std::array<char, INET_ADDRSTRLEN> text{};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const bool written = ::inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()) != nullptr;
+    ::freeaddrinfo(found);
+    return written ? std::optional<std::string>(text.data()) : std::nullopt;
+}
+
+/// HOST or HOST:PORT as "a.b.c.d:port", or else the line that says what is wrong.
+struct ServerAddress {
+    std::string address;
+    std::string problem;
+};
+
+ServerAddress parseServer(const std::string& text) {
     static const std::regex shape{R"(([A-Za-z0-9.-]+)(?::(\d{1,5}))?)"};
     std::smatch match;
     if (!std::regex_match(text, match, shape))
-        return std::nullopt;
+        return {{}, fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", text)};
     const int port = match[2].matched ? std::stoi(match[2]) : kLoginPort;
     if (port < 1 || port > kLargestPort)
-        return std::nullopt;
-    return fmt::format("{}:{}", match[1].str(), port);
+        return {{}, fmt::format("--server wants a port from 1 to {}, not \"{}\"", kLargestPort, text)};
+    const auto address = ipv4Of(match[1].str());
+    if (!address)
+        return {{}, fmt::format("--server names no IPv4 host in \"{}\"", text)};
+    return {fmt::format("{}:{}", *address, port), {}};
 }
 
 std::string oneLine(std::string text) {
@@ -113,10 +143,10 @@ std::variant<HostOptions, CommandLineExit> parseCommandLine(const ProgramInfo& p
                                             kSmallestSide, kLargestSide));
     options.windowSize = *window;
     if (!server.empty()) {
-        const auto address = parseServer(server);
-        if (!address)
-            return mistake(program, fmt::format("--server wants HOST or HOST:PORT, not \"{}\"", server));
-        options.server = *address;
+        const ServerAddress parsed = parseServer(server);
+        if (!parsed.problem.empty())
+            return mistake(program, parsed.problem);
+        options.server = parsed.address;
     }
     if (options.user < 1)
         return mistake(program, "--user wants a number from 1 up");

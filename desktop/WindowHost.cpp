@@ -64,6 +64,17 @@ bool drawsOnGpu(SDL_Renderer* renderer) {
     });
 }
 
+/// Without a display SDL falls back to a driver that draws off screen, where nobody sees the game; only a
+/// caller who names that driver (a test) gets it.
+bool drawsNowhere() {
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!chosen || (asked && *asked))
+        return false;
+    const std::string_view driver = chosen;
+    return driver == "offscreen" || driver == "dummy";
+}
+
 SDL_Renderer* makeRenderer(SDL_Window* window, bool& accelerated) {
     accelerated = false;
     if (mayHaveGpu()) {
@@ -286,6 +297,9 @@ std::variant<std::unique_ptr<WindowHost>, std::string> WindowHost::open(const Ho
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fmt::format("cannot open a window: {}", SDL_GetError());
     auto parts = std::make_unique<Parts>();
+    if (drawsNowhere())
+        return std::string(
+            "cannot open a window: there is no display (none that DISPLAY or WAYLAND_DISPLAY names answers)");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -74,10 +74,10 @@ void passMap(Context& context) {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(player.mapId);
     if (!map)
         return;
-    if (!player.hasPassed(player.mapId)) {
-        player.passedMaps.push_back({player.mapId});
-        context.send(World2ClientUpdatePassedMapInfo{static_cast<uint8_t>(Update::Add), {player.mapId}});
-    }
+    if (player.hasPassed(player.mapId))
+        return; // beaten again: the map was passed before, and the player stays
+    player.passedMaps.push_back({player.mapId});
+    context.send(World2ClientUpdatePassedMapInfo{static_cast<uint8_t>(Update::Add), {player.mapId}});
     missionEvent(context, Goal::Campaign, map->battleId);
     context.save();
     // Everyone on the server reads of it on the announcement bar.

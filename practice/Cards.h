@@ -26,6 +26,9 @@ std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t u
                                  int32_t argument);
 void pushCardUse(Context& context, int32_t card, uint8_t user, const CardPlay& play);
 
+/// Uses up an item of the general bag.
+void useItem(Context& context, const protocol::Client2WorldUseItem& request);
+
 /// The argument a rival plays a card of its hand with, when it has a use for it now.
 std::optional<int32_t> rivalArgument(Context& context, const Board& board, uint8_t rival, int32_t card);
 

@@ -32,6 +32,13 @@ void intoService(Context& context, const Client2WorldWordHero& request) {
         return context.refuse(Refusal::TeamFull);
     if (inTutorial(player) && request.heroId < kTutorialHero)
         return context.refuse(Refusal::BadTarget);
+    // The last place of the line-up has a price, which the hero page asks the player to confirm.
+    const bool lastPlace = player.heroes.size() + 1 == kMostInService;
+    const auto price = static_cast<int32_t>(player.value(UserInfo::HeroManagerPrice));
+    if (lastPlace && player.base.gold < price)
+        return context.refuse(Refusal::NoGold);
+    if (lastPlace)
+        changeBase(context, BaseProperty::Gold, -price);
     Msg_PlayerHeroInfo hero;
     hero.heroId = waiting->heroId;
     hero.level = waiting->level;

@@ -61,6 +61,8 @@ void cure(Context& context, const Client2WorldCureHero& request) {
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
         setInfo(context, UserInfo::PaidRestores, paid + 1);
+        for (const Msg_PlayerHeroInfo& hero : std::vector(player.heroes))
+            heal(context, hero.heroId); // the paid rest names no hero and rests them all
     } else {
         const uint32_t left = player.value(UserInfo::RestoresLeft);
         const int32_t price = player.base.level * kCureGoldPerLevel;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 namespace {
 
@@ -24,7 +25,8 @@ void stop(int) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"The practice server of Dice & Banners: a login and a game server on a loopback address."};
+    CLI::App app{"The practice server of Dice & Banners: a login and a game server on a loopback address.",
+                 "practice-server"};
     practice::ServerOptions options;
     std::string pack;
     app.add_option("--address", options.address, "Loopback address to listen on")->capture_default_str();
@@ -38,7 +40,14 @@ int main(int argc, char** argv) {
 
     engine::setLogThreshold(engine::LogLevel::Warning);
     if (!pack.empty())
-        engine::setPackRoot(pack);
+        engine::setPackRoot(std::filesystem::absolute(pack));
+    if (std::error_code error; !std::filesystem::is_directory(engine::packRoot() / "res", error)) {
+        std::fprintf(stderr,
+                     "practice-server: no content pack at %s (build it with ./play --build-only, or name "
+                     "one with --pack DIR)\n",
+                     engine::packRoot().string().c_str());
+        return 1;
+    }
     if (app.count("--seed") == 0)
         options.seed = static_cast<uint32_t>(std::time(nullptr));
     if (!loadGameTables())

@@ -2,10 +2,14 @@
 # On Debian it installs what is missing (through sudo when not root); elsewhere it names what is missing.
 
 ensure_packages() {
-    local list="$1" missing=() name
+    local list="$1" missing=() name provided
+    # What the installed packages provide counts too (a Node.js that brings its own npm, say).
+    provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+        awk -F'|' '$1 ~ /^ii/ && $2 != "" {print $2}' | tr ',' '\n' | sed 's/([^)]*)//g; s/ //g' || true)
     while read -r name; do
         [[ -z "$name" || "$name" == \#* ]] && continue
-        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' || missing+=("$name")
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' ||
+            grep -qxF "$name" <<<"$provided" || missing+=("$name")
     done <"$list"
     ((${#missing[@]} == 0)) && return 0
 

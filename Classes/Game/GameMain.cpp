@@ -14,6 +14,7 @@
 #include "Scene/Entry/LogoScene.h"
 #include "Scene/Entry/MainMenuScene.h"
 #include "Scene/Entry/StartGameScene.h"
+#include "Scene/UILayer/OtherLayer/OtherPageKinds.h"
 #include "Scene/UILayer/SysUILayer/HudHooks.h"
 #include "Widget/ExitMenu.h"
 #include "Widget/UIManager.h"
@@ -53,6 +54,7 @@ void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     startGameScene = std::make_unique<StartGameScene>();
     auto board = std::make_unique<GameMapScene>();
     connectHeadsUpDisplay(board->hooks);
+    connectOtherPages(board->hooks);
     connectTutorial(board->hooks);
     gameMapScene = std::move(board);
     loginScene = std::make_unique<LoginScene>();

@@ -10,6 +10,7 @@
 #include "Scene/Entry/LogoScene.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
+#include "Widget/ExitMenu.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <unistd.h>
@@ -123,14 +125,24 @@ std::optional<int> numberIn(std::string_view text) {
     return value;
 }
 
+/// The live kinds. The exit boxes of kinds 56 to 59 share one slot, so the box tells which of them it is.
+std::vector<int> liveKinds() {
+    std::vector<int> live;
+    for (UITYPE kind : UIManager::Instance()->openKinds()) {
+        const auto* box = kind == UITYPE_EXIT_LOST ? UIManager::Instance()->layer<ExitMenu>(kind) : nullptr;
+        live.push_back(box ? int{UITYPE_CONNECT_BLANK} + int{box->kind()} : int{kind});
+    }
+    return live;
+}
+
 void installGameCommands() {
     installToolCommand("state", [](std::string_view) {
         return jsonAnswer(std::to_string(static_cast<int>(GameMain::Instance()->getGameState())));
     });
     installToolCommand("layers", [](std::string_view) {
         std::string list = "[";
-        for (UITYPE kind : UIManager::Instance()->openKinds())
-            list += fmt::format("{}{}", list.size() > 1 ? "," : "", static_cast<int>(kind));
+        for (int kind : liveKinds())
+            list += fmt::format("{}{}", list.size() > 1 ? "," : "", kind);
         return jsonAnswer(list + "]");
     });
     installToolCommand("open", [](std::string_view argument) {
@@ -139,6 +151,9 @@ void installGameCommands() {
             return refusal(fmt::format("no UITYPE \"{}\"", argument));
         UIManager::Instance()->createUI(static_cast<UITYPE>(*kind),
                                         engine::Director::shared().runningScene());
+        // A kind without a page class, or one that cannot open here, is only a line in the log.
+        if (std::ranges::count(liveKinds(), *kind) == 0)
+            return refusal(fmt::format("UITYPE {} did not open (the log tells why)", *kind));
         return jsonAnswer("true");
     });
     installToolCommand("enter", [](std::string_view argument) {

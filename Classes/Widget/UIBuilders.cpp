@@ -93,17 +93,17 @@ engine::LayerColor* addColorLayer(engine::Node& parent, engine::Color colour, en
     return added(parent, std::move(layer), z);
 }
 
-PageFrame addPageFrame(BaseUILayer& page, const PageFrameSpec& spec) {
+PageFrame addPageFrame(BaseUILayer& page, const PageFrameLayout& layout) {
     page.setContentSize(kPageSize);
     page.setLayerLocation(BaseUILayer::LOCATION_CENTER);
     page.setLayerBlackBack();
-    page.setTouchShield(spec.touch.page);
+    page.setTouchShield(layout.touch.page);
     PageFrame frame;
     frame.group = addPanel(page, kGroupSet, kGroupSize, kGroupAt);
-    if (!spec.title.empty())
-        addTitle(page, spec.title);
-    if (spec.closeButton)
-        frame.close = addCloseButton(page, spec.closeAt, spec.touch.button);
+    if (!layout.title.empty())
+        addTitle(page, layout.title);
+    if (layout.closeButton)
+        frame.close = addCloseButton(page, layout.closeAt, layout.touch.button);
     return frame;
 }
 
@@ -166,16 +166,16 @@ TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs, std::funct
 // --- Lists
 // --------------------------------------------------------------------------------------------------
 
-bool ListView::init(const Spec& spec) {
-    if (!ExtTableView::init(this, spec.view))
+bool ListView::init(const Layout& layout) {
+    if (!ExtTableView::init(this, layout.view))
         return false;
-    cell = spec.cell;
-    horizontal = spec.horizontal;
+    cell = layout.cell;
+    horizontal = layout.horizontal;
     setDirection(horizontal ? engine::ScrollDirection::Horizontal : engine::ScrollDirection::Vertical);
     setFillOrder(engine::FillOrder::TopDown);
     setTableDelegate(this);
-    setTouchPriority(spec.priority);
-    setPosition(spec.origin);
+    setTouchPriority(layout.priority);
+    setPosition(layout.origin);
     return true;
 }
 
@@ -243,9 +243,9 @@ void ListView::tableCellTouched(engine::TableView&, engine::TableViewCell& touch
         onSelect(touched.index());
 }
 
-ListView* addList(engine::Node& parent, const ListView::Spec& spec, std::function<int()> rows,
+ListView* addList(engine::Node& parent, const ListView::Layout& layout, std::function<int()> rows,
                   std::function<void(engine::TableViewCell&, int)> fill, std::function<void(int)> onSelect) {
-    auto list = ListView::create(spec);
+    auto list = ListView::create(layout);
     list->rows = std::move(rows);
     list->fill = std::move(fill);
     list->onSelect = std::move(onSelect);

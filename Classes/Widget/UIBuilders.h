@@ -61,7 +61,7 @@ engine::LayerColor* addColorLayer(engine::Node& parent, engine::Color colour, en
                                   engine::Size size, int z = 0);
 
 /// The frame every standard page starts with.
-struct PageFrameSpec {
+struct PageFrameLayout {
     /// The title picture, between two flourishes; none when empty.
     std::string_view title;
     TouchLevels touch = kPageTouch;
@@ -74,7 +74,7 @@ struct PageFrame {
 };
 /// A screen-sized page, centred, with the dark backdrop and a shield; the "group" panel; the title; the
 /// close button, which closes the page through the UI manager.
-PageFrame addPageFrame(BaseUILayer& page, const PageFrameSpec& spec = {});
+PageFrame addPageFrame(BaseUILayer& page, const PageFrameLayout& layout = {});
 /// A button that closes its page through the UI manager, tagged as the close button.
 engine::Button* addCloseButton(BaseUILayer& page, engine::Point at = kCloseButtonAt,
                                int priority = kPageTouch.button, std::string_view frame = "btnclose.png");
@@ -113,14 +113,14 @@ class ListView : public engine::Factory<ListView, ExtTableView>,
                  public engine::TableViewDataSource,
                  public engine::TableViewDelegate {
 public:
-    struct Spec {
+    struct Layout {
         engine::Point origin;
         engine::Size view;
         engine::Size cell;
         bool horizontal = false;
         int priority = kPageTouch.list;
     };
-    bool init(const Spec& spec);
+    bool init(const Layout& layout);
 
     std::function<int()> rows;
     /// Fills an empty cell for a row.
@@ -149,7 +149,7 @@ private:
     engine::Point markerAt;
     int chosenRow = 0;
 };
-ListView* addList(engine::Node& parent, const ListView::Spec& spec, std::function<int()> rows,
+ListView* addList(engine::Node& parent, const ListView::Layout& layout, std::function<int()> rows,
                   std::function<void(engine::TableViewCell&, int)> fill,
                   std::function<void(int)> onSelect = {});
 /// The two arrows at the ends of a list: the first mirrored, pointing back.

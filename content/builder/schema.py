@@ -6,10 +6,10 @@ tables under content/tables/ name their columns with these names; a column a sou
 """
 
 
-def cols(spec):
+def cols(text):
     """'id:int name:text ...' -> [(name, kind)]; 'c8..c13:int' expands to c8, c9, ... c13."""
     out = []
-    for item in spec.split():
+    for item in text.split():
         names, kind = item.split(":")
         if ".." in names:
             first, last = names.split("..")

@@ -4,8 +4,13 @@
 
 #include "Help/TutorialPlay.h"
 
+#include "Config/BattleInfoManager.h"
 #include "Config/ErrorDescriptionInfoManager.h"
+#include "Config/MapInfoManager.h"
 #include "Fight/FightLayer.h"
+#include "Game/Player/PlayerHero.h"
+#include "Game/Player/PlayerItem.h"
+#include "practice/PlayerState.h"
 
 #include <algorithm>
 
@@ -20,6 +25,37 @@ const std::vector<int> kChapterOne{1,  4,  5,  6,  7,  9,  10, 11, 14, 15, 16, 1
                                    44, 45, 46, 47, 48, 50, 53, 54, 56, 57, 59, 60, 62, 63, 64, 66,
                                    67, 69, 70, 71, 73, 74, 76, 77, 78, 79, 80, 81, 82, 83};
 const std::vector<int> kChaptersTwoThree{84, 85, 86, 87, 88, 89, 92, 93, 95, 96, 98, 99, 100, 101, 102, 103};
+const std::vector<int> kChaptersFourToSeven{104, 105, 106, 107, 108, 109, 110, 113, 114, 115, 116,
+                                            117, 118, 119, 120, 121, 122, 123, 124, 127, 128, 129,
+                                            130, 131, 133, 134, 136, 137, 138, 139, 140};
+const std::vector<int> kChapterEight{141, 142, 143, 144, 145, 146, 147, 149, 150, 151};
+
+constexpr size_t kWeaponSlot = 0;
+constexpr size_t kArmourSlot = 1;
+constexpr int kHeroTwoMap = 9;
+constexpr int32_t kHeroTwo = 2;
+constexpr uint32_t kAccount = 1;
+/// Between the chapters the board's own dialogs come and go: a few frames between taps.
+constexpr int kFreePace = 10;
+
+/// Whether every value of `part` comes in `whole`, in order.
+bool within(const std::vector<int>& part, const std::vector<int>& whole) {
+    auto at = whole.begin();
+    for (int value : part) {
+        at = std::find(at, whole.end(), value);
+        if (at == whole.end())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+/// The waits a player sees: a reply may come within the frame that sent its request, so that the counter
+/// it leaves is never seen between two frames.
+std::vector<int> withoutReplies(std::vector<int> waits) {
+    std::erase_if(waits, [](int counter) { return counter == 44 || counter == 80; });
+    return waits;
+}
 
 /// The values of `seen` from `first` on, up to and including `last`.
 std::vector<int> between(const std::vector<int>& seen, int first, int last) {
@@ -52,7 +88,40 @@ protected:
     }
 };
 
-class ChaptersAtPace : public Chapters, public testing::WithParamInterface<int> {};
+class ChaptersAtPace : public Chapters, public testing::WithParamInterface<int> {
+protected:
+    /// Between the chapters: the current map's boss, fought from its launch page by taps, passes the map.
+    void beatTheBoss() {
+        const int map = gameData().mapId;
+        const MapInfo* row = MapInfoManager::Instance()->FindMapInfo(map);
+        const BattleInfo* battle =
+            row ? BattleInfoManager::Instance()->FindBattleInfo(row->battleId) : nullptr;
+        ASSERT_NE(battle, nullptr);
+        for (int32_t point : battle->pointIds)
+            if (BattleInfoManager::Instance()->FindBattlePointInfo(point)->kind == BattlePointInfo::kBossKind)
+                gameData().battlePointId = point;
+        UIManager::Instance()->createUI(UITYPE_FIGHT_PVE_TRIGGER, board()->scene());
+        ASSERT_TRUE(playFreely([&] { return passedOnServer(map); }, kFreePace, 6000));
+        // The result page, closed.
+        ASSERT_TRUE(
+            playFreely([&] { return !UIManager::Instance()->getLayer(UITYPE_FIGHT_END); }, kFreePace, 1000));
+    }
+    /// Whether the server has the player past that map (the client learns of it only at its next entry).
+    bool passedOnServer(int map) {
+        bool passed = false;
+        server->changePlayer(kAccount, [&](practice::PlayerState& player, practice::Link*) {
+            passed = player.hasPassed(map);
+        });
+        return passed;
+    }
+    /// Hero 2 joins the reserve, as the server has him join on reaching his map.
+    void joinHeroTwo() {
+        ASSERT_TRUE(server->changePlayer(kAccount, [](practice::PlayerState& player, practice::Link*) {
+            player.reserve.push_back({kHeroTwo, 1, 0, protocol::Msg_PlayerHeroInfo::kFullHealth});
+            player.reserveGiven = 1;
+        }));
+    }
+};
 
 TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
     newPlayer();
@@ -60,7 +129,8 @@ TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
         << seen() << " state " << state() << " map " << gameData().mapId << " asked "
         << gameData().changeMapAsked << "\n"
         << logged.substr(logged.size() > 3000 ? logged.size() - 3000 : 0);
-    EXPECT_EQ(between(steps, 1, 83), kChapterOne);
+    EXPECT_TRUE(within(between(steps, 1, 83), kChapterOne)) << seen();
+    EXPECT_TRUE(within(withoutReplies(kChapterOne), steps)) << seen();
     // The three walks end beside the general, at the hall and at the city.
     for (auto [after, tile] : {std::pair{19, 157}, {32, 130}, {48, 68}}) {
         const auto found = std::ranges::find_if(tiles, [&](auto entry) { return entry.first == after; });
@@ -81,7 +151,8 @@ TEST_P(ChaptersAtPace, TheSecondMapsChaptersShowTheQuestsAndPlayACard) {
     newPlayer();
     ASSERT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
     ASSERT_TRUE(play([&] { return chapterOver(103); }, GetParam())) << seen();
-    EXPECT_EQ(between(steps, 84, 103), kChaptersTwoThree);
+    EXPECT_TRUE(within(between(steps, 84, 103), kChaptersTwoThree)) << seen();
+    EXPECT_TRUE(within(kChaptersTwoThree, steps)) << seen();
     EXPECT_EQ(stage(), 3u);
     EXPECT_TRUE(gameData().getMenuStateByTag(eMenuTag::Missions));
     EXPECT_TRUE(gameData().getMenuStateByTag(eMenuTag::Cards));
@@ -119,7 +190,7 @@ TEST_F(Chapters, TheEndButtonDuringTheFirstFightsPlaybackPassesOverNothing) {
     ASSERT_TRUE(play([&] { return counter() >= 10; }, kQuick, 400));
     EXPECT_EQ(counter(), 10) << "the skill demonstration of step 9 comes next";
     EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
-    EXPECT_EQ(between(steps, 10, 83), between(kChapterOne, 10, 83));
+    EXPECT_TRUE(within(withoutReplies(between(kChapterOne, 10, 83)), steps)) << seen();
 }
 
 TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHangs) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A new account in the whole game, on a practice server of the test's own behind a relay that keeps every
-// request, led through the tutorial by taps on what the screen shows: the finger's copy, the dialogue, the
+// A new account in the whole game, on a practice server of the test's own that keeps the ids of the requests
+// it hears, led through the tutorial by taps on what the screen shows: the finger's copy, the dialogue, the
 // caption, and between the chapters whatever the board asks.
 
 #include "shell/ShellFixture.h"
@@ -12,7 +12,6 @@
 #include "Help/BlackCaption.h"
 #include "Help/ButtonTip.h"
 #include "Help/PlayerHelpManager.h"
-#include "Help/RequestTap.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Widget/SystemMessageBox.h"
@@ -40,7 +39,7 @@ protected:
     static uint32_t stage() { return Player::Instance()->GetUserInfo(UserInfoType::TutorialStage); }
     practice::Controls& controls() { return server->controls(); }
 
-    /// The game and its own practice server, the relay between them.
+    /// The game and its own practice server.
     void start(engine::Size pixels = {1280, 720}) {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::setLogThreshold(engine::LogLevel::Error);
@@ -54,10 +53,11 @@ protected:
         std::string error;
         server = practice::Server::open(options, error);
         ASSERT_TRUE(server) << error;
-        tap = std::make_unique<RequestTap>(kTapAddress, server->address(), server->loginPort());
+        server->controls().recordRequests();
         session = std::make_unique<drive::Session>(pixels);
         engine::settings().open(data.path() / "settings");
-        LaunchOptions launching{tap->loginServer(), kUser, data.path() / "saves",
+        LaunchOptions launching{server->address() + ":" + std::to_string(server->loginPort()), kUser,
+                                data.path() / "saves",
                                 [] { return std::make_unique<desktop::DesktopPlatform>(kUser, true); }};
         launchGame(launching);
         // A shot of each step, a moment into it, when HELP_SHOT_DIR names a folder.
@@ -65,12 +65,10 @@ protected:
             std::filesystem::create_directories(shotFolder = folder);
     }
 
-    /// One frame of the game, with the server and the relay doing what is ready.
+    /// One frame of the game, with the server doing what is ready first.
     void frame() {
         server->poll();
-        tap->pump();
         session->frames(1);
-        tap->pump();
     }
     bool until(const std::function<bool()>& done, int limit = kPatienceFrames) {
         for (int count = 0; count < limit; ++count) {
@@ -89,12 +87,16 @@ protected:
         ASSERT_TRUE(tapImage("btngotogame1.png"));
         ASSERT_TRUE(
             until([&] { return state() == GameMain::GAMESTATE_GAMEMAP || imageAt("btngo1.png").has_value(); },
-                  2000));
+                  2000))
+            << "state " << state() << "\n"
+            << logged.substr(logged.size() > 3000 ? logged.size() - 3000 : 0);
         if (state() == GameMain::GAMESTATE_CREATE) {
             frames(100);
             ASSERT_TRUE(tapImage("btngo1.png"));
         }
-        ASSERT_TRUE(until([&] { return onBoard(); }, 2000));
+        ASSERT_TRUE(until([&] { return onBoard(); }, 2000))
+            << "state " << state() << "\n"
+            << logged.substr(logged.size() > 3000 ? logged.size() - 3000 : 0);
     }
     void frames(int count) {
         for (int index = 0; index < count; ++index)
@@ -150,15 +152,14 @@ protected:
     std::optional<engine::Point> freeTap() const {
         if (UIManager::Instance()->getLayer(UITYPE_CONNECT_BLANK))
             return std::nullopt;
-        for (std::string_view picture : {"btnKaizhan.png", "btnok.png", "btn2Ok.png", "btnclose.png"})
+        for (std::string_view picture :
+             {"btnKaizhan.png", "btnok.png", "btn2Cancel.png", "btn2Ok.png", "btnclose.png"})
             if (const auto at = imageAt(picture))
                 return at;
-        auto* go = UIManager::Instance()->layer<BaseUILayer>(UITYPE_SYS_GO);
-        auto* dice = go ? dynamic_cast<engine::Button*>(go->childByTag(0)) : nullptr;
-        (void)dice;
         return imageAt("btndiceback.png");
     }
-    /// Plays freely (and the tutorial when it asks) until `done` holds.
+    /// Plays freely (and the tutorial when it asks) until `done` holds. Off the tutorial, the dice are
+    /// loaded to walk one square at a time, so that the pawn comes to the boss's city.
     bool playFreely(const std::function<bool()>& done, int patience, int limit = 40000) {
         int waited = 0;
         for (int count = 0; count < limit; ++count) {
@@ -166,8 +167,11 @@ protected:
             if (done())
                 return true;
             std::optional<engine::Point> at = askedTap();
-            if (!at && !gameData().helpRunning)
+            if (!at && !gameData().helpRunning) {
                 at = freeTap();
+                if (at && at == imageAt("btndiceback.png"))
+                    controls().fixNextRoll(1);
+            }
             if (at && waited >= patience) {
                 session->tap(*at);
                 waited = 0;
@@ -203,7 +207,6 @@ protected:
 
 private:
     static constexpr const char* kServerAddress = "127.0.12.1";
-    static constexpr const char* kTapAddress = "127.0.12.2";
     static constexpr int kUser = 1;
     static constexpr int kShotDelay = 12;
 
@@ -219,10 +222,9 @@ private:
             session->shot(shotFolder / fmt::format("step-{:03}.png", counter() - 1));
     }
 
-    std::unique_ptr<practice::Server> server;
-    std::unique_ptr<RequestTap> tap;
     int shotDue = -1;
 
 protected:
-    const std::vector<protocol::MsgId>& requests() const { return tap->requests(); }
+    std::unique_ptr<practice::Server> server;
+    const std::vector<protocol::MsgId>& requests() const { return server->controls().requestsSeen(); }
 };

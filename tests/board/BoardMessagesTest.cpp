@@ -52,15 +52,18 @@ TEST_F(BoardMessages, AMarkerIsReplacedWholeAndAFadingOneLeavesItsSuccessor) {
     frames(2);
     MapStateActor* first = board->mapStateAt(kRoadTile);
     ASSERT_TRUE(first);
-    const engine::Sprite* firstPicture = first->getPicture();
-    EXPECT_TRUE(firstPicture->isVisible());
+    ASSERT_TRUE(first->getPicture());
+    EXPECT_TRUE(first->getPicture()->isVisible());
+    // Held weakly: once gone from the board the picture may already be destroyed.
+    const engine::Weak<const engine::Node> firstPicture = first->getPicture()->shared_from_this();
     // A roadblock in its place: the monster goes with its picture, and the roadblock waits hidden.
     send(marker(MapStateActor::kRoadblock, kRoadTile));
     frames(2);
     MapStateActor* second = board->mapStateAt(kRoadTile);
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
-    EXPECT_EQ(firstPicture->parent(), nullptr) << "the replaced marker's picture is gone";
+    const auto stillThere = firstPicture.lock();
+    EXPECT_TRUE(!stillThere || stillThere->parent() == nullptr) << "the replaced marker's picture is gone";
     EXPECT_FALSE(second->getPicture()->isVisible());
     // Removed, and a bomb put there before the fade is over: the fade does not take the bomb's entry.
     send(marker(MapStateActor::kRoadblock, kRoadTile, 2, 1), marker(MapStateActor::kBomb, kRoadTile));

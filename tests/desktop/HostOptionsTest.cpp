@@ -39,7 +39,8 @@ TEST(HostOptions, TakesEveryOption) {
 
     const auto defaults = std::get<HostOptions>(parse({"--server", "localhost"}));
     EXPECT_EQ(defaults.windowSize, (engine::Size{1280, 720}));
-    EXPECT_EQ(defaults.server, "localhost:5556");
+    // The game's socket takes dotted IPv4 addresses only, so a name is resolved here.
+    EXPECT_EQ(defaults.server, "127.0.0.1:5556");
     EXPECT_EQ(defaults.user, 1);
 }
 
@@ -50,6 +51,8 @@ TEST(HostOptions, AMistakeIsOneLineAndANonZeroCode) {
              {"--size", "800x480x2"},
              {"--server", "127.0.0.1:70000"},
              {"--server", "a b"},
+             {"--server", "127.0.0.300"},
+             {"--server", "::1"},
              {"--user", "0"},
              {"--user", "many"},
              {"--seed", "4"},

@@ -100,7 +100,7 @@ TEST(Banners, OpensItsWindowAndEndsCleanly) {
     EXPECT_EQ(banners.wait(), 0);
 }
 
-TEST(Banners, AMissingPackOrABadOptionIsOneLine) {
+TEST(Banners, AMissingPackABadOptionOrNoDisplayIsOneLine) {
     TempFolder folder;
     const auto run = [&](std::string_view arguments) {
         const auto output = folder.path() / "said";
@@ -119,4 +119,20 @@ TEST(Banners, AMissingPackOrABadOptionIsOneLine) {
     const auto [code, help] = run("--help");
     EXPECT_EQ(code, 0);
     EXPECT_THAT(help, testing::HasSubstr("--content"));
+
+    // With no display at all SDL would draw off screen, where nobody sees the game, and run on. The runtime
+    // folder is empty, so that no default display of a desktop session is found either.
+    folder.write("pack/res/placeholder", "");
+    folder.write("runtime/placeholder", "");
+    const auto said = folder.path() / "blind";
+    const int status = std::system(
+        fmt::format("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR={} timeout 20 {} "
+                    "--content {} --data {} >{} 2>&1",
+                    (folder.path() / "runtime").string(), BANNERS_PROGRAM, (folder.path() / "pack").string(),
+                    (folder.path() / "data").string(), said.string())
+            .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+    const std::string blind = *engine::readFile(said);
+    EXPECT_THAT(blind, testing::StartsWith("banners: cannot open a window: there is no display"));
+    EXPECT_EQ(std::count(blind.begin(), blind.end(), '\n'), 1) << blind;
 }

@@ -181,3 +181,32 @@ TEST_F(Pages, TheTutorialKeepsItsHeroFirstAndItsLevyOpen) {
     EXPECT_EQ(served.first<World2ClientUpdateHeroInfoResult>()->change, 1);
     EXPECT_EQ(served.first<World2ClientUpdateLaidoffHeroInfoResult>()->change, 2);
 }
+
+TEST_F(Pages, TheFirstGiftsAreAChestAndItsKeyWhichOpenIntoAPieceOfEquipment) {
+    start("127.71.12.5");
+    auto game = enterGame("eli", "lock");
+    const Received passed =
+        game->exchange<World2ClientGetPassedMapInfoResult>(Client2WorldGetPassedMapInfo{});
+    std::vector<int32_t> gifts;
+    for (const auto& gift : passed.all<World2ClientPublishGift>())
+        gifts.push_back(gift.giftId);
+    ASSERT_EQ(gifts, (std::vector<int32_t>{22001, 50001}));
+    for (const int32_t gift : gifts) {
+        const Received taken = game->exchange<World2ClientGetGiftResult>(Client2WorldGetGift{gift});
+        EXPECT_EQ(taken.first<World2ClientGetGiftResult>()->result, ResultCode::Success);
+        EXPECT_EQ(taken.first<World2ClientUpdateItemInfoResult>()->item.baseId, gift);
+    }
+    EXPECT_EQ(code(game->ask<World2ClientGetGiftResult>(Client2WorldGetGift{22001}).result), 2005) << "taken";
+
+    const auto bag = game->ask<World2ClientGetItemListResult>(Client2WorldGetItemList{0}).items;
+    const auto chest = std::ranges::find(bag, 22001, &Msg_PlayerItemInfo::baseId);
+    ASSERT_NE(chest, bag.end());
+    const Received opened =
+        game->exchange<World2ClientUseItemResult>(Client2WorldUseItem{chest->guid, 0, 0, 0});
+    EXPECT_EQ(opened.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    const auto changes = opened.all<World2ClientUpdateItemInfoResult>();
+    ASSERT_EQ(changes.size(), 3u) << "the chest and the key go, a piece comes";
+    EXPECT_EQ(changes[2].bag, 1);
+    EXPECT_EQ(changes[2].change, 1);
+    EXPECT_TRUE(game->ask<World2ClientGetItemListResult>(Client2WorldGetItemList{0}).items.empty());
+}

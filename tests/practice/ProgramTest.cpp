@@ -1,4 +1,5 @@
-// The practice-server program: it prints one line when it listens, and refuses to listen off loopback.
+// The practice-server program: it prints one line when it listens, and refuses to listen off loopback or
+// without its pack.
 
 #include "support/TempFolder.h"
 
@@ -85,5 +86,13 @@ TEST(PracticeProgram, PrintsOneLineWhenItListens) {
 TEST(PracticeProgram, ListensOnLoopbackOnly) {
     TempFolder data;
     Program program({"--address", "0.0.0.0", "--data", data.path().string()});
+    EXPECT_EQ(program.exitStatus(), 1);
+}
+
+TEST(PracticeProgram, WithoutItsPackItRefusesToListen) {
+    TempFolder data;
+    Program program({"--address", "127.71.9.2", "--data", data.path().string(), "--pack",
+                     (data.path() / "none").string()});
+    ASSERT_EQ(program.firstLine(), "") << "it must not listen without its tables and maps";
     EXPECT_EQ(program.exitStatus(), 1);
 }

@@ -22,6 +22,15 @@ endif()
 add_test(NAME JavaHost.LogsInPaysTwiceAndLogsOut
     COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -cp ${java_classes} com.platform.JniSession
         $<TARGET_FILE:banners_jni_probe>)
+set(jvm_environment SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy)
+if(BANNERS_SANITIZE)
+    # The JVM itself is not built with the sanitizer, so its runtime must be loaded first; the JVM takes
+    # faults on purpose (null checks, safepoints) and keeps what it allocates, which are not ours to judge.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+        OUTPUT_VARIABLE sanitizer_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND jvm_environment LD_PRELOAD=${sanitizer_runtime}
+        ASAN_OPTIONS=handle_segv=0:detect_leaks=0:abort_on_error=1)
+endif()
 set_tests_properties(JavaHost.LogsInPaysTwiceAndLogsOut PROPERTIES
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
+    ENVIRONMENT "${jvm_environment}"
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|Exception in thread")

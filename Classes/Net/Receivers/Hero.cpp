@@ -1,5 +1,6 @@
 #include "Net/Receivers/Hero.h"
 
+#include "Fight/FightPlayerHeroLayer.h"
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
@@ -48,8 +49,11 @@ void showHeroChange(const HeroChangeNotice& notice) {
     GameMain& game = *GameMain::Instance();
     if (notice.secretHero && game.getGameMapScene())
         UIManager::Instance()->createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
-    if (notice.refreshHeroPages)
+    if (notice.refreshHeroPages) {
+        if (auto* picker = UIManager::Instance()->layer<FightPlayerHeroLayer>(UITYPE_FIGHT_PLAYER_HERO))
+            picker->OnMsgUpdateResult();
         redrawAfterHeroChange();
+    }
     if (notice.refreshPlayerPage)
         redrawPlayerPage();
 }

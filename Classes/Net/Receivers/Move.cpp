@@ -5,6 +5,7 @@
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
+#include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/UIManager.h"
 
 #include <array>
@@ -25,9 +26,12 @@ void ProcessBlockUpdate(Bytes body) {
     Player::Instance()->getPlayerItemList()->setPacketSumResult(push);
     // The card bag follows its own room; the item bag's shows on the player page.
     constexpr uint16_t kCardBag = 0;
-    if (push.bag == kCardBag)
+    if (push.bag == kCardBag) {
         if (auto* cards = UIManager::Instance()->layer<UICardLayer>(UITYPE_CARD_BAG))
             cards->updateCardUI();
+    } else {
+        redrawPlayerPage();
+    }
 }
 
 // The board's share of a message is skipped while there is no board.

@@ -652,8 +652,8 @@ LORD_PARTS = {
 
 
 def lord_look(figure):
-    spec = LORDS.get(figure, LORDS[1])
-    look = Look(spec["seed"], spec["grade"], spec["troop"], spec.get("magic", False), spec.get("female", False))
+    traits = LORDS.get(figure, LORDS[1])
+    look = Look(traits["seed"], traits["grade"], traits["troop"], traits.get("magic", False), traits.get("female", False))
     for k, v in LORD_PARTS.get(figure, {}).items():
         setattr(look, k, v)
     look.robe2 = paint.shade(look.robe, -0.3)

@@ -45,34 +45,34 @@ EquipCandidates equipCandidates(int32_t heroId, HeroEquipType slot) {
 }
 
 EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHeroInfo* hero,
-                         const EquipSlotsSpec& spec) {
+                         const EquipSlotsLayout& layout) {
     EquipSlots made;
     for (int slot = 0; slot < kEquipSlots; ++slot) {
         const auto index = static_cast<size_t>(slot);
-        const engine::Point at = spec.at[index];
+        const engine::Point at = layout.at[index];
         engine::Node* place = nullptr;
-        if (spec.onSlot)
+        if (layout.onSlot)
             place = addButton(
-                container, kSlotFrames[index], at, [onSlot = spec.onSlot, slot] { onSlot(slot); },
-                spec.priority);
+                container, kSlotFrames[index], at, [onSlot = layout.onSlot, slot] { onSlot(slot); },
+                layout.priority);
         else
             place = addSprite(container, kSlotFrames[index], at);
-        if (spec.slotTagBase != engine::kNoTag)
-            place->setTag(spec.slotTagBase + slot);
+        if (layout.slotTagBase != engine::kNoTag)
+            place->setTag(layout.slotTagBase + slot);
         made.slots[index] = place;
         const auto worn = hero ? wornPiece(*hero, static_cast<HeroEquipType>(slot)) : std::nullopt;
         if (!worn)
             continue;
         addQualityFrame(*place, worn->row->quality);
         engine::Node* icon = nullptr;
-        if (spec.onIcon)
+        if (layout.onIcon)
             icon = addButton(
-                container, itemIconFrame(*worn->row), at, [onIcon = spec.onIcon, slot] { onIcon(slot); },
-                spec.priority, spec.iconZ);
+                container, itemIconFrame(*worn->row), at, [onIcon = layout.onIcon, slot] { onIcon(slot); },
+                layout.priority, layout.iconZ);
         else
-            icon = addSprite(container, itemIconFrame(*worn->row), at, spec.iconZ);
-        if (spec.iconTagBase != engine::kNoTag)
-            icon->setTag(spec.iconTagBase + slot);
+            icon = addSprite(container, itemIconFrame(*worn->row), at, layout.iconZ);
+        if (layout.iconTagBase != engine::kNoTag)
+            icon->setTag(layout.iconTagBase + slot);
         addLevelBadge(*icon, worn->piece->level);
         made.icons[index] = icon;
     }

@@ -40,7 +40,7 @@ struct EquipCandidates {
 };
 EquipCandidates equipCandidates(int32_t heroId, HeroEquipType slot);
 
-struct EquipSlotsSpec {
+struct EquipSlotsLayout {
     std::array<engine::Point, kEquipSlots> at{};
     /// Slots that are buttons get this action; pictures otherwise.
     std::function<void(int slot)> onSlot;
@@ -58,7 +58,7 @@ struct EquipSlots {
 };
 /// The slots into `container`, with the pieces the hero wears; no hero: the bare slots.
 EquipSlots addEquipSlots(engine::Node& container, const protocol::Msg_PlayerHeroInfo* hero,
-                         const EquipSlotsSpec& spec);
+                         const EquipSlotsLayout& layout);
 
 /// One property line: its label picture and its figure on a plate behind it.
 struct PropertyLine {

@@ -29,15 +29,15 @@ NamePlate addNamePlate(engine::Node& parent, int32_t grade, std::string_view nam
     return made;
 }
 
-HeroFace addHeroFace(engine::Node& parent, const BaseHeroInfo& hero, const HeroFaceSpec& spec) {
+HeroFace addHeroFace(engine::Node& parent, const BaseHeroInfo& hero, const HeroFaceLayout& layout) {
     HeroFace face;
-    face.portrait = addSprite(parent, portraitFrame(hero), spec.portraitAt, spec.z);
-    face.portrait->setFlipX(spec.mirrored);
-    if (spec.crop)
-        SetSpriteRect(*face.portrait, *spec.crop);
-    if (spec.plateAt)
-        face.plate = addNamePlate(parent, hero.grade, hero.name, *spec.plateAt, spec.plateAnchor,
-                                  FONT_SIZE_28, spec.z);
+    face.portrait = addSprite(parent, portraitFrame(hero), layout.portraitAt, layout.z);
+    face.portrait->setFlipX(layout.mirrored);
+    if (layout.crop)
+        SetSpriteRect(*face.portrait, *layout.crop);
+    if (layout.plateAt)
+        face.plate = addNamePlate(parent, hero.grade, hero.name, *layout.plateAt, layout.plateAnchor,
+                                  FONT_SIZE_28, layout.z);
     return face;
 }
 

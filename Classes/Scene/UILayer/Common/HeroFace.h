@@ -34,7 +34,7 @@ NamePlate addNamePlate(engine::Node& parent, int32_t grade, std::string_view nam
                        engine::Point anchor = engine::anchors::kCenter, float fontSize = FONT_SIZE_28,
                        int z = 0);
 
-struct HeroFaceSpec {
+struct HeroFaceLayout {
     engine::Point portraitAt;
     /// The portrait cut to one of the crops; the whole picture when none.
     std::optional<ICONTYPE> crop;
@@ -49,6 +49,6 @@ struct HeroFace {
     NamePlate plate;
 };
 /// The portrait, then the plate over it.
-HeroFace addHeroFace(engine::Node& parent, const BaseHeroInfo& hero, const HeroFaceSpec& spec);
+HeroFace addHeroFace(engine::Node& parent, const BaseHeroInfo& hero, const HeroFaceLayout& layout);
 /// Shows another hero in a face made before: the portrait (cut as it was) and the name.
 void showHero(HeroFace& face, const BaseHeroInfo& hero, std::optional<ICONTYPE> crop);

@@ -52,36 +52,37 @@ LevelBadge addLevelBadge(engine::Node& icon, int level, BadgePlace place, int z,
     return made;
 }
 
-ItemIcon addItemIcon(engine::Node& parent, const BaseItemInfo& item, int level, const ItemIconSpec& spec) {
+ItemIcon addItemIcon(engine::Node& parent, const BaseItemInfo& item, int level,
+                     const ItemIconLayout& layout) {
     ItemIcon made;
-    if (!spec.place.empty()) {
-        if (spec.onTap)
-            made.place = addButton(parent, spec.place, spec.at, spec.onTap, spec.priority, spec.z);
+    if (!layout.place.empty()) {
+        if (layout.onTap)
+            made.place = addButton(parent, layout.place, layout.at, layout.onTap, layout.priority, layout.z);
         else
-            made.place = addSprite(parent, spec.place, spec.at, spec.z);
-        made.place->setTag(spec.placeTag);
+            made.place = addSprite(parent, layout.place, layout.at, layout.z);
+        made.place->setTag(layout.placeTag);
         addQualityFrame(*made.place, item.quality);
     }
-    made.icon = addSprite(parent, itemIconFrame(item), spec.at, spec.z);
-    made.icon->setTag(spec.iconTag);
-    made.badge = addLevelBadge(*made.icon, level, spec.badge);
+    made.icon = addSprite(parent, itemIconFrame(item), layout.at, layout.z);
+    made.icon->setTag(layout.iconTag);
+    made.badge = addLevelBadge(*made.icon, level, layout.badge);
     return made;
 }
 
 GoodsCard addGoodsCard(engine::Node& parent, const BaseItemInfo& item, std::string_view priceText,
-                       const GoodsCardSpec& spec) {
+                       const GoodsCardLayout& layout) {
     GoodsCard card;
-    card.back = addSprite(parent, spec.back, spec.at);
+    card.back = addSprite(parent, layout.back, layout.at);
     auto content = engine::Node::create();
     content->setContentSize(card.back->contentSize());
     content->setAnchor(engine::anchors::kCenter);
-    content->setPosition(spec.at);
+    content->setPosition(layout.at);
     card.content = content.get();
-    parent.addChild(std::move(content), spec.contentZ);
-    addSprite(*card.content, spec.priceIcon, spec.priceIconAt);
-    addLabel(*card.content, item.name, spec.nameAt, spec.nameSize);
-    addLabel(*card.content, priceText, spec.priceAt, spec.priceSize);
-    addSprite(*card.content, kIconPlaceFrame, spec.placeAt);
-    card.icon = addSprite(*card.content, itemIconFrame(item), spec.iconAt);
+    parent.addChild(std::move(content), layout.contentZ);
+    addSprite(*card.content, layout.priceIcon, layout.priceIconAt);
+    addLabel(*card.content, item.name, layout.nameAt, layout.nameSize);
+    addLabel(*card.content, priceText, layout.priceAt, layout.priceSize);
+    addSprite(*card.content, kIconPlaceFrame, layout.placeAt);
+    card.icon = addSprite(*card.content, itemIconFrame(item), layout.iconAt);
     return card;
 }

@@ -35,7 +35,7 @@ struct LevelBadge {
 LevelBadge addLevelBadge(engine::Node& icon, int level, BadgePlace place = BadgePlace::OnCorner, int z = 0,
                          int labelTag = engine::kNoTag);
 
-struct ItemIconSpec {
+struct ItemIconLayout {
     engine::Point at;
     /// The place under the icon; none when empty (the icon alone).
     std::string_view place = kIconPlaceFrame;
@@ -54,11 +54,11 @@ struct ItemIcon {
     LevelBadge badge;
 };
 /// The place with the quality frame on it, then the icon over the place at the same point.
-ItemIcon addItemIcon(engine::Node& parent, const BaseItemInfo& item, int level, const ItemIconSpec& spec);
+ItemIcon addItemIcon(engine::Node& parent, const BaseItemInfo& item, int level, const ItemIconLayout& layout);
 
 /// A shop's card: its back, and over it a content node with the price icon, the name, the price and the
 /// item's icon on its place. The positions are in the content node, which is the card's size.
-struct GoodsCardSpec {
+struct GoodsCardLayout {
     engine::Point at;
     std::string_view back = "cardBack_1.png";
     std::string_view priceIcon = "goldbag.png";
@@ -77,4 +77,4 @@ struct GoodsCard {
     engine::Sprite* icon = nullptr;
 };
 GoodsCard addGoodsCard(engine::Node& parent, const BaseItemInfo& item, std::string_view priceText,
-                       const GoodsCardSpec& spec);
+                       const GoodsCardLayout& layout);

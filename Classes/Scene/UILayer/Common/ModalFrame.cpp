@@ -11,17 +11,17 @@ constexpr std::string_view kFlourish = "titleLeft.png";
 
 } // namespace
 
-ModalFrame addModalFrame(BaseUILayer& page, const ModalFrameSpec& spec) {
+ModalFrame addModalFrame(BaseUILayer& page, const ModalFrameLayout& layout) {
     page.setContentSize(kPageSize);
     page.setLayerLocation(BaseUILayer::LOCATION_CENTER);
     page.setLayerBlackBack();
-    page.setTouchShield(spec.touch.page);
+    page.setTouchShield(layout.touch.page);
     ModalFrame frame;
-    frame.group = addPanel(page, kGroupSet, spec.groupSize, spec.groupAt);
-    if (!spec.title.empty())
-        addFlourishedTitle(page, spec.title, spec.titleAt, spec.flourishes);
-    if (spec.closeButton)
-        frame.close = addCloseButton(page, spec.closeAt, spec.touch.button);
+    frame.group = addPanel(page, kGroupSet, layout.groupSize, layout.groupAt);
+    if (!layout.title.empty())
+        addFlourishedTitle(page, layout.title, layout.titleAt, layout.flourishes);
+    if (layout.closeButton)
+        frame.close = addCloseButton(page, layout.closeAt, layout.touch.button);
     return frame;
 }
 

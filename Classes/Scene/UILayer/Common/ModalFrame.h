@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-struct ModalFrameSpec {
+struct ModalFrameLayout {
     engine::Point groupAt{400, 220};
     engine::Size groupSize{730, 400};
     /// The title picture; no title (nor flourishes) when empty.
@@ -27,7 +27,7 @@ struct ModalFrame {
     engine::Button* close = nullptr;
 };
 
-ModalFrame addModalFrame(BaseUILayer& page, const ModalFrameSpec& spec);
+ModalFrame addModalFrame(BaseUILayer& page, const ModalFrameLayout& layout);
 /// The title picture between its two flourishes.
 void addFlourishedTitle(engine::Node& parent, std::string_view title, engine::Point titleAt,
                         const std::array<engine::Point, 2>& flourishes);

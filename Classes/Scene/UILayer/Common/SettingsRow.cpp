@@ -18,18 +18,18 @@ void frameFromFile(std::string_view name) {
 
 } // namespace
 
-engine::Switch* addSettingsRow(engine::Node& parent, const SettingsRowSpec& spec) {
-    addSprite(parent, spec.label, spec.labelAt);
-    for (std::string_view picture : {spec.look.mask, spec.look.on, spec.look.off, spec.look.thumb})
+engine::Switch* addSettingsRow(engine::Node& parent, const SettingsRowLayout& layout) {
+    addSprite(parent, layout.label, layout.labelAt);
+    for (std::string_view picture : {layout.look.mask, layout.look.on, layout.look.off, layout.look.thumb})
         frameFromFile(picture);
-    auto made = engine::Switch::create(spec.look.mask, spec.look.on, spec.look.off, spec.look.thumb);
+    auto made = engine::Switch::create(layout.look.mask, layout.look.on, layout.look.off, layout.look.thumb);
     if (!made)
         return nullptr;
-    made->setTouchPriority(spec.priority);
-    made->setPosition(spec.switchAt);
-    made->setOn(spec.on);
-    if (spec.changed)
-        made->onChanged([changed = spec.changed](engine::Switch& flipped) { changed(flipped.isOn()); });
+    made->setTouchPriority(layout.priority);
+    made->setPosition(layout.switchAt);
+    made->setOn(layout.on);
+    if (layout.changed)
+        made->onChanged([changed = layout.changed](engine::Switch& flipped) { changed(flipped.isOn()); });
     engine::Switch* plain = made.get();
     parent.addChild(std::move(made));
     return plain;

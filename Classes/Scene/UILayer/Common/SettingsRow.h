@@ -19,7 +19,7 @@ struct SwitchLook {
     std::string_view thumb = "systembtnset.png";
 };
 
-struct SettingsRowSpec {
+struct SettingsRowLayout {
     std::string_view label;
     engine::Point labelAt;
     engine::Point switchAt;
@@ -30,4 +30,4 @@ struct SettingsRowSpec {
     SwitchLook look;
 };
 
-engine::Switch* addSettingsRow(engine::Node& parent, const SettingsRowSpec& spec);
+engine::Switch* addSettingsRow(engine::Node& parent, const SettingsRowLayout& layout);

@@ -252,11 +252,11 @@ void ItemNewQiangHuaListLayer::setShowHeroIndexFor0() {
         if (const auto* piece = bag().FindItemForIndex(ItemPacketType::Equipment, position))
             unworn.push_back(piece->guid);
     const int cells = std::max(kStripCellsAtLeast, static_cast<int>(unworn.size()));
-    auto made = ListView::create(ListView::Spec{.origin = {20, 124},
-                                                .view = {430, 120},
-                                                .cell = kStripCell,
-                                                .horizontal = true,
-                                                .priority = kTouch.list});
+    auto made = ListView::create(ListView::Layout{.origin = {20, 124},
+                                                  .view = {430, 120},
+                                                  .cell = kStripCell,
+                                                  .horizontal = true,
+                                                  .priority = kTouch.list});
     strip = made.get();
     strip->rows = [cells] { return cells; };
     strip->fill = [this](engine::TableViewCell& cell, int index) { fillStripCell(cell, index); };
@@ -277,15 +277,16 @@ void ItemNewQiangHuaListLayer::setShowHeroIndexForOther() {
     const auto* hero = Player::Instance()->getPlayerHeroList()->FindHeroInfoForIndex(selectedListRow);
     if (!hero)
         return;
-    EquipSlotsSpec spec{.onIcon = [this](int slot) { touchSelectItemButtonAction(kSlotIconTagBase + slot); },
-                        .iconTagBase = kSlotIconTagBase,
-                        .iconZ = kTopDepth,
-                        .priority = kTouch.button};
+    EquipSlotsLayout layout{
+        .onIcon = [this](int slot) { touchSelectItemButtonAction(kSlotIconTagBase + slot); },
+        .iconTagBase = kSlotIconTagBase,
+        .iconZ = kTopDepth,
+        .priority = kTouch.button};
     for (int slot = 0; slot < kEquipSlots; ++slot) {
         const auto frame = engine::SpriteFrames::shared().find(kSlotFrames[static_cast<size_t>(slot)]);
-        spec.at[static_cast<size_t>(slot)] = slotPosition(slot, frame ? frame->size.width : 0);
+        layout.at[static_cast<size_t>(slot)] = slotPosition(slot, frame ? frame->size.width : 0);
     }
-    addEquipSlots(*rightContainer, hero, spec);
+    addEquipSlots(*rightContainer, hero, layout);
     if (selectedItem >= kEquipSlots)
         selectedItem = 0;
     setShowItemText();

@@ -1,5 +1,6 @@
 #include "Scene/UILayer/OtherLayer/OtherPageKinds.h"
 
+#include "Scene/Board/BoardHooks.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/OtherLayer/ShowCardText.h"
 #include "Scene/UILayer/OtherLayer/ShowHeroSkillProLayer.h"
@@ -14,5 +15,12 @@ std::vector<LayerKind> otherPageKinds() {
         layerKind<MissionLayer>(UITYPE_MISSION),    layerKind<ShowCardText>(UITYPE_CARD_TEXT),
         layerKind<UIZhaoCaiLayer>(UITYPE_ZHAOCAI),  layerKind<UIGiftBagLayer>(UITYPE_GIFT_BAG),
         layerKind<UIGongGaoLayer>(UITYPE_GONGGAO),
+    };
+}
+
+void connectOtherPages(BoardHooks& hooks) {
+    hooks.showAnnouncement = [](const std::string& text) {
+        if (auto* board = UIManager::Instance()->layer<UIGongGaoLayer>(UITYPE_GONGGAO))
+            board->setGongGao(text);
     };
 }

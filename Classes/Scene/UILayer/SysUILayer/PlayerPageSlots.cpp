@@ -113,3 +113,9 @@ std::string itemDetailText(const protocol::Msg_PlayerItemInfo& record, bool isEq
         return formatText("%s\n%s\n%s         %s ", row->name, row->text, lines[0], lines[1]);
     return formatText("%s\n%s\n%s", row->name, row->text, lines.empty() ? std::string() : lines[0]);
 }
+
+float expShare(int32_t exp, int32_t levelExp) {
+    if (levelExp <= 0)
+        return 0;
+    return std::clamp(static_cast<float>(exp) / static_cast<float>(levelExp), 0.0f, 1.0f);
+}

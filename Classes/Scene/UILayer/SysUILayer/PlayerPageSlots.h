@@ -67,3 +67,7 @@ inline constexpr int kLeastRosterColumns = 6;
 
 /// The lines of the items tab's detail: name and description, and for a piece the attributes it adds.
 std::string itemDetailText(const protocol::Msg_PlayerItemInfo& record, bool isEquipment);
+
+/// The share of the level's experience the player tab's slider shows: nothing while the level gives no
+/// total, never more than the whole bar.
+float expShare(int32_t exp, int32_t levelExp);

@@ -160,8 +160,8 @@ void SysPlayerLayer::pageType_Hero_Equit() {
     addSprite(*portrait, info->image + ".png", portraitSize.center());
 
     const engine::Size slotSize = engine::Sprite::create(kSlotFrames[0])->contentSize();
-    EquipSlotsSpec slots{.onSlot = [this](int slot) { touchSelectEquitButtonAction(kFirstSlotTag + slot); },
-                         .slotTagBase = kFirstSlotTag};
+    EquipSlotsLayout slots{.onSlot = [this](int slot) { touchSelectEquitButtonAction(kFirstSlotTag + slot); },
+                           .slotTagBase = kFirstSlotTag};
     for (int slot = 0; slot < kEquipSlots; ++slot)
         slots.at[static_cast<size_t>(slot)] = {
             slotSize.width / 2 + kSlotInset +

@@ -8,6 +8,7 @@
 #include "Config/UITextManager.h"
 #include "Game/Player/Player.h"
 #include "Scene/UILayer/Common/PageHooks.h"
+#include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -54,14 +55,6 @@ constexpr float kCollectedIconX = 70;
 constexpr float kCollectedLabelX = 100;
 constexpr float kCollectedColumn = 200;
 constexpr float kCollectedY = 50;
-
-/// The share of the level's experience the slider shows: nothing while the level gives no total, never
-/// more than the whole bar.
-float expShare(int32_t exp, int32_t levelExp) {
-    if (levelExp <= 0)
-        return 0;
-    return std::clamp(static_cast<float>(exp) / static_cast<float>(levelExp), 0.0f, 1.0f);
-}
 
 engine::AtlasLabel* addDigits(engine::Node& parent, int64_t value, engine::Point at) {
     auto digits = engine::AtlasLabel::create(fmt::format("{}", value), kDigits, kDigitCell, '0');

@@ -8,6 +8,7 @@
 #include "Scene/UILayer/Common/ItemSale.h"
 #include "Scene/UILayer/OtherLayer/UIVipShopLayer.h"
 #include "Scene/UILayer/OtherLayer/UIZhaoCaiLayer.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
 #include "Scene/UILayer/SysUILayer/UILevyLayer.h"
 #include "Scene/UILayer/SysUILayer/UIPVPLayer.h"
@@ -49,6 +50,10 @@ void addSystemPageConfirmations(UIHooks& hooks) {
 }
 
 void linkSystemPages() {
+    SysMenuLayer::showPlayerTab = [](BaseUILayer& page, int tab) {
+        if (auto* player = dynamic_cast<SysPlayerLayer*>(&page))
+            player->setCurrentPageIndex(tab);
+    };
     FightLinks& links = fightLinks();
     links.queueHeroId = [] {
         const auto* page = UIManager::Instance()->layer<UIQueueLayer>(UITYPE_QUEUE);

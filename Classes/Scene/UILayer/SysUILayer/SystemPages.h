@@ -11,8 +11,8 @@ std::vector<LayerKind> systemPageKinds();
 /// The OK of each confirmation these pages and those of the other folder ask: the request with the
 /// argument the page left, and the sell box's question and answer.
 void addSystemPageConfirmations(UIHooks& hooks);
-/// What the battle's hero picker asks of the formation page: the hero of its tapped cell, and the hero
-/// put there.
+/// What the battle's hero picker asks of the formation page (the hero of its tapped cell, and the hero
+/// put there), and the drawer's bag entry of the player page (its items tab).
 void linkSystemPages();
 /// The open player page shows the player's heroes and bag again.
 void redrawPlayerPage();

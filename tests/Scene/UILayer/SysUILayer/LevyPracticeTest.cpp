@@ -17,9 +17,11 @@ TEST_F(SystemPractice, AFreeLevyBringsGoldThenItsClockCountsDownInRedAndFreesThe
     expectRefused(before, uiText("nomoney"));
 
     const int32_t gold = base().gold;
+    const int32_t levied = Player::Instance()->getPlayerBaseInfoEx().collectGold;
+    ASSERT_GT(levied, 0);
     press(page, "btnbelevy.png");
     ASSERT_TRUE(untilSent(MsgId::Collect, 1));
-    EXPECT_EQ(base().gold, gold + 200);
+    EXPECT_EQ(base().gold, gold + levied);
     EXPECT_TRUE(stage.shows(page, "1"));
     EXPECT_FALSE(page.getLevyOkButton()->isEnabled());
     EXPECT_EQ(page.clockLabel()->getColor(), UILevyLayer::kClockRunning);

@@ -20,6 +20,12 @@ TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPa
     ASSERT_NE(page, nullptr) << "the ranking's answer opens the page";
     ASSERT_NE(Player::Instance()->getPlayerPvpInfo(0), nullptr);
     EXPECT_TRUE(stage.shows(*page, Player::Instance()->getPlayerPvpInfo(0)->name));
+    press(*page, "btntiaozhan.png");
+    EXPECT_EQ(GameData::Instance()->pvpIndex, 0);
+    EXPECT_NE(stage.ui().getLayer(UITYPE_FIGHT_PVP_TRIGGER), nullptr) << "a rival's challenge opens its page";
+    EXPECT_NE(stage.ui().getLayer(UITYPE_PVP), nullptr) << "and the ranking stays below it";
+    stage.ui().removeUI(UITYPE_FIGHT_PVP_TRIGGER);
+    stage.frames(1);
     page->touchRinkingChangeAction();
     stage.frames(1);
     EXPECT_EQ(page->pageLabel()->getString(), "1/20");

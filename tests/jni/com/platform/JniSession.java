@@ -32,6 +32,8 @@ public final class JniSession {
 
         Probe.enterPlatform();
         check(Probe.gameState() == SERVER_LIST, "a missing user centre changes nothing");
+        renderer.nativeInit(800, 480);
+        check(Probe.gameState() == SERVER_LIST, "a second start of the renderer launches no second game");
 
         Probe.enterServer();
         frames("the character creation", () -> Probe.gameState() == CREATION);

@@ -1,0 +1,1 @@
+add_suite(widget-tests FOLDERS Widget LINKS game)
