@@ -160,6 +160,17 @@ bool pressTipButton(int32_t kind) {
     switch (kind) {
     case TIP_DICE: open<SysGoLayer>(UITYPE_SYS_GO)->touchGoAction(); return true;
     case TIP_USE_CARD: open<UICardLayer>(UITYPE_CARD_BAG)->touchYesAction(); return true;
+    case TIP_COLLECT: open<MissionLayer>(UITYPE_MISSION)->touchSelectGetBtnAction(); return true;
+    case TIP_WEAPON:
+    case TIP_ARMOUR:
+        open<SysPlayerLayer>(UITYPE_SYS_PLAYER)->touchSelectEquitButtonAction(button->tag());
+        return true;
+    case TIP_HERO_TWO:
+        open<SysPlayerLayer>(UITYPE_SYS_PLAYER)->touchSelectHeroManagerButtonAction(button->tag());
+        return true;
+    case TIP_SERVICE:
+        open<SysPlayerLayer>(UITYPE_SYS_PLAYER)->touchSelectHeroManagerMenuButtonAction(button->tag());
+        return true;
     case TIP_STRENGTHEN_ENTRY: open<SysMenuLayer>(UITYPE_SYS_MENU)->touchUpAction(button->tag()); return true;
     case TIP_EQUIP:
         open<SelectEquitLayer>(UITYPE_SELECT_EQUIP)->touchSelectMenuButtonAction(button->tag());

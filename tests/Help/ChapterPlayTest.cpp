@@ -211,3 +211,43 @@ TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHang
     EXPECT_FALSE(gameData().helpRunning);
     EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
 }
+
+TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoIntoService) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return chapterOver(103); }, kQuick)) << seen();
+    ASSERT_NO_FATAL_FAILURE(beatTheBoss());
+    ASSERT_NO_FATAL_FAILURE(logInAgain()); // the server has moved the player on to the third map
+    ASSERT_EQ(gameData().mapId, 4);
+    ASSERT_TRUE(play([&] { return chapterOver(140); }, GetParam())) << seen();
+    EXPECT_TRUE(within(between(steps, 104, 140), kChaptersFourToSeven)) << seen();
+    EXPECT_TRUE(within(kChaptersFourToSeven, steps)) << seen();
+    EXPECT_EQ(stage(), 7u);
+    // Hero 7 wears the quest's weapon, strengthened, and its armour.
+    const protocol::Msg_PlayerHeroInfo* seven = Player::Instance()->getPlayerHeroList()->FindHeroInfo(7);
+    ASSERT_NE(seven, nullptr);
+    const PlayerItem& bags = *Player::Instance()->getPlayerItemList();
+    const auto* weapon =
+        bags.FindItemByGuid(protocol::ItemPacketType::Equipment, seven->equipment[kWeaponSlot]);
+    const auto* armour =
+        bags.FindItemByGuid(protocol::ItemPacketType::Equipment, seven->equipment[kArmourSlot]);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_GT(weapon->level, 0);
+    EXPECT_NE(armour, nullptr);
+
+    // On the map where hero 2 joins: the server's move there stands in for the maps between.
+    ASSERT_TRUE(controls().setMap("1", kHeroTwoMap));
+    ASSERT_NO_FATAL_FAILURE(joinHeroTwo());
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_TRUE(play([&] { return chapterOver(PlayerHelpManager::kFinished); }, GetParam())) << seen();
+    EXPECT_TRUE(within(kChapterEight, steps)) << seen();
+    EXPECT_EQ(stage(), 8u);
+    EXPECT_NE(Player::Instance()->getPlayerHeroList()->FindHeroInfo(2), nullptr) << "hero 2 is in service";
+
+    // The next login starts nothing.
+    logInAgain();
+    frames(200);
+    EXPECT_EQ(counter(), PlayerHelpManager::kFinished);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_EQ(askedTap(), std::nullopt);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}
