@@ -12,6 +12,8 @@
 #include "Game/Player/PlayerItem.h"
 #include "practice/PlayerState.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 using protocol::MsgId;
@@ -242,6 +244,13 @@ TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoI
     EXPECT_TRUE(within(kChapterEight, steps)) << seen();
     EXPECT_EQ(stage(), 8u);
     EXPECT_NE(Player::Instance()->getPlayerHeroList()->FindHeroInfo(2), nullptr) << "hero 2 is in service";
+
+    // Every kind of finger the steps use but the formation grid's covered its live button each time.
+    std::vector<int> uncovered;
+    for (int kind = 0; kind < kTipKinds; ++kind)
+        if (kind != TIP_FIGHT_END && kind != TIP_FORMATION_GRID && !fingerCovers[kind])
+            uncovered.push_back(kind);
+    EXPECT_TRUE(uncovered.empty()) << fmt::format("{}", fmt::join(uncovered, " "));
 
     // The next login starts nothing.
     logInAgain();

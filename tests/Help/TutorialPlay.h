@@ -22,8 +22,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 class TutorialPlay : public ShellFixture {
@@ -210,10 +213,34 @@ private:
     static constexpr int kUser = 1;
     static constexpr int kShotDelay = 12;
 
+    /// The finger just opened: on the screen, its copy's picture lies over a live one of the same name.
+    /// The kinds' fixed offsets leave a copy up to a few units beside it (the close point is an 800 x 480
+    /// page's, the raised kinds stand by a set height). The formation grid's point is a figure's, not a
+    /// button's, and is left out.
+    void lookAtFinger() {
+        auto* tip = UIManager::Instance()->layer<ButtonTip>(UITYPE_BUTTON_TIP);
+        if (!tip || tip->kind() == TIP_FORMATION_GRID)
+            return;
+        const engine::Button& copy = *tip->replica();
+        const std::string picture = copy.background() && copy.background()->frame()
+                                        ? copy.background()->frame()->name
+                                        : std::string();
+        const engine::Point at = centreOf(copy);
+        constexpr float kNear = 3;
+        // The copy itself and the live button.
+        const auto over = std::ranges::count_if(session->look().images, [&](const auto& image) {
+            return image.name == picture && std::abs(image.x - at.x) <= kNear &&
+                   std::abs(image.y - at.y) <= kNear;
+        });
+        const bool covers = tip->foundTarget() && over >= 2;
+        auto [entry, first] = fingerCovers.try_emplace(tip->kind(), covers);
+        entry->second = entry->second && covers;
+    }
     void note() {
         for (; heard < requests().size(); ++heard)
             sentAt.emplace_back(counter(), requests()[heard]);
         if (steps.empty() || steps.back() != counter()) {
+            lookAtFinger();
             steps.push_back(counter());
             tiles.emplace_back(counter(), pawnTile());
             shotDue = kShotDelay;
@@ -226,5 +253,7 @@ private:
 
 protected:
     std::unique_ptr<practice::Server> server;
+    /// Each kind of finger seen, and whether its copy covered a live picture of its own each time.
+    std::map<int, bool> fingerCovers;
     const std::vector<protocol::MsgId>& requests() const { return server->controls().requestsSeen(); }
 };
