@@ -88,10 +88,6 @@ protected:
                 ids.push_back(id);
         return ids;
     }
-};
-
-class ChaptersAtPace : public Chapters, public testing::WithParamInterface<int> {
-protected:
     /// Between the chapters: the current map's boss, fought from its launch page by taps, passes the map.
     void beatTheBoss() {
         const int map = gameData().mapId;
@@ -124,6 +120,8 @@ protected:
         }));
     }
 };
+
+class ChaptersAtPace : public Chapters, public testing::WithParamInterface<int> {};
 
 TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
     newPlayer();
@@ -212,6 +210,46 @@ TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHang
     EXPECT_EQ(counter(), 100);
     EXPECT_FALSE(gameData().helpRunning);
     EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}
+
+TEST_F(Chapters, LoggingInAgainInTheLaterChaptersResumesOrMovesOnAndNeverHangs) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return chapterOver(103); }, kQuick)) << seen();
+    ASSERT_NO_FATAL_FAILURE(beatTheBoss());
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_EQ(gameData().mapId, 4);
+    struct Break {
+        int counter;
+        int resumesAt;
+    };
+    // Chapters 4 to 7 on the third map: before each stage report the chapter starts again, after it the
+    // next one does (chapter 6 with its drawer sliding open), and after chapter 7's report none.
+    for (const Break b : {Break{106, 104}, Break{110, 113}, Break{117, 113}, Break{123, 121}, Break{130, 127},
+                          Break{136, 136}}) {
+        ASSERT_TRUE(play([&] { return counter() == b.counter; }, kQuick)) << seen();
+        logInAgain();
+        ASSERT_TRUE(until([&] { return counter() == b.resumesAt; }, 400)) << b.counter << ": " << counter();
+    }
+    frames(200);
+    EXPECT_EQ(counter(), 136);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+
+    // Chapter 8, where hero 2 joins: before its report it starts again, after it nothing does.
+    ASSERT_TRUE(controls().setMap("1", kHeroTwoMap));
+    ASSERT_NO_FATAL_FAILURE(joinHeroTwo());
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_TRUE(until([&] { return counter() == 141; }, 400)) << counter();
+    for (const Break b : {Break{146, 141}, Break{149, 149}}) {
+        ASSERT_TRUE(play([&] { return counter() == b.counter; }, kQuick)) << seen();
+        logInAgain();
+        ASSERT_TRUE(until([&] { return counter() == b.resumesAt; }, 400)) << b.counter << ": " << counter();
+    }
+    frames(200);
+    EXPECT_EQ(stage(), 8u);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+    EXPECT_EQ(askedTap(), std::nullopt);
 }
 
 TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoIntoService) {
