@@ -128,6 +128,9 @@ std::variant<HostOptions, CommandLineExit> parseCommandLine(const ProgramInfo& p
     CLI::Option* seedOption =
         program.takesSeed ? app.add_option("--seed", seed, "Seed of the game's chance")->type_name("N")
                           : nullptr;
+    std::vector<std::pair<std::string, CLI::Option*>> ownFlags;
+    for (const ProgramFlag& flag : program.flags)
+        ownFlags.emplace_back(flag.name, app.add_flag(flag.name, flag.help));
 
     try {
         app.parse(argc, argv);
@@ -152,6 +155,9 @@ std::variant<HostOptions, CommandLineExit> parseCommandLine(const ProgramInfo& p
         return mistake(program, "--user wants a number from 1 up");
     if (seedOption && seedOption->count() > 0)
         options.seed = seed;
+    for (const auto& [name, option] : ownFlags)
+        if (option->count() > 0)
+            options.flags.insert(name);
     return options;
 }
 

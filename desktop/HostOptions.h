@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace desktop {
 
@@ -26,6 +28,14 @@ struct HostOptions {
     std::filesystem::path contentFolder;
     /// Pins the game's chance where the program takes --seed.
     std::optional<uint32_t> seed;
+    /// The program's own flags (ProgramInfo::flags) that were given.
+    std::set<std::string> flags;
+};
+
+/// An on/off option of one program, such as "--json".
+struct ProgramFlag {
+    std::string name;
+    std::string help;
 };
 
 /// What a program adds to the host's options.
@@ -34,6 +44,7 @@ struct ProgramInfo {
     std::string summary;
     engine::Size defaultSize;
     bool takesSeed = false;
+    std::vector<ProgramFlag> flags;
 };
 
 /// A command line that runs nothing: the help (code 0, for the standard output) or one line that says

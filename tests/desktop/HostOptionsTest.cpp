@@ -79,6 +79,13 @@ TEST(HostOptions, HelpListsTheOptionsAndASeedWhereTaken) {
     const auto options = std::get<HostOptions>(parse({"--seed", "42"}, tool));
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.windowSize, (engine::Size{800, 480}));
+
+    // A program's own flag is listed, noted when given, and unknown to the others.
+    const ProgramInfo measuring{"bench", "Costs", {800, 480}, true, {{"--json", "Print JSON"}}};
+    EXPECT_THAT(std::get<CommandLineExit>(parse({"--help"}, measuring)).text, HasSubstr("--json"));
+    EXPECT_TRUE(std::get<HostOptions>(parse({"--json"}, measuring)).flags.contains("--json"));
+    EXPECT_TRUE(std::get<HostOptions>(parse({}, measuring)).flags.empty());
+    EXPECT_TRUE(std::holds_alternative<CommandLineExit>(parse({"--json"})));
 }
 
 TEST(HostFolders, FollowTheXdgVariables) {
