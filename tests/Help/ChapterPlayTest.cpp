@@ -254,6 +254,7 @@ TEST_F(Chapters, LoggingInAgainInTheLaterChaptersResumesOrMovesOnAndNeverHangs) 
 
 TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoIntoService) {
     newPlayer();
+    strayTaps = true;
     ASSERT_TRUE(play([&] { return chapterOver(103); }, kQuick)) << seen();
     ASSERT_NO_FATAL_FAILURE(beatTheBoss());
     ASSERT_NO_FATAL_FAILURE(logInAgain()); // the server has moved the player on to the third map
@@ -289,6 +290,8 @@ TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoI
         if (kind != TIP_FIGHT_END && kind != TIP_FORMATION_GRID && !fingerCovers[kind])
             uncovered.push_back(kind);
     EXPECT_TRUE(uncovered.empty()) << fmt::format("{}", fmt::join(uncovered, " "));
+    EXPECT_TRUE(strayTapsTaken.empty())
+        << "taps beside the finger moved on at " << fmt::format("{}", fmt::join(strayTapsTaken, " "));
 
     // The next login starts nothing.
     logInAgain();

@@ -139,6 +139,8 @@ protected:
             if (done())
                 return true;
             if (const auto at = askedTap(); at && waited >= patience) {
+                if (strayTaps)
+                    tapBesideFinger();
                 session->tap(*at);
                 waited = 0;
             } else {
@@ -148,6 +150,27 @@ protected:
         }
         note();
         return done();
+    }
+
+    /// Before a finger's copy is pressed: a tap just beside it, on whatever of the page lies there, moves
+    /// nothing on, sends nothing and leaves the finger up; any that did is kept in `strayTapsTaken`.
+    void tapBesideFinger() {
+        auto* tip = UIManager::Instance()->layer<ButtonTip>(UITYPE_BUTTON_TIP);
+        if (!tip)
+            return;
+        const engine::Button& copy = *tip->replica();
+        const engine::Point centre = centreOf(copy);
+        const float step = copy.contentSize().width;
+        const float screenWidth = GameData::Instance()->winSize.width;
+        const engine::Point beside{centre.x + step < screenWidth ? centre.x + step : centre.x - step,
+                                   centre.y};
+        const int before = counter();
+        const size_t sent = requests().size();
+        session->tap(beside);
+        frame();
+        if (counter() != before || requests().size() != sent ||
+            !UIManager::Instance()->getLayer(UITYPE_BUTTON_TIP))
+            strayTapsTaken.push_back(before);
     }
 
     /// Between the chapters: whatever the board offers, the first of these pictures that shows, or else
@@ -200,6 +223,9 @@ protected:
         return list;
     }
 
+    /// Whether `play` taps beside each finger before pressing it.
+    bool strayTaps = false;
+    std::vector<int> strayTapsTaken;
     std::vector<int> steps;
     /// The pawn's tile each time the counter moved.
     std::vector<std::pair<int, int>> tiles;
