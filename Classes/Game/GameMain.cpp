@@ -4,6 +4,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerMissionInfo.h"
 #include "Game/TestJni.h"
+#include "Help/HelpKinds.h"
 #include "Net/NetManager.h"
 #include "Net/Senders/Land.h"
 #include "Scene/Board/GameMapScene.h"
@@ -54,6 +55,7 @@ void GameMain::init(std::unique_ptr<StorePlatform> platform) {
     auto board = std::make_unique<GameMapScene>();
     connectHeadsUpDisplay(board->hooks);
     connectOtherPages(board->hooks);
+    connectTutorial(board->hooks);
     gameMapScene = std::move(board);
     loginScene = std::make_unique<LoginScene>();
     createScene = std::make_unique<CreateScene>();

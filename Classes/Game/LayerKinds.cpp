@@ -1,6 +1,7 @@
 #include "Game/LayerKinds.h"
 
 #include "Fight/FightKinds.h"
+#include "Help/HelpKinds.h"
 #include "Scene/Pawn/SecretHeroBox.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/MapBuildLayer.h"
@@ -48,5 +49,6 @@ std::vector<LayerKind> gameLayerKinds() {
     std::ranges::copy(buildingPageKinds(), std::back_inserter(kinds));
     std::ranges::copy(systemPageKinds(), std::back_inserter(kinds));
     std::ranges::copy(otherPageKinds(), std::back_inserter(kinds));
+    std::ranges::copy(helpLayerKinds(), std::back_inserter(kinds));
     return kinds;
 }

@@ -12,9 +12,13 @@
 #include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/MapUILayer/UICardSelectDice.h"
+#include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/SysUILayer/SysCardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysGoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
+#include "Scene/UILayer/SysUILayer/UILevyLayer.h"
+#include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
 #include "Widget/UIManager.h"
 #include "engine/controls/Button.h"
 
@@ -25,6 +29,9 @@ constexpr int kFaceThreeIndex = 2;
 /// The art-of-war hall's level-up button of its first technology.
 constexpr int kFirstLevelUpTag = 1002;
 constexpr int kEquipButton = 1;
+constexpr int kWeaponSlot = 0;
+constexpr int kArmourSlot = 1;
+constexpr int kHeroManagerTab = 4;
 
 template <class Page>
 Page* open(UITYPE kind) {
@@ -94,6 +101,34 @@ engine::Node* liveTipButton(int32_t kind) {
         auto* hall = open<BingShuUPLayer>(UITYPE_BINGSHU_UP);
         return hall ? hall->getUpButton(kFirstLevelUpTag) : nullptr;
     }
+    case TIP_LEVY_OK: {
+        auto* levy = open<UILevyLayer>(UITYPE_LEVY);
+        return levy ? levy->getLevyOkButton() : nullptr;
+    }
+    case TIP_SAVE_FORMATION: {
+        auto* formation = open<UIQueueLayer>(UITYPE_QUEUE);
+        return formation ? formation->GetSaveButton() : nullptr;
+    }
+    case TIP_WEAPON:
+    case TIP_ARMOUR:
+    case TIP_HERO_MANAGER_TAB:
+    case TIP_HERO_TWO:
+    case TIP_SERVICE: {
+        auto* page = open<SysPlayerLayer>(UITYPE_SYS_PLAYER);
+        if (!page)
+            return nullptr;
+        switch (kind) {
+        case TIP_WEAPON: return page->getBtn(kWeaponSlot);
+        case TIP_ARMOUR: return page->getBtn(kArmourSlot);
+        case TIP_HERO_MANAGER_TAB: return page->getTopBtn(kHeroManagerTab);
+        case TIP_HERO_TWO: return page->gethero2Btn();
+        default: return page->getTopCBtn();
+        }
+    }
+    case TIP_COLLECT: {
+        auto* quests = open<MissionLayer>(UITYPE_MISSION);
+        return quests ? quests->getGetButton() : nullptr;
+    }
     case TIP_EQUIP: {
         auto* chooser = open<SelectEquitLayer>(UITYPE_SELECT_EQUIP);
         return chooser ? chooser->getBtn(kEquipButton) : nullptr;
@@ -106,12 +141,16 @@ engine::Node* liveTipButton(int32_t kind) {
     }
 }
 
-std::optional<engine::Point> tipScreenPoint(int32_t) {
-    return std::nullopt;
+std::optional<engine::Point> tipScreenPoint(int32_t kind) {
+    auto* formation = kind == TIP_FORMATION_GRID ? open<UIQueueLayer>(UITYPE_QUEUE) : nullptr;
+    if (!formation)
+        return std::nullopt;
+    return formation->GetNewPlayHeroPoint();
 }
 
-engine::Node* tipPortrait(int32_t) {
-    return nullptr;
+engine::Node* tipPortrait(int32_t kind) {
+    auto* page = kind == TIP_HERO_TWO ? open<SysPlayerLayer>(UITYPE_SYS_PLAYER) : nullptr;
+    return page ? page->gethero2Spr() : nullptr;
 }
 
 bool pressTipButton(int32_t kind) {
@@ -121,6 +160,17 @@ bool pressTipButton(int32_t kind) {
     switch (kind) {
     case TIP_DICE: open<SysGoLayer>(UITYPE_SYS_GO)->touchGoAction(); return true;
     case TIP_USE_CARD: open<UICardLayer>(UITYPE_CARD_BAG)->touchYesAction(); return true;
+    case TIP_COLLECT: open<MissionLayer>(UITYPE_MISSION)->touchSelectGetBtnAction(); return true;
+    case TIP_WEAPON:
+    case TIP_ARMOUR:
+        open<SysPlayerLayer>(UITYPE_SYS_PLAYER)->touchSelectEquitButtonAction(button->tag());
+        return true;
+    case TIP_HERO_TWO:
+        open<SysPlayerLayer>(UITYPE_SYS_PLAYER)->touchSelectHeroManagerButtonAction(button->tag());
+        return true;
+    case TIP_SERVICE:
+        open<SysPlayerLayer>(UITYPE_SYS_PLAYER)->touchSelectHeroManagerMenuButtonAction(button->tag());
+        return true;
     case TIP_STRENGTHEN_ENTRY: open<SysMenuLayer>(UITYPE_SYS_MENU)->touchUpAction(button->tag()); return true;
     case TIP_EQUIP:
         open<SelectEquitLayer>(UITYPE_SELECT_EQUIP)->touchSelectMenuButtonAction(button->tag());

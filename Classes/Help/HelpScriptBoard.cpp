@@ -25,23 +25,25 @@ constexpr engine::Point kBubbleOnPawn{0.5f, 0.8f};
 /// The next step comes this long after the bubble has gone.
 constexpr float kAfterBubble = 1.2f;
 constexpr uint8_t kPawnArrives = 1;
+/// Above everything of its holder: a bubble on a hero card stands over the cards beside it.
+constexpr int kBubbleDepth = 1000;
 
 BaseActor* playerPawn() {
     GameMapScene* board = GameMapScene::board();
     return board ? board->GetActorForCamp(kPlayerCamp) : nullptr;
 }
 
-/// Hangs the bubble of `trigger` on `node`, which then plays it and calls the machine after it; false
-/// when the bubble has nothing to play.
-bool hangBubble(engine::Node& node, int trigger, float scale, engine::Point at) {
+/// Shows the bubble of `trigger` on `holder` at `at` (in its coordinates); `node` then plays it and calls
+/// the machine after it. False when the bubble has nothing to play.
+bool hangBubble(engine::Node& node, engine::Node& holder, engine::Point at, int trigger, float scale) {
     auto bubble = VoAirTalk::create(TALKTYPE_TUTORIAL, kFirstTalkList, trigger);
     if (!bubble)
         return false;
     bubble->setScale(scale);
     bubble->setAnchor(kBubbleAnchor);
-    bubble->setPosition(node.contentSize().at(at));
+    bubble->setPosition(at);
     VoAirTalk& shown = *bubble;
-    node.addChild(std::move(bubble));
+    holder.addChild(std::move(bubble), kBubbleDepth);
     auto play = shown.relive();
     if (!play)
         return false;
@@ -104,15 +106,18 @@ void HelpScript::bubbleOnCard(FightSide side, int card, int trigger, float x, fl
     engine::Node* hero = !battle                   ? nullptr
                          : side == FightSide::Left ? battle->getleftHeroIconWithid(card)
                                                    : battle->getrightHeroIconWithid(card);
-    // Without its card the bubble is left out, and the battle goes on to the next step.
-    if (!hero || !hangBubble(*hero, trigger, kBubbleScaleOnCard, {x, y}))
+    // Without its card the bubble is left out, and the battle goes on to the next step. The bubble stands
+    // on the battle page over the card, so that no card beside it hides it.
+    if (!hero ||
+        !hangBubble(*hero, *battle, battle->toNodeSpace(hero->toWorldSpace(hero->contentSize().at({x, y}))),
+                    trigger, kBubbleScaleOnCard))
         goOnAtOnce();
 }
 
 void HelpScript::bubbleOnPawn(int trigger) {
     BaseActor* pawn = playerPawn();
     engine::Sprite* figure = pawn ? pawn->getSprite() : nullptr;
-    if (!figure || !hangBubble(*figure, trigger, 1, kBubbleOnPawn))
+    if (!figure || !hangBubble(*figure, *figure, figure->contentSize().at(kBubbleOnPawn), trigger, 1))
         goOnAtOnce();
 }
 

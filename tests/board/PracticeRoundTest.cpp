@@ -49,6 +49,9 @@ protected:
         session->frames(40);
         ASSERT_TRUE(tapImage("btngotogame1.png"));
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+        // Past the first map's tutorial chapter, which would otherwise take the new player's board, and short
+        // of the end of the tutorial, which brings the announcement board.
+        EXPECT_EQ(serverCommand("set 1 stage 7"), "true");
         ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
         session->frames(40);
         ASSERT_TRUE(tapImage("btngo1.png"));

@@ -51,6 +51,8 @@ constexpr double kNinetyFifth = 0.95;
 constexpr Point kEnterServer{688, 84};
 constexpr Point kBeginPlaying{692, 88};
 constexpr int kFramesToSettle = 120;
+/// The tutorial stage after its last chapter.
+constexpr int kTutorialDone = 8;
 constexpr int kFramesToBoard = 2400;
 constexpr float kPacedSeconds = 3.0f;
 constexpr int kRolls = 3;
@@ -299,6 +301,9 @@ private:
     void enterBoard() {
         stage.tap(kEnterServer);
         stage.until([] { return state() == GameMain::GAMESTATE_CREATE; }, kFramesToSettle * 2);
+        // The new player has played the tutorial, which would otherwise hold the board for its first chapter.
+        if (const ToolCommand* server = findToolCommand("server"))
+            (*server)(fmt::format("set 1 stage {}", kTutorialDone));
         stage.frames(kFramesToSettle / 2);
         stage.tap(kBeginPlaying);
         // From the map request on, only the frames' work counts: the loading scene's pauses are scripted.
@@ -314,6 +319,9 @@ private:
             {"board_entry_ms", "work from the map request to the first board frame", work, 300, entered});
         stage.until([this] { return stage.shows("btndice.png"); }, kFramesToBoard);
         stage.frames(kFramesToSettle);
+        // The announcement board that greets a player past the tutorial.
+        UIManager::Instance()->removeUI(UITYPE_GONGGAO);
+        stage.frames(kFramesToSettle / 4);
     }
 
     void walk() {

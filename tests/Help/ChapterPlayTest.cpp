@@ -1,0 +1,303 @@
+// The tutorial's chapters played by a new account on the practice server, by taps on what the screen
+// shows: patiently and as fast as the frames allow, interrupted by logging out and in again, and with
+// the requests the chapters send.
+
+#include "Help/TutorialPlay.h"
+
+#include "Config/BattleInfoManager.h"
+#include "Config/ErrorDescriptionInfoManager.h"
+#include "Config/MapInfoManager.h"
+#include "Fight/FightLayer.h"
+#include "Game/Player/PlayerHero.h"
+#include "Game/Player/PlayerItem.h"
+#include "practice/PlayerState.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+using protocol::MsgId;
+
+namespace {
+
+// The counter as each chapter leaves it for its triggers, in order: what a player sees the tutorial
+// wait for, one value per tap, walk, reply, timer or slide.
+const std::vector<int> kChapterOne{1,  4,  5,  6,  7,  9,  10, 11, 14, 15, 16, 17, 18, 19, 21, 22,
+                                   24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36, 37, 38, 41, 42, 43,
+                                   44, 45, 46, 47, 48, 50, 53, 54, 56, 57, 59, 60, 62, 63, 64, 66,
+                                   67, 69, 70, 71, 73, 74, 76, 77, 78, 79, 80, 81, 82, 83};
+const std::vector<int> kChaptersTwoThree{84, 85, 86, 87, 88, 89, 92, 93, 95, 96, 98, 99, 100, 101, 102, 103};
+const std::vector<int> kChaptersFourToSeven{104, 105, 106, 107, 108, 109, 110, 113, 114, 115, 116,
+                                            117, 118, 119, 120, 121, 122, 123, 124, 127, 128, 129,
+                                            130, 131, 133, 134, 136, 137, 138, 139, 140};
+const std::vector<int> kChapterEight{141, 142, 143, 144, 145, 146, 147, 149, 150, 151};
+
+constexpr size_t kWeaponSlot = 0;
+constexpr size_t kArmourSlot = 1;
+constexpr int kHeroTwoMap = 9;
+constexpr int32_t kHeroTwo = 2;
+constexpr uint32_t kAccount = 1;
+/// Between the chapters the board's own dialogs come and go: a few frames between taps.
+constexpr int kFreePace = 10;
+
+/// Whether every value of `part` comes in `whole`, in order.
+bool within(const std::vector<int>& part, const std::vector<int>& whole) {
+    auto at = whole.begin();
+    for (int value : part) {
+        at = std::find(at, whole.end(), value);
+        if (at == whole.end())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+/// The waits a player sees: a reply may come within the frame that sent its request, so that the counter
+/// it leaves is never seen between two frames.
+std::vector<int> withoutReplies(std::vector<int> waits) {
+    std::erase_if(waits, [](int counter) { return counter == 44 || counter == 80; });
+    return waits;
+}
+
+/// The values of `seen` from `first` on, up to and including `last`.
+std::vector<int> between(const std::vector<int>& seen, int first, int last) {
+    auto from = std::ranges::find(seen, first);
+    auto to = std::ranges::find(seen, last);
+    if (from == seen.end() || to == seen.end() || to < from)
+        return {};
+    return {from, to + 1};
+}
+
+} // namespace
+
+class Chapters : public TutorialPlay {
+protected:
+    /// A new player on the first map, whose first chapter has just started.
+    void newPlayer() {
+        start();
+        enterBoard();
+        ASSERT_EQ(gameData().mapId, 2);
+        ASSERT_EQ(counter(), 1) << "the opening caption";
+    }
+    bool chapterOver(int next) const { return counter() == next && !gameData().helpRunning; }
+    /// The requests sent while the counter was within [from, to).
+    std::vector<MsgId> sentWhile(int from, int to) const {
+        std::vector<MsgId> ids;
+        for (auto [at, id] : sentAt)
+            if (at >= from && at < to)
+                ids.push_back(id);
+        return ids;
+    }
+    /// Between the chapters: the current map's boss, fought from its launch page by taps, passes the map.
+    void beatTheBoss() {
+        const int map = gameData().mapId;
+        const MapInfo* row = MapInfoManager::Instance()->FindMapInfo(map);
+        const BattleInfo* battle =
+            row ? BattleInfoManager::Instance()->FindBattleInfo(row->battleId) : nullptr;
+        ASSERT_NE(battle, nullptr);
+        for (int32_t point : battle->pointIds)
+            if (BattleInfoManager::Instance()->FindBattlePointInfo(point)->kind == BattlePointInfo::kBossKind)
+                gameData().battlePointId = point;
+        UIManager::Instance()->createUI(UITYPE_FIGHT_PVE_TRIGGER, board()->scene());
+        ASSERT_TRUE(playFreely([&] { return passedOnServer(map); }, kFreePace, 6000));
+        // The result page, closed.
+        ASSERT_TRUE(
+            playFreely([&] { return !UIManager::Instance()->getLayer(UITYPE_FIGHT_END); }, kFreePace, 1000));
+    }
+    /// Whether the server has the player past that map (the client learns of it only at its next entry).
+    bool passedOnServer(int map) {
+        bool passed = false;
+        server->changePlayer(kAccount, [&](practice::PlayerState& player, practice::Link*) {
+            passed = player.hasPassed(map);
+        });
+        return passed;
+    }
+    /// Hero 2 joins the reserve, as the server has him join on reaching his map.
+    void joinHeroTwo() {
+        ASSERT_TRUE(server->changePlayer(kAccount, [](practice::PlayerState& player, practice::Link*) {
+            player.reserve.push_back({kHeroTwo, 1, 0, protocol::Msg_PlayerHeroInfo::kFullHealth});
+            player.reserveGiven = 1;
+        }));
+    }
+};
+
+class ChaptersAtPace : public Chapters, public testing::WithParamInterface<int> {};
+
+TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, GetParam()))
+        << seen() << " state " << state() << " map " << gameData().mapId << " asked "
+        << gameData().changeMapAsked << "\n"
+        << logged.substr(logged.size() > 3000 ? logged.size() - 3000 : 0);
+    EXPECT_TRUE(within(between(steps, 1, 83), kChapterOne)) << seen();
+    EXPECT_TRUE(within(withoutReplies(kChapterOne), steps)) << seen();
+    // The three walks end beside the general, at the hall and at the city.
+    for (auto [after, tile] : {std::pair{19, 157}, {32, 130}, {48, 68}}) {
+        const auto found = std::ranges::find_if(tiles, [&](auto entry) { return entry.first == after; });
+        ASSERT_NE(found, tiles.end());
+        EXPECT_EQ(found->second, tile) << "the walk before step " << after;
+    }
+    // After the board's entry, the chapter asks the server for nothing but these.
+    std::vector<MsgId> chapterOne = sentWhile(2, 84);
+    const auto last = std::ranges::find(chapterOne, MsgId::ChangeMap);
+    ASSERT_NE(last, chapterOne.end());
+    chapterOne.erase(last + 1, chapterOne.end());
+    EXPECT_EQ(chapterOne, (std::vector<MsgId>{MsgId::LearnTechnology, MsgId::SaveQueueInfo, MsgId::Collect,
+                                              MsgId::GetNewPlayHelpNumPush, MsgId::ChangeMap}));
+    EXPECT_EQ(stage(), 1u);
+}
+
+TEST_P(ChaptersAtPace, TheSecondMapsChaptersShowTheQuestsAndPlayACard) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
+    ASSERT_TRUE(play([&] { return chapterOver(103); }, GetParam())) << seen();
+    EXPECT_TRUE(within(between(steps, 84, 103), kChaptersTwoThree)) << seen();
+    EXPECT_TRUE(within(kChaptersTwoThree, steps)) << seen();
+    EXPECT_EQ(stage(), 3u);
+    EXPECT_TRUE(gameData().getMenuStateByTag(eMenuTag::Missions));
+    EXPECT_TRUE(gameData().getMenuStateByTag(eMenuTag::Cards));
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pace, ChaptersAtPace, testing::Values(TutorialPlay::kPatient, TutorialPlay::kQuick),
+                         [](const auto& pace) { return pace.param == 0 ? "Quick" : "Patient"; });
+
+TEST_F(Chapters, ARefusedLevySaysWhyAndTheChapterGoesOn) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return counter() == 79; }, kQuick));
+    constexpr uint16_t kCoolDown = 2013;
+    controls().refuse(MsgId::Collect, protocol::ResultCode{kCoolDown});
+    const std::string why =
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(kCoolDown)->text;
+    bool told = false;
+    ASSERT_TRUE(play(
+        [&] {
+            told = told || showsText(why);
+            return counter() > 80;
+        },
+        kQuick, 2000))
+        << seen();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
+}
+
+TEST_F(Chapters, TheEndButtonDuringTheFirstFightsPlaybackPassesOverNothing) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return counter() == 9; }, kQuick));
+    auto* battle = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
+    ASSERT_NE(battle, nullptr);
+    session->tap(centreOf(*battle->getEndButton()));
+    ASSERT_TRUE(play([&] { return counter() >= 10; }, kQuick, 400));
+    EXPECT_EQ(counter(), 10) << "the skill demonstration of step 9 comes next";
+    EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
+    EXPECT_TRUE(within(withoutReplies(between(kChapterOne, 10, 83)), steps)) << seen();
+}
+
+TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHangs) {
+    newPlayer();
+    struct Break {
+        int counter;
+        int resumesAt; // the counter the next entry leaves, waiting for its first trigger
+    };
+    // Before the stage report the chapter starts again; after it the next chapter comes, or none.
+    for (const Break b : {Break{31, 1}, Break{71, 1}, Break{86, 84}, Break{100, 100}}) {
+        ASSERT_TRUE(play([&] { return counter() == b.counter; }, kQuick)) << seen();
+        logInAgain();
+        ASSERT_TRUE(until([&] { return counter() == b.resumesAt; }, 400)) << b.counter << ": " << counter();
+    }
+    // On the second map at stage 3 nothing starts, and the board is the player's.
+    frames(400);
+    EXPECT_EQ(counter(), 100);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}
+
+TEST_F(Chapters, LoggingInAgainInTheLaterChaptersResumesOrMovesOnAndNeverHangs) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return chapterOver(103); }, kQuick)) << seen();
+    ASSERT_NO_FATAL_FAILURE(beatTheBoss());
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_EQ(gameData().mapId, 4);
+    struct Break {
+        int counter;
+        int resumesAt;
+    };
+    // Chapters 4 to 7 on the third map: before each stage report the chapter starts again, after it the
+    // next one does (chapter 6 with its drawer sliding open), and after chapter 7's report none.
+    for (const Break b : {Break{106, 104}, Break{110, 113}, Break{117, 113}, Break{123, 121}, Break{130, 127},
+                          Break{136, 136}}) {
+        ASSERT_TRUE(play([&] { return counter() == b.counter; }, kQuick)) << seen();
+        logInAgain();
+        ASSERT_TRUE(until([&] { return counter() == b.resumesAt; }, 400)) << b.counter << ": " << counter();
+    }
+    frames(200);
+    EXPECT_EQ(counter(), 136);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+
+    // Chapter 8, where hero 2 joins: before its report it starts again, after it nothing does.
+    ASSERT_TRUE(controls().setMap("1", kHeroTwoMap));
+    ASSERT_NO_FATAL_FAILURE(joinHeroTwo());
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_TRUE(until([&] { return counter() == 141; }, 400)) << counter();
+    for (const Break b : {Break{146, 141}, Break{149, 149}}) {
+        ASSERT_TRUE(play([&] { return counter() == b.counter; }, kQuick)) << seen();
+        logInAgain();
+        ASSERT_TRUE(until([&] { return counter() == b.resumesAt; }, 400)) << b.counter << ": " << counter();
+    }
+    frames(200);
+    EXPECT_EQ(stage(), 8u);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+    EXPECT_EQ(askedTap(), std::nullopt);
+}
+
+TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoIntoService) {
+    newPlayer();
+    strayTaps = true;
+    ASSERT_TRUE(play([&] { return chapterOver(103); }, kQuick)) << seen();
+    ASSERT_NO_FATAL_FAILURE(beatTheBoss());
+    ASSERT_NO_FATAL_FAILURE(logInAgain()); // the server has moved the player on to the third map
+    ASSERT_EQ(gameData().mapId, 4);
+    ASSERT_TRUE(play([&] { return chapterOver(140); }, GetParam())) << seen();
+    EXPECT_TRUE(within(between(steps, 104, 140), kChaptersFourToSeven)) << seen();
+    EXPECT_TRUE(within(kChaptersFourToSeven, steps)) << seen();
+    EXPECT_EQ(stage(), 7u);
+    // Hero 7 wears the quest's weapon, strengthened, and its armour.
+    const protocol::Msg_PlayerHeroInfo* seven = Player::Instance()->getPlayerHeroList()->FindHeroInfo(7);
+    ASSERT_NE(seven, nullptr);
+    const PlayerItem& bags = *Player::Instance()->getPlayerItemList();
+    const auto* weapon =
+        bags.FindItemByGuid(protocol::ItemPacketType::Equipment, seven->equipment[kWeaponSlot]);
+    const auto* armour =
+        bags.FindItemByGuid(protocol::ItemPacketType::Equipment, seven->equipment[kArmourSlot]);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_GT(weapon->level, 0);
+    EXPECT_NE(armour, nullptr);
+
+    // On the map where hero 2 joins: the server's move there stands in for the maps between.
+    ASSERT_TRUE(controls().setMap("1", kHeroTwoMap));
+    ASSERT_NO_FATAL_FAILURE(joinHeroTwo());
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_TRUE(play([&] { return chapterOver(PlayerHelpManager::kFinished); }, GetParam())) << seen();
+    EXPECT_TRUE(within(kChapterEight, steps)) << seen();
+    EXPECT_EQ(stage(), 8u);
+    EXPECT_NE(Player::Instance()->getPlayerHeroList()->FindHeroInfo(2), nullptr) << "hero 2 is in service";
+
+    // Every kind of finger the steps use but the formation grid's covered its live button each time.
+    std::vector<int> uncovered;
+    for (int kind = 0; kind < kTipKinds; ++kind)
+        if (kind != TIP_FIGHT_END && kind != TIP_FORMATION_GRID && !fingerCovers[kind])
+            uncovered.push_back(kind);
+    EXPECT_TRUE(uncovered.empty()) << fmt::format("{}", fmt::join(uncovered, " "));
+    EXPECT_TRUE(strayTapsTaken.empty())
+        << "taps beside the finger moved on at " << fmt::format("{}", fmt::join(strayTapsTaken, " "));
+
+    // The next login starts nothing.
+    logInAgain();
+    frames(200);
+    EXPECT_EQ(counter(), PlayerHelpManager::kFinished);
+    EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_EQ(askedTap(), std::nullopt);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}
