@@ -284,10 +284,10 @@ TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoI
     EXPECT_EQ(stage(), 8u);
     EXPECT_NE(Player::Instance()->getPlayerHeroList()->FindHeroInfo(2), nullptr) << "hero 2 is in service";
 
-    // Every kind of finger the steps use but the formation grid's covered its live button each time.
+    // Every kind of finger the steps use covered its live button, or the grid's open place, each time.
     std::vector<int> uncovered;
     for (int kind = 0; kind < kTipKinds; ++kind)
-        if (kind != TIP_FIGHT_END && kind != TIP_FORMATION_GRID && !fingerCovers[kind])
+        if (kind != TIP_FIGHT_END && !fingerCovers[kind])
             uncovered.push_back(kind);
     EXPECT_TRUE(uncovered.empty()) << fmt::format("{}", fmt::join(uncovered, " "));
     EXPECT_TRUE(strayTapsTaken.empty())
