@@ -126,7 +126,7 @@ def gamelogo1():
 
 
 def login():
-    return [f("loginback.png", W, H, "scenes.login_back"), f("testback.png", 420, 56, "ui.parchment"),
+    return [f("loginback.png", W, H, "scenes.login_back"), f("testback.png", 420, 56, "scenes.login_field"),
             f("ok0.png", 36, 36, "ui.checkbox"), f("ok1.png", 36, 36, "scenes.ticked_box"),
             word_button("btnok.png", "OK", "vermilion")]
 

@@ -409,7 +409,7 @@ def login_back(cr, w, h):
     # the sign-in plaque under the two fields the scene lays on it (at y 362 and 242, y up)
     cr.save()
     cr.translate(50, 52)
-    ui.panel(cr, w - 100, 318)
+    ui.panel(cr, w - 100, 318, corners=False)
     cr.restore()
     cr.save()
     cr.translate(w / 2 - 110, 28)
@@ -417,7 +417,18 @@ def login_back(cr, w, h):
     cr.restore()
     for y, word in ((362, "Account"), (242, "Password")):
         paint.text(cr, word, 132, h - y, 22, GOLD, max_w=104)
-    paint.text(cr, "Remember me", 206, h - 154, 18, SILK, max_w=140)
+    paint.text(cr, "Remember me", 196, h - 154, 18, SILK, max_w=140)
+
+
+def login_field(cr, w, h):
+    """A sign-in field: a dark inset with a bronze rim, under the scene's white typing."""
+    paint.rounded(cr, 1.5, 1.5, w - 3, h - 3, 8)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, 0.06, 0.04, 0.03)
+    g.add_color_stop_rgb(1, 0.16, 0.11, 0.08)
+    cr.set_source(g)
+    cr.fill_preserve()
+    paint.bronze_stroke(cr, w, h, 0, 0, 2.5)
 
 
 def ticked_box(cr, w, h):
