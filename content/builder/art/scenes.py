@@ -547,8 +547,8 @@ def status_panel(cr, w, h):
     """The player's status at the top left: a level disc and two bar grooves on lacquer."""
     paint.notched(cr, 2, 2, w - 4, h - 4, 12)
     g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0, 0.25, 0.07, 0.05, 0.95)
-    g.add_color_stop_rgba(1, 0.10, 0.03, 0.02, 0.95)
+    g.add_color_stop_rgb(0, 0.25, 0.07, 0.05)
+    g.add_color_stop_rgb(1, 0.10, 0.03, 0.02)
     cr.set_source(g)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 2.5)
@@ -612,14 +612,18 @@ def chevron(cr, w, h):
 
 
 def npc_list(cr, w, h, rows):
-    paint.rounded(cr, 2, 2, w - 4, h - 4, 10)
-    cr.set_source_rgba(0.10, 0.04, 0.03, 0.9)
+    """The opponents' list under the status panel. Its lower rim shows under the panel while the
+    list is hidden, so the body ends short of the right edge, clear of the account button beside
+    the panel; the rows' last figure stands at x 416."""
+    bw = w - 28
+    paint.rounded(cr, 2, 2, bw - 4, h - 4, 10)
+    cr.set_source_rgba(0.10, 0.04, 0.03, 0.95)
     cr.fill_preserve()
-    paint.bronze_stroke(cr, 0, 0, w, h, 2)
+    paint.bronze_stroke(cr, 0, 0, bw, h, 2)
     for i in range(1, rows):
         y = h - (9 + 50 * i)
         cr.move_to(14, y)
-        cr.line_to(w - 14, y)
+        cr.line_to(bw - 14, y)
         cr.set_source_rgba(*BRONZE, 0.5)
         cr.set_line_width(1)
         cr.stroke()
