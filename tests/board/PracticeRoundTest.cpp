@@ -84,6 +84,11 @@ protected:
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
         ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value() && board().isQuiet(); }));
         session->frames(40);
+        // Past the tutorial the announcement board greets the player; it is closed before the play.
+        if (isOpen(UITYPE_GONGGAO)) {
+            ASSERT_TRUE(tapImage("btnclose.png"));
+            session->frames(10);
+        }
     }
     /// A road tile and a facing from which a walk of one ends on `tile`.
     std::optional<std::pair<int, int>> oneStepBefore(int tile) {
