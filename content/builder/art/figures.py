@@ -1,9 +1,11 @@
 """Figures: big-headed and outlined, put together from parts (face, beard, headgear, robe, weapon,
 colours) chosen from the hero's id, so that no two heroes look alike."""
+import functools
 import math
 import random
 
 import cairo
+import numpy
 
 from . import icons, paint
 from .paint import BRONZE, BRONZE_LIGHT, GOLD, INK, JADE, VERMILION
@@ -770,7 +772,54 @@ def monster(cr, w, h, kind=0, frame=1):
 
 
 def soldier(cr, w, h, troop, frame):
-    """A soldier of a hero's troop, facing left: foot, bow or horse; four frames of a march."""
+    """A soldier of a hero's troop, facing left: foot, bow or horse; four frames of a march. All four
+    frames of a troop share one scale about the soldier's feet, the largest that keeps every frame
+    inside the picture."""
+    cx, ground = w * 0.45, h - 5
+    fit = _soldier_fit(w, h, troop)
+    cr.save()
+    cr.translate(cx, ground)
+    cr.scale(fit, fit)
+    cr.translate(-cx, -ground)
+    _soldier(cr, w, h, troop, frame)
+    cr.restore()
+
+
+def _painted_bounds(draw, w, h, pad=120, scale=2):
+    """The box, in design units, of what `draw` paints with any opacity."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, (w + 2 * pad) * scale, (h + 2 * pad) * scale)
+    cr = cairo.Context(surface)
+    cr.scale(scale, scale)
+    cr.translate(pad, pad)
+    draw(cr)
+    surface.flush()
+    stride = surface.get_stride()
+    alpha = numpy.frombuffer(surface.get_data(), numpy.uint8).reshape(-1, stride)[:, 3::4]
+    rows, cols = numpy.nonzero(alpha[:, : (w + 2 * pad) * scale] > 8)
+    if rows.size == 0:
+        return 0, 0, w, h
+    return (cols.min() / scale - pad, rows.min() / scale - pad, (cols.max() + 1) / scale - pad,
+            (rows.max() + 1) / scale - pad)
+
+
+@functools.lru_cache(maxsize=None)
+def _soldier_fit(w, h, troop, margin=1.5):
+    cx, ground = w * 0.45, h - 5
+    fit = 1.0
+    for frame in range(1, 5):
+        x0, y0, x1, y1 = _painted_bounds(lambda cr: _soldier(cr, w, h, troop, frame), w, h)
+        if y0 < margin:
+            fit = min(fit, (ground - margin) / (ground - y0))
+        if x0 < margin:
+            fit = min(fit, (cx - margin) / (cx - x0))
+        if x1 > w - margin:
+            fit = min(fit, (w - margin - cx) / (x1 - cx))
+        if y1 > h:
+            fit = min(fit, (h - ground) / (y1 - ground))
+    return fit
+
+
+def _soldier(cr, w, h, troop, frame):
     phase = (frame - 1) * math.pi / 2
     bob = abs(math.sin(phase)) * 2
     look = Look({"foot": 11, "bow": 22, "horse": 33}.get(troop, 11), 0, 1)
@@ -779,7 +828,7 @@ def soldier(cr, w, h, troop, frame):
     look.robe2 = paint.shade(look.robe, -0.3)
     look.beard, look.cape, look.armour = "none", False, troop != "bow"
     ground = h - 5
-    cx = w * 0.45
+    cx = w * (0.5 if troop == "horse" else 0.45)
     paint.ellipse(cr, cx, ground, w * 0.32, 5)
     cr.set_source_rgba(0, 0, 0, 0.3)
     cr.fill()
@@ -801,13 +850,13 @@ def soldier(cr, w, h, troop, frame):
         fill_lit(cr, (0.55, 0.34, 0.18), cx - 50, ground - 62, cx - 26, ground - 36, 0.25)
         outline(cr, 2)
         r = 13
-        top = ground - 68 - bob
+        top = ground - 56 - bob
         body(cr, look, cx, top, 28, 22)
         head(cr, look, cx, top - r * 0.6, r)
         cr.save()
         cr.translate(cx - 16, top + 14)
-        cr.rotate(-1.1 + math.sin(phase) * 0.05)
-        weapon(cr, "spear", 50, look.metal)
+        cr.rotate(-0.35 + math.sin(phase) * 0.05)
+        weapon(cr, "spear", 36, look.metal)
         cr.restore()
         return
     r = 15
@@ -824,6 +873,6 @@ def soldier(cr, w, h, troop, frame):
         cr.rotate(-0.1)
         weapon(cr, "bow", 40, look.metal)
     else:
-        cr.rotate(-0.5)
-        weapon(cr, "spear", 52, look.metal)
+        cr.rotate(-0.3)
+        weapon(cr, "spear", 42, look.metal)
     cr.restore()
