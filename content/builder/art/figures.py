@@ -5,7 +5,6 @@ import math
 import random
 
 import cairo
-import numpy
 
 from . import icons, paint
 from .paint import BRONZE, BRONZE_LIGHT, GOLD, INK, JADE, VERMILION
@@ -707,8 +706,8 @@ def guide(cr, w, h):
     r = 46
     body(cr, look, cx, 92 + r * 0.6, 130, h - 4 - (92 + r * 0.6))
     cr.save()
-    cr.translate(cx + 58, 150)
-    weapon(cr, "fan", 80, BRONZE)
+    cr.translate(cx + 50, 150)
+    weapon(cr, "fan", 70, BRONZE)
     cr.restore()
     head(cr, look, cx, 92, r, expression=1)
 
@@ -737,7 +736,15 @@ def doctor(cr, w, h):
 
 
 def monster(cr, w, h, kind=0, frame=1):
-    """A monster on the board: a bandit band's banner-bearer; kinds 'other25' and 'other26' animate."""
+    """A monster on the board: a bandit band's banner-bearer; kinds 'other25' and 'other26' animate.
+    The still one is drawn smaller about its feet where its horns would leave the picture."""
+    if kind != 0:
+        return _monster(cr, w, h, kind, frame)
+    fit = paint.fit_about(paint.painted_bounds(lambda c: _monster(c, w, h), w, h), w, h, w / 2, h - 6)
+    paint.scaled_about(cr, fit, w / 2, h - 6, lambda c: _monster(c, w, h))
+
+
+def _monster(cr, w, h, kind=0, frame=1):
     seed = {0: 3100, "other25": 3200, "other26": 3300}.get(kind, 3100)
     look = Look(seed, 3, 1)
     look.headgear = {0: "horned", "other25": "hood", "other26": "helmet"}.get(kind, "horned")
@@ -776,47 +783,14 @@ def soldier(cr, w, h, troop, frame):
     frames of a troop share one scale about the soldier's feet, the largest that keeps every frame
     inside the picture."""
     cx, ground = w * 0.45, h - 5
-    fit = _soldier_fit(w, h, troop)
-    cr.save()
-    cr.translate(cx, ground)
-    cr.scale(fit, fit)
-    cr.translate(-cx, -ground)
-    _soldier(cr, w, h, troop, frame)
-    cr.restore()
-
-
-def _painted_bounds(draw, w, h, pad=120, scale=2):
-    """The box, in design units, of what `draw` paints with any opacity."""
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, (w + 2 * pad) * scale, (h + 2 * pad) * scale)
-    cr = cairo.Context(surface)
-    cr.scale(scale, scale)
-    cr.translate(pad, pad)
-    draw(cr)
-    surface.flush()
-    stride = surface.get_stride()
-    alpha = numpy.frombuffer(surface.get_data(), numpy.uint8).reshape(-1, stride)[:, 3::4]
-    rows, cols = numpy.nonzero(alpha[:, : (w + 2 * pad) * scale] > 8)
-    if rows.size == 0:
-        return 0, 0, w, h
-    return (cols.min() / scale - pad, rows.min() / scale - pad, (cols.max() + 1) / scale - pad,
-            (rows.max() + 1) / scale - pad)
+    paint.scaled_about(cr, _soldier_fit(w, h, troop), cx, ground, lambda c: _soldier(c, w, h, troop, frame))
 
 
 @functools.lru_cache(maxsize=None)
-def _soldier_fit(w, h, troop, margin=1.5):
+def _soldier_fit(w, h, troop):
     cx, ground = w * 0.45, h - 5
-    fit = 1.0
-    for frame in range(1, 5):
-        x0, y0, x1, y1 = _painted_bounds(lambda cr: _soldier(cr, w, h, troop, frame), w, h)
-        if y0 < margin:
-            fit = min(fit, (ground - margin) / (ground - y0))
-        if x0 < margin:
-            fit = min(fit, (cx - margin) / (cx - x0))
-        if x1 > w - margin:
-            fit = min(fit, (w - margin - cx) / (x1 - cx))
-        if y1 > h:
-            fit = min(fit, (h - ground) / (y1 - ground))
-    return fit
+    return min(paint.fit_about(paint.painted_bounds(lambda cr: _soldier(cr, w, h, troop, frame), w, h), w, h, cx,
+                               ground) for frame in range(1, 5))
 
 
 def _soldier(cr, w, h, troop, frame):
