@@ -126,7 +126,7 @@ def gamelogo1():
 
 
 def login():
-    return [f("loginback.png", W, H, "scenes.login_back"), f("testback.png", 420, 56, "ui.parchment"),
+    return [f("loginback.png", W, H, "scenes.login_back"), f("testback.png", 420, 56, "scenes.login_field"),
             f("ok0.png", 36, 36, "ui.checkbox"), f("ok1.png", 36, 36, "scenes.ticked_box"),
             word_button("btnok.png", "OK", "vermilion")]
 
@@ -228,8 +228,9 @@ def systemui():
             f("btnshop.png", 76, 88, "ui.round_button", glyph="shop", caption="Shop", colour="gold"),
             f("ICON-zc1.png", 76, 88, "ui.round_button", glyph="coins", caption="Fortune", colour="gold"),
             f("ICON-lb1.png", 76, 88, "ui.round_button", glyph="present", caption="Gifts", colour="gold"),
-            f("btnVadla.png", 76, 88, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
-            f("btnPelmmenu.png", 76, 88, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
+            # the account button stands 35 above the bottom of a 100-high strip at the top of the screen
+            f("btnVadla.png", 64, 64, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
+            f("btnPelmmenu.png", 64, 64, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
             f("btnmenu.png", 80, 80, "ui.round_button", glyph="hamburger-menu", colour="vermilion"),
             f("gonggao1.png", 60, 60, "ui.round_button", glyph="scroll-unfurled", colour="indigo"),
             f("biaoji.png", 26, 26, "scenes.warning_mark"),
@@ -386,9 +387,10 @@ def fight1():
 def battle():
     out = [f("battlenameback.png", 150, 30, "ui.banner_plate"),
             f("battletitleback.png", 420, 60, "ui.banner_plate"),
-            # a ribbon above the result page's summary (whose top is at y 273 on a victory, 297 on a
-            # defeat, while the ribbon's centre is at 340), crowned by the title at (358, 80) on it
-            f("fightresultback.png", 716, 86, "scenes.result_ribbon"),
+            # the result page centres it at y 340 and its title at (358, 80) on it: the ribbon runs
+            # across the middle, clear of the summary under it (whose top is at y 273 on a victory,
+            # 297 on a defeat)
+            f("fightresultback.png", 716, 160, "scenes.result_ribbon"),
             f("fightwin.png", 260, 64, "scenes.result_title", won=True),
             f("fightfail.png", 260, 64, "scenes.result_title", won=False),
             f("dropitembackback.png", 230, 250, "ui.panel", colour=(0.12, 0.07, 0.06)),
