@@ -272,7 +272,7 @@ def publicback():
     for name, colour in (("pinzhi_bai.png", (0.92, 0.92, 0.90)), ("pinzhi_lv.png", (0.30, 0.78, 0.35)),
                          ("pinzhi_lan.png", (0.25, 0.50, 0.95)), ("pinzhi_huang.png", (0.95, 0.82, 0.20)),
                          ("pinzhi_cheng.png", (0.98, 0.52, 0.12))):
-        out.append(f(name, 92, 92, "ui.frame_square", colour=colour, width=5))
+        out.append(f(name, 92, 92, "ui.frame_square", colour=colour, width=5, backed=True))
     out += [f("cardBack_0.png", 184, 226, "ui.card_back", kind=0),
             f("cardBack_1.png", 180, 222, "ui.card_back", kind=1),
             f("cardBack_2.png", 180, 222, "ui.card_back", kind=2),
