@@ -273,7 +273,7 @@ def publicback():
     for name, colour in (("pinzhi_bai.png", (0.92, 0.92, 0.90)), ("pinzhi_lv.png", (0.30, 0.78, 0.35)),
                          ("pinzhi_lan.png", (0.25, 0.50, 0.95)), ("pinzhi_huang.png", (0.95, 0.82, 0.20)),
                          ("pinzhi_cheng.png", (0.98, 0.52, 0.12))):
-        out.append(f(name, 92, 92, "ui.frame_square", colour=colour, width=5))
+        out.append(f(name, 92, 92, "ui.frame_square", colour=colour, width=5, backed=True))
     out += [f("cardBack_0.png", 184, 226, "ui.card_back", kind=0),
             f("cardBack_1.png", 180, 222, "ui.card_back", kind=1),
             f("cardBack_2.png", 180, 222, "ui.card_back", kind=2),
@@ -298,9 +298,9 @@ def publicback():
             f("qianghuaTextBack.png", 380, 140, "ui.panel", colour=(0.10, 0.06, 0.06)),
             f("battlepageback.png", 150, 60, "ui.banner_plate", colour=(0.11, 0.07, 0.06)),
             f("levysurplus.png", 260, 40, "ui.parchment", caption=("Levies left", 110)),
-            f("whitesubject.png", 640, 64, "ui.header_bar"),
-            f("rankingback.png", 70, 44, "scenes.rank_plate"),
-            f("rankingwinvalueback.png", 100, 40, "ui.value_back"),
+            f("whitesubject.png", 640, 54, "ui.header_bar"),
+            f("rankingback.png", 76, 30, "scenes.rank_plate"),
+            f("rankingwinvalueback.png", 96, 28, "ui.value_back"),
             f("rankingline.png", 600, 6, "scenes.divider"),
             f("systeminfoback.png", 540, 54, "ui.banner_plate"),
             f("systemmusic.png", 120, 36, "ui.tag", word="Music"),

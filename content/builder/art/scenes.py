@@ -680,7 +680,15 @@ def formation_dot(cr, w, h, lit):
 
 
 def rank_plate(cr, w, h):
-    paint.star(cr, w / 2, h / 2, min(w, h) / 2 - 2, 8, 0.75, 0)
+    """A lacquer plaque pointed at both ends, wide enough for a rank of several figures."""
+    tip = h / 2 - 1
+    cr.move_to(1, h / 2)
+    cr.line_to(1 + tip, 1)
+    cr.line_to(w - 1 - tip, 1)
+    cr.line_to(w - 1, h / 2)
+    cr.line_to(w - 1 - tip, h - 1)
+    cr.line_to(1 + tip, h - 1)
+    cr.close_path()
     paint.lit_fill(cr, (0.55, 0.12, 0.08), 0, 0, w, h, 0.3)
     cr.fill_preserve()
     cr.set_source_rgb(*GOLD)

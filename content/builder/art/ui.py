@@ -462,8 +462,13 @@ def square_bar(cr, w, h, colour):
     cr.fill()
 
 
-def frame_square(cr, w, h, colour, width=4, glow=False, radius=8):
-    """A square frame (quality frames, selection marks); the middle stays clear."""
+def frame_square(cr, w, h, colour, width=4, glow=False, radius=8, backed=False):
+    """A square frame (quality frames, selection marks); the middle stays clear, or, when `backed`, dark,
+    so that an icon set in it hides whatever the place showed while it was empty."""
+    if backed:
+        paint.rounded(cr, width, width, w - 2 * width, h - 2 * width, radius)
+        cr.set_source_rgb(*paint.shade((0.16, 0.10, 0.08), -0.3))
+        cr.fill()
     if glow:
         for k in range(4, 0, -1):
             paint.rounded(cr, width, width, w - 2 * width, h - 2 * width, radius)
