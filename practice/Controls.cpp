@@ -229,7 +229,7 @@ std::string Controls::command(std::string_view line) {
         return joined;
     };
     const auto answer = [](bool done) { return std::string(done ? "ok" : "error: no such player or value"); };
-    const std::string usage = "error: unknown command '" + std::string(line) + "'";
+    std::string usage = "error: unknown command '" + std::string(line) + "'";
     if (words.empty())
         return usage;
     const std::string& verb = words[0];

@@ -124,7 +124,8 @@ void addTitle(engine::Node& parent, std::string_view title) {
 // --- Tabs
 // ---------------------------------------------------------------------------------------------------
 
-TabRow::TabRow(engine::Node& parent, std::vector<Tab> tabs, std::function<void(int)> onChoose, int priority)
+TabRow::TabRow(engine::Node& parent, std::vector<Tab> tabs, const std::function<void(int)>& onChoose,
+               int priority)
     : looks(std::move(tabs)) {
     for (size_t index = 0; index < looks.size(); ++index) {
         const int number = static_cast<int>(index);

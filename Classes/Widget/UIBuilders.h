@@ -92,7 +92,8 @@ public:
         engine::Point at;
     };
     TabRow() = default;
-    TabRow(engine::Node& parent, std::vector<Tab> tabs, std::function<void(int)> onChoose, int priority);
+    TabRow(engine::Node& parent, std::vector<Tab> tabs, const std::function<void(int)>& onChoose,
+           int priority);
 
     void select(int index);
     int selected() const { return chosen; }
