@@ -110,6 +110,8 @@ fs::path baseFolder(const std::function<const char*(const char*)>& environment, 
 std::variant<HostOptions, CommandLineExit> parseCommandLine(const ProgramInfo& program, int argc,
                                                             const char* const* argv) {
     CLI::App app{program.summary, program.name};
+    if (!program.footer.empty())
+        app.footer(program.footer);
     std::string size = fmt::format("{}x{}", program.defaultSize.width, program.defaultSize.height);
     std::string server;
     HostOptions options;

@@ -45,6 +45,8 @@ struct ProgramInfo {
     engine::Size defaultSize;
     bool takesSeed = false;
     std::vector<ProgramFlag> flags;
+    /// Printed after the options in the help.
+    std::string footer;
 };
 
 /// A command line that runs nothing: the help (code 0, for the standard output) or one line that says

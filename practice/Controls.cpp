@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -16,6 +17,13 @@ namespace practice {
 namespace {
 
 using protocol::BaseProperty;
+
+constexpr std::string_view kServerName = "Practice";
+// The states name the list's "serverstate%d" texts.
+constexpr uint8_t kServerOpen = 0;
+constexpr uint8_t kServerClosed = 3;
+/// As many as a list reply has room for, with names of any length.
+constexpr int kMostListedServers = 50;
 
 struct BaseName {
     std::string_view name;
@@ -342,6 +350,29 @@ std::string Controls::command(std::string_view line) {
             return usage;
         return answer(giveItem(words[1], *item, *count));
     }
+    if (verb == "servers" && words.size() >= 2) {
+        const auto count = numberIn<int>(words[1]);
+        std::vector<int16_t> closed;
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            const auto id = numberIn<int16_t>(words[i]);
+            if (!id)
+                return usage;
+            closed.push_back(*id);
+        }
+        if (!count)
+            return usage;
+        return listServers(*count, closed) ? "ok" : "error: no such server";
+    }
+    if (verb == "record" && words.size() == 1) {
+        recordRequests();
+        return "ok";
+    }
+    if (verb == "requests" && words.size() == 1) {
+        std::string ids;
+        for (protocol::MsgId id : seen)
+            ids += fmt::format("{}{:#06x}", ids.empty() ? "" : " ", static_cast<uint16_t>(id));
+        return ids;
+    }
     if (verb == "drop" && words.size() == 2)
         return answer(dropLink(words[1]));
     if ((verb == "push" || verb == "push-raw") && words.size() >= 3) {
@@ -351,6 +382,34 @@ std::string Controls::command(std::string_view line) {
         return answer(verb == "push" ? pushFrame(words[1], *bytes) : pushRaw(words[1], *bytes));
     }
     return usage;
+}
+
+bool ListedServer::closed() const {
+    return state == kServerClosed;
+}
+
+Controls::Controls(Server& server) : server(server) {
+    listServers(1, {});
+}
+
+bool Controls::listServers(int count, const std::vector<int16_t>& closed) {
+    if (count < 1 || count > kMostListedServers)
+        return false;
+    for (int16_t id : closed)
+        if (id < 1 || id > count)
+            return false;
+    listed.clear();
+    for (int16_t id = 1; id <= count; ++id) {
+        const bool shut = std::ranges::find(closed, id) != closed.end();
+        listed.push_back({id, id == 1 ? std::string(kServerName) : fmt::format("{} {}", kServerName, id),
+                          shut ? kServerClosed : kServerOpen});
+    }
+    return true;
+}
+
+const ListedServer* Controls::listedServer(int16_t id) const {
+    const auto found = std::ranges::find(listed, id, &ListedServer::id);
+    return found == listed.end() ? nullptr : &*found;
 }
 
 std::optional<Refusal> refusalNamed(std::string_view name) {

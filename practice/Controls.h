@@ -21,6 +21,9 @@
 //     arrive thief|general           a wanderer comes at the end of the next round
 //     state WHO CAMP KIND TURNS      a card state on a pawn of the player's board, pushed at once
 //     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
+//     servers COUNT [CLOSED...]      the login server lists that many servers, those numbered closed
+//     record                         keep the id of every request from now on
+//     requests                       the ids kept, in order of arrival
 //
 // WHO is an account's number or name; ID a message id such as 0x4211.
 
@@ -39,9 +42,18 @@ namespace practice {
 
 class Server;
 
+/// A game server as the login server lists it. Every open one leads to this server's one world.
+struct ListedServer {
+    int16_t id;
+    std::string name;
+    uint8_t state;
+
+    bool closed() const;
+};
+
 class Controls {
 public:
-    explicit Controls(Server& server) : server(server) {}
+    explicit Controls(Server& server);
 
     // A player's values; an online player's client is told at once.
     bool setBase(std::string_view who, protocol::BaseProperty property, int32_t value);
@@ -73,6 +85,13 @@ public:
     /// A wanderer of that kind (its number as the rules keep it) arrives at the end of the next round.
     void forceArrival(uint8_t kind) { arrival = kind; }
     std::optional<uint8_t> takeForcedArrival() { return std::exchange(arrival, std::nullopt); }
+
+    /// The login server lists `count` servers, numbered from 1; those in `closed` refuse to be chosen.
+    /// False, and nothing changes, for no server or a closed number that is not listed.
+    bool listServers(int count, const std::vector<int16_t>& closed);
+    const std::vector<ListedServer>& servers() const { return listed; }
+    /// The listed server of that number, if any.
+    const ListedServer* listedServer(int16_t id) const;
 
     bool dropLink(std::string_view who);
     bool pushFrame(std::string_view who, protocol::Bytes body);
@@ -114,6 +133,7 @@ private:
     std::optional<uint8_t> arrival;
     bool recording = false;
     std::vector<protocol::MsgId> seen;
+    std::vector<ListedServer> listed;
 };
 
 } // namespace practice

@@ -6,18 +6,26 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace practice {
 
 namespace {
 
 using namespace protocol;
 
-constexpr int16_t kServerId = 1;
-constexpr std::string_view kServerName = "Practice";
-constexpr uint8_t kServerOpen = 0; // the "serverstate0" text
 /// The platform number of the second platform's login, which names none.
 constexpr uint32_t kPelmPlatform = 0;
 constexpr std::size_t kIssuedPasswordBytes = 6;
+
+/// The listed server a player may go to; nothing for one that is not listed or is closed.
+const ListedServer* openServer(Context& context, int32_t id) {
+    if (id < std::numeric_limits<int16_t>::min() || id > std::numeric_limits<int16_t>::max())
+        return nullptr;
+    const ListedServer* listed = context.server.controls().listedServer(static_cast<int16_t>(id));
+    return listed && !listed->closed() ? listed : nullptr;
+}
 
 void loggedIn(Context& context, uint32_t accountId) {
     context.session().accountId = accountId;
@@ -29,8 +37,15 @@ void loggedIn(Context& context, uint32_t accountId) {
 
 void addLoginRules(Handlers& handlers) {
     handlers.on<Client2WorldGetServerList>(Where::AnyLink, [](Context& context, const auto&) {
-        World2ClientGetServerListResult reply{ResultCode::Success, 1, kServerId, {}};
-        reply.servers.push_back({kServerId, std::string(kServerName), kServerOpen});
+        const std::vector<ListedServer>& listed = context.server.controls().servers();
+        // The list proposes the first server that is open.
+        const auto open = std::ranges::find_if(listed, [](const ListedServer& one) { return !one.closed(); });
+        World2ClientGetServerListResult reply{ResultCode::Success,
+                                              static_cast<int16_t>(listed.size()),
+                                              open == listed.end() ? listed.front().id : open->id,
+                                              {}};
+        for (const ListedServer& one : listed)
+            reply.servers.push_back({one.id, one.name, one.state});
         context.send(reply);
     });
 
@@ -79,16 +94,17 @@ void addLoginRules(Handlers& handlers) {
     handlers.on<Client2WorldSelServer>(Where::LoginLink, [](Context& context, const auto& request) {
         if (!context.session().accountId)
             return context.refuse(Refusal::BadAccount);
-        if (request.serverId != kServerId)
+        // The client reads this refusal as a closed server.
+        if (!openServer(context, request.serverId))
             return context.refuse(Refusal::BadRequest);
-        World2ClientSelServerResult reply{ResultCode::Success, kServerId, context.server.address(),
+        World2ClientSelServerResult reply{ResultCode::Success, request.serverId, context.server.address(),
                                           context.server.gamePort(),
                                           context.server.issueGateKey(context.accountId())};
         context.send(reply);
     });
 
     handlers.on<Client2WorldChangeServer>(Where::Player, [](Context& context, const auto& request) {
-        if (request.serverId != kServerId)
+        if (!openServer(context, request.serverId))
             return context.refuse(Refusal::BadRequest);
         World2ClientChangeServerResult reply{ResultCode::Success, {}, context.server.gamePort(), {}};
         reply.ip.assignTerminated(context.server.address());

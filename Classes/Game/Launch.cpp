@@ -117,6 +117,17 @@ ToolAnswer refusal(std::string text) {
     return {false, std::move(text)};
 }
 
+/// A plain line as a JSON string.
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 std::optional<int> numberIn(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -166,8 +177,13 @@ void installGameCommands() {
     installToolCommand("server", [](std::string_view line) {
         if (!practiceHost())
             return refusal("the game runs on another server");
+        // A control answers "ok", an error, or what was asked for.
         const std::string answer = practiceHost()->practice().controls().command(line);
-        return answer == "ok" ? jsonAnswer("true") : refusal(answer);
+        if (answer == "ok")
+            return jsonAnswer("true");
+        if (answer.starts_with("error"))
+            return refusal(answer);
+        return jsonAnswer(jsonString(answer));
     });
 }
 

@@ -22,6 +22,7 @@
 #include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/SysUILayer/SysGoLayer.h"
+#include "Widget/ExitMenu.h"
 #include "Widget/MessageHoverLayer.h"
 #include "Widget/UIBuilders.h"
 #include "engine/audio/Audio.h"
@@ -190,6 +191,68 @@ TEST_F(FightOnBoard, ARefusedAttackShowsItsTextEndsTheMoveAndTheDiceRollsAgain) 
     tapButton(*dice->getButtonPoint());
     frames(2);
     EXPECT_EQ(countOf(requests(), MsgId::PlayerMove), 1);
+}
+
+TEST_F(FightOnBoard, TheBattleListTakesTapsAgainHoweverItsLaunchPageWent) {
+    // Where the list's exit and first point stand, and the launch page's close and start buttons.
+    constexpr engine::Point kListExit{723, 451}, kFirstPoint{110, 310};
+    constexpr engine::Point kLaunchClose{752, 426}, kLaunchStart{652, 100};
+    UIManager& ui = *UIManager::Instance();
+    const auto backKey = std::make_shared<KeyBack>();
+    engine::Director::shared().keypad().add(backKey);
+    const auto tap = [this](engine::Point at) {
+        engine::Director::shared().touches().tap(at);
+        frames(5);
+    };
+    struct Route {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Route routes[] = {
+        {"closed", [&] { tap(kLaunchClose); }},
+        {"the quit box over it, kept",
+         [&] {
+             engine::Director::shared().keypad().back();
+             frames(40);
+             ExitMenu* box = nullptr;
+             for (const auto& child : board->scene()->children())
+                 box = box ? box : dynamic_cast<ExitMenu*>(child.get());
+             ASSERT_NE(box, nullptr);
+             tapButton(*box->closeButton());
+             frames(5);
+             ASSERT_FALSE(ExitMenu::isShown());
+             tap(kLaunchClose);
+         }},
+        {"attack refused",
+         [&] {
+             tap(kLaunchStart);
+             send(answer(kRefused));
+             frames(5);
+         }},
+        {"fought",
+         [&] {
+             tap(kLaunchStart);
+             send(answer(protocol::ResultCode::Success));
+             ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 20));
+             tapButton(*ui.layer<FightLayer>(UITYPE_FIGHT)->getEndButton());
+             ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
+             tapButton(*ui.layer<FightEnd>(UITYPE_FIGHT_END)->getOkBtn());
+         }},
+    };
+    for (const Route& route : routes) {
+        ui.createUI(UITYPE_FIGHT_BATTLE, board->scene());
+        tap(kFirstPoint);
+        ASSERT_TRUE(open(UITYPE_FIGHT_PVE_TRIGGER)) << route.name;
+        tap(kListExit); // under the launch page the list takes nothing
+        EXPECT_TRUE(open(UITYPE_FIGHT_BATTLE)) << route.name;
+        route.leave();
+        ASSERT_FALSE(open(UITYPE_FIGHT_PVE_TRIGGER)) << route.name;
+        ASSERT_FALSE(open(UITYPE_FIGHT_END)) << route.name;
+        tap(kListExit);
+        EXPECT_FALSE(open(UITYPE_FIGHT_BATTLE)) << route.name << ": the list's exit takes no tap";
+    }
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0) << "a fight from the list ends no move";
+    engine::Director::shared().keypad().remove(backKey.get());
 }
 
 TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnce) {

@@ -31,8 +31,8 @@ ProgramRun run(const std::string& arguments) {
     TempFolder folder;
     const fs::path out = folder.path() / "out.txt";
     const fs::path err = folder.path() / "err.txt";
-    const std::string command =
-        fmt::format("'{}' {} >'{}' 2>'{}'", RESOLVE_FIGHT_PROGRAM, arguments, out.string(), err.string());
+    const std::string command = fmt::format("cd '{}' && '{}' {} >'{}' 2>'{}'", folder.path().string(),
+                                            RESOLVE_FIGHT_PROGRAM, arguments, out.string(), err.string());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::readFile(out).value_or(""),
             engine::readFile(err).value_or("")};
@@ -60,6 +60,10 @@ TEST(ResolvePackedFights, PrintsTheTutorialsFightsAsTheGameResolvesThem) {
         const std::string expected = resolvedInGame(reports);
         EXPECT_THAT(expected, testing::StartsWith("0 ")) << "a fight with actions: " << file;
         EXPECT_EQ(printed.out, expected) << file;
+        // Without a table folder, from any working folder, the program reads the pack it was built with.
+        const ProgramRun bare = run(fmt::format("'{}'", file));
+        EXPECT_EQ(bare.status, 0) << bare.err;
+        EXPECT_EQ(bare.out, expected) << file;
     }
 }
 

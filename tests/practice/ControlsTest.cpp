@@ -2,6 +2,8 @@
 
 #include "practice/PracticeFixture.h"
 
+#include <set>
+
 using namespace protocol;
 
 class Controls : public PracticeFixture {};
@@ -67,4 +69,42 @@ TEST_F(Controls, PushAFrameAndDropTheLink) {
     EXPECT_EQ(game->expect<Gate2ClientKickRepeat>().flag, 0);
     EXPECT_EQ(server->controls().command("drop kai"), "ok");
     EXPECT_TRUE(game->closedByServer());
+}
+
+TEST_F(Controls, ListSeveralServersOfWhichTheClosedOnesCannotBeChosen) {
+    start("127.71.4.4");
+    auto login = loginLink();
+    Client2WorldAccontLogin own;
+    own.account.assign("una");
+    own.password.assign("reed");
+    ASSERT_EQ(login->ask<World2ClientLoginResult>(own).result, ResultCode::Success);
+
+    for (std::string_view wrong : {"servers 0", "servers 3 4", "servers 3 x"})
+        EXPECT_NE(server->controls().command(wrong), "ok") << wrong;
+    EXPECT_EQ(server->controls().command("servers 5 1 3"), "ok");
+    const auto list = login->ask<World2ClientGetServerListResult>(Client2WorldGetServerList{});
+    ASSERT_EQ(list.serverCount, 5);
+    ASSERT_EQ(list.servers.size(), 5u);
+    EXPECT_EQ(list.lastServerId, 2) << "the first open one is proposed";
+    std::set<std::string> names;
+    for (const Msg_ServerListInfo& listed : list.servers)
+        names.insert(listed.name);
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(list.servers[0].state, list.servers[2].state);
+    EXPECT_NE(list.servers[0].state, list.servers[1].state);
+
+    for (int32_t closed : {1, 3, 6, 70000})
+        EXPECT_EQ(
+            static_cast<int>(login->ask<World2ClientSelServerResult>(Client2WorldSelServer{closed}).result),
+            2200)
+            << closed;
+    const auto open = login->ask<World2ClientSelServerResult>(Client2WorldSelServer{5});
+    ASSERT_EQ(open.result, ResultCode::Success);
+    EXPECT_EQ(open.serverId, 5);
+    EXPECT_EQ(open.port, server->gamePort()) << "every open server is this one world";
+
+    EXPECT_EQ(server->controls().command("record"), "ok");
+    login->ask<World2ClientGetServerListResult>(Client2WorldGetServerList{});
+    login->ask<World2ClientSelServerResult>(Client2WorldSelServer{2});
+    EXPECT_EQ(server->controls().command("requests"), "0x4201 0x4205");
 }

@@ -15,12 +15,16 @@
 #include "Scene/Entry/LoadingMapScene.h"
 #include "Scene/Entry/LoginScene.h"
 #include "Scene/Entry/LogoScene.h"
+#include "Scene/Entry/MainMenuScene.h"
 #include "Widget/ExitMenu.h"
+#include "Widget/ExtViews.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "practice/PlayerState.h"
+#include "practice/Store.h"
 
 #include <set>
 
@@ -29,24 +33,11 @@ using testing::Not;
 
 namespace {
 
-/// What the receivers log as the chain goes, in the order of 4.103's requests.
-const std::vector<std::string_view> kChainLog{
-    "---Player Login Ok",  "---Select Server OK", "---link Gate Server OK",   "---Get PlayerInfo",
-    "Load Role OK",        "---Load Heros Ok",    "---Load Laidoff Heros Ok", "---Load ItemInfo Ok",
-    "---Load ItemInfo Ok", "---Load ItemInfo Ok", "---Load Server Time Ok",   "---Load QueueInfo Ok",
-};
-
-/// Whether the lines appear in the log in this order.
-bool inOrder(std::string_view log, const std::vector<std::string_view>& lines) {
-    std::size_t from = 0;
-    for (std::string_view line : lines) {
-        from = log.find(line, from);
-        if (from == std::string_view::npos)
-            return false;
-        from += line.size();
-    }
-    return true;
-}
+/// The requests of the road from the platform login to the end of the loading chain, in their order:
+/// the login, the list, the choice, the gate, then each reply's handler asking for the next part.
+constexpr std::string_view kChainRequests = "0x4241 0x4201 0x4205 0x4206 0x4207 0x421f 0x4214 0x4215 "
+                                            "0x421b 0x421a 0x421a 0x421a 0x4229 0x422a 0x4218 0x422f 0x4235";
+constexpr std::string_view kTakenName = "Cao Cao";
 
 std::string serverCommand(std::string_view line) {
     const ToolCommand* server = findToolCommand("server");
@@ -57,6 +48,35 @@ std::string serverCommand(std::string_view line) {
 
 class LoginRoad : public ShellFixture {
 protected:
+    /// Another player of the practice server, named already, before the game starts it.
+    void addNamedRival(std::string_view name) {
+        std::string error;
+        auto store = practice::Store::open(data.path() / "saves" / "practice", error);
+        ASSERT_TRUE(store) << error;
+        uint32_t account = 0;
+        ASSERT_EQ(store->ownAccount("rival", "reed", account), practice::Store::Login::Accepted);
+        practice::PlayerState rival = practice::newPlayer(account, 0);
+        rival.base.name = std::string(name);
+        ASSERT_TRUE(store->savePlayer(account, rival));
+    }
+
+    /// Types over whatever the creation page's name box holds.
+    void typeName(std::string_view text) {
+        engine::EditBox& name = *game().getCreateScene()->nameBox();
+        name.beginEditing();
+        while (!name.text().empty())
+            engine::Director::shared().textInput().deleteBackward();
+        ASSERT_TRUE(session->type(text));
+        name.endEditing();
+    }
+
+    /// Taps the row of the server list at that index, which must be on screen.
+    void tapServerRow(int index) {
+        engine::TableViewCell* row = game().getMainMenuScene()->table()->cellAtIndex(index);
+        ASSERT_TRUE(row) << "row " << index;
+        session->tap(row->toWorldSpace(MainMenuScene::kRowSize.center()));
+    }
+
     /// From the launch to the server list, then in with the enter button.
     void enterFirstServer() {
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
@@ -81,12 +101,14 @@ protected:
 };
 
 TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
+    addNamedRival(kTakenName);
     launch({1280, 720});
     EXPECT_EQ(engine::Director::shared().designSize(), (engine::Size{800, 450}));
+    EXPECT_EQ(serverCommand("record"), "true");
     enterFirstServer();
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
     EXPECT_EQ(GameData::Instance()->winSize, (engine::Size{800, 450}));
-    EXPECT_TRUE(inOrder(logged, kChainLog)) << logged;
+    EXPECT_EQ(serverCommand("requests"), fmt::format("\"{}\"", kChainRequests));
     EXPECT_TRUE(runUntil([&] { return game().getLogoScene()->getScene() == nullptr; }, 40))
         << "the engine released the logo's scene";
 
@@ -108,7 +130,8 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
         }
     }
 
-    EXPECT_EQ(serverCommand("refuse 0x4237 2102"), "true");
+    // The other player's name first, typed over the random one.
+    typeName(kTakenName);
     ASSERT_TRUE(tapImage("btngo1.png"));
     EXPECT_TRUE(isOpen(UITYPE_CONNECT_BLANK));
     const std::string taken = ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(2102)->text;
@@ -116,13 +139,7 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
     EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK)) << "a refused name may be typed again at once";
     EXPECT_EQ(state(), GameMain::GAMESTATE_CREATE);
 
-    // Another name, typed over the random one.
-    engine::EditBox& name = *creation.nameBox();
-    name.beginEditing();
-    while (!name.text().empty())
-        engine::Director::shared().textInput().deleteBackward();
-    ASSERT_TRUE(session->type("Zhao Yun"));
-    name.endEditing();
+    typeName("Zhao Yun");
     ASSERT_TRUE(tapImage("btngo1.png"));
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOADINGMAP));
     EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().name, "Zhao Yun");
@@ -134,18 +151,36 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
     EXPECT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP, 20));
 }
 
-TEST_F(LoginRoad, AClosedServerSaysSoAndTheNextTryGoesIn) {
+TEST_F(LoginRoad, OfFiveServersADragSelectsNothingAClosedOneSaysSoAndAnotherGoesInAtOnce) {
     launch({800, 480});
     EXPECT_EQ(engine::Director::shared().designSize(), (engine::Size{800, 480}));
+    EXPECT_EQ(serverCommand("servers 5 4"), "true");
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
-    EXPECT_EQ(serverCommand("refuse 0x4205 2200"), "true");
-    enterFirstServer();
+    ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
+    EXPECT_TRUE(showsText(uiText("serverstate3"))) << "the closed server says so in its row";
+
+    MainMenuScene& list = *game().getMainMenuScene();
+    EXPECT_EQ(list.selectedRow(), 0) << "the server the list proposes";
+    ExtTableView& table = *list.table();
+    const engine::Point start = table.contentOffset();
+    const engine::Point middle = table.toWorldSpace(table.viewSize().center());
+    session->drag(middle, middle + engine::Point{0, 60});
+    session->frames(40);
+    EXPECT_NE(table.contentOffset(), start) << "five rows scroll";
+    EXPECT_EQ(list.selectedRow(), 0) << "a drag selects nothing";
+
+    tapServerRow(3);
+    EXPECT_EQ(list.selectedRow(), 3);
+    ASSERT_TRUE(tapImage("btngotogame1.png"));
     ASSERT_TRUE(runUntil([&] { return showsText(uiText("serverclose")); }));
     EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK)) << "nothing else would free the screen";
     EXPECT_EQ(state(), GameMain::GAMESTATE_MAINMENU);
 
+    tapServerRow(4);
+    EXPECT_EQ(list.selectedRow(), 4);
     ASSERT_TRUE(tapImage("btngotogame1.png"));
     EXPECT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+    EXPECT_EQ(GameData::Instance()->serverId, 5);
 }
 
 TEST_F(LoginRoad, ALostLinkReconnectsAndGetsBackIn) {

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr uint32_t kShortRunFrames = 30000;
-constexpr uint32_t kDefaultSeed = 2;
+/// A seed whose play once left the battle list open with nothing known to close it.
+constexpr uint32_t kDefaultSeed = 20261229;
 /// Frames of random input before the player tries to get back to the dice.
 constexpr int kBurstFrames = 600;
 /// Around a quit button no tap lands: ending the program is not what is tested here.

@@ -24,9 +24,11 @@ public:
     static constexpr int kRecoveryFrames = 3000;
     /// The exit boxes' quit buttons, which end the program.
     static constexpr std::array<std::string_view, 2> kQuitButtons{"btn_qd.png", "btn_tc.png"};
-    /// What a player taps to close what stands in the way: close, OK, reconnect, cancel, a guide's tap.
-    static constexpr std::array<std::string_view, 6> kClosers{
-        "btnclose.png", "btn2Ok.png", "btnok.png", "btn_lj.png", "btn2Cancel.png", "other38_1.png"};
+    /// What a player taps to close what stands in the way: close, OK, reconnect, cancel, a guide's tap,
+    /// the battle list's exit.
+    static constexpr std::array<std::string_view, 7> kClosers{
+        "btnclose.png",   "btn2Ok.png",    "btnok.png",     "btn_lj.png",
+        "btn2Cancel.png", "other38_1.png", "battleexit.png"};
 
     static uint32_t fromEnvironment(const char* name, uint32_t fallback) {
         const char* set = std::getenv(name);

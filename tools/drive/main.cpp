@@ -11,12 +11,34 @@
 #include <iostream>
 #include <string>
 
+namespace {
+
+constexpr const char* kCommands =
+    R"(Commands, one a line on the standard input; points are design units from the lower left:
+  frames N                 let N frames of 25 ms pass
+  tap X Y                  touch and let go at a point
+  drag X1 Y1 X2 Y2         touch, move and let go
+  type TEXT                enter text into the focused field
+  back                     the back key
+  look                     the state, open UITYPEs, visible texts and pictures, and what the pack lacked
+  shot FILE.png            save the screen
+  open UITYPE              open a dialog or page on the running scene
+  enter GAMESTATE          change the game state
+  server LINE              a test control of the practice server inside the game:
+    set WHO gold|money|exp|renown|troops|heropoints|level V   set WHO info KEY V
+    set WHO stage|map V      set WHO tile INDEX [FACING]      roll FACE...
+    refuse ID [CODE [TIMES]] delay ID MS [TIMES]              swallow ID [TIMES]
+    cards always|sometimes   pace MS   arrive thief|general   state WHO CAMP KIND TURNS
+    give WHO ITEM [COUNT]    drop WHO  push WHO HEX           push-raw WHO HEX
+Each answer is one JSON line: {"ok":true}, an answer object, or {"error":"..."}. End of input exits.)";
+
+} // namespace
+
 int main(int argc, char** argv) {
     const desktop::ProgramInfo program{
-        "drive",
-        "Runs the game without a window: one command a line in, one JSON answer a line out.",
-        {800, 480},
-        true};
+        "drive",    "Runs the game without a window: one command a line in, one JSON answer a line out.",
+        {800, 480}, true,
+        {},         kCommands};
     const auto parsed = desktop::parseCommandLine(program, argc, argv);
     if (const auto* exit = std::get_if<desktop::CommandLineExit>(&parsed)) {
         std::fputs((exit->text + '\n').c_str(), exit->code == 0 ? stdout : stderr);

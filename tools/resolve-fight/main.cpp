@@ -1,10 +1,12 @@
 // Resolves every fight of a fight-report file with the game's own tables and rules, and prints what
 // happens: a line an event, "tick position type value value2 special", then "lost A B", the hit points
-// each side lost. Logs go to the standard error stream only.
+// each side lost. Logs go to the standard error stream only. Without a table folder the hero table comes
+// from the pack built with this program, and a report name that is no file is looked up there as well.
 
 #include "Config/FightReportFile.h"
 #include "Config/HeroInfoManager.h"
 #include "Fight/Rules/FightManager.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr int kFailed = 1;
 constexpr std::string_view kHeroTable = "HeroInfo.csv";
+constexpr std::string_view kPackTables = "client/csv";
 
 // The loaders read packaged files; an absolute path is read as it stands, whatever the working folder.
 bool findFile(const fs::path& path, std::string& absolute) {
@@ -28,6 +31,20 @@ bool findFile(const fs::path& path, std::string& absolute) {
         return true;
     engine::logError("cannot read {}", path.string());
     return false;
+}
+
+fs::path packTables() {
+    return engine::packRoot() / "res" / kPackTables;
+}
+
+/// A report given by its bare name may be one of the pack's own.
+fs::path reportPath(const std::string& name) {
+    std::error_code error;
+    if (fs::is_regular_file(name, error))
+        return name;
+    if (const fs::path packed = packTables() / name; fs::is_regular_file(packed, error))
+        return packed;
+    return name;
 }
 
 void print(const FightResolution& resolution) {
@@ -40,20 +57,29 @@ void print(const FightResolution& resolution) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Resolves every fight of a fight-report file and prints its events."};
-    std::string tableDir;
-    std::string reportFile;
-    app.add_option("TABLE_DIR", tableDir, "Folder that holds HeroInfo.csv")->required();
-    app.add_option("REPORT_CSV", reportFile, "Fight-report file, one report a row")->required();
+    CLI::App app{"Resolves every fight of a fight-report file and prints its events.", "resolve-fight"};
+    std::string first;
+    std::string second;
+    app.add_option("TABLE_DIR", first, "Folder that holds HeroInfo.csv (default: the pack's tables)");
+    app.add_option("REPORT_CSV", second,
+                   "Fight-report file, one report a row; a bare name is also looked for among the pack's "
+                   "tables");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
-
+    if (first.empty()) {
+        engine::logError("resolve-fight needs a fight-report file (see resolve-fight --help)");
+        return kFailed;
+    }
+    // With one argument it is the report.
+    const bool tablesGiven = !second.empty();
+    const fs::path tableDir = tablesGiven ? fs::path(first) : packTables();
+    const std::string reportName = tablesGiven ? second : first;
     std::string heroTable;
     std::string reports;
-    if (!findFile(fs::path(tableDir) / kHeroTable, heroTable) || !findFile(reportFile, reports))
+    if (!findFile(tableDir / kHeroTable, heroTable) || !findFile(reportPath(reportName), reports))
         return kFailed;
     HeroInfoManager::Instance()->Load(heroTable);
     for (protocol::Msg_FightReportInfo& report : loadFightReports(reports))

@@ -188,3 +188,62 @@ TEST_F(Equipment, APieceIsBoughtWornWithItsChangesStrengthenedTakenOffAndSold) {
     stage.frames(2);
     EXPECT_EQ(stage.ui().getMessageBoxLayer(), nullptr);
 }
+
+TEST_F(Equipment, StrengtheningAsksForTheGoldFirstAndForTheMoneyOfASureSuccessAfter) {
+    constexpr int32_t kStaff = 1001;
+    enter("127.71.21.2", "lan", {"set {} gold 200", "set {} money 0", "give {} 1001 1"});
+    stage.ui().createUI(UITYPE_QIANGHUA_LIST, stage.scene.get());
+    stage.frames(1);
+    auto* forge = stage.ui().layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);
+    ASSERT_NE(forge, nullptr);
+    const int unwornRow = Player::Instance()->getPlayerHeroList()->getHeroListNum();
+    ASSERT_TRUE(tapRow(*forge, unwornRow, false));
+    ASSERT_EQ(forge->viewMode(), ItemNewQiangHuaListLayer::VIEW_UNWORN);
+    const int64_t guid =
+        Player::Instance()->getPlayerItemList()->FindItemByBaseID(ItemPacketType::Equipment, kStaff)->guid;
+    const std::string name = ItemInfoManager::Instance()->FindItemInfo(kStaff)->name;
+    EXPECT_TRUE(stage.shows(*forge, formatText("%s Lv:%d", name, 0)));
+    engine::Button* strengthen = forge->getbtn(ItemNewQiangHuaListLayer::BUTTON_STRENGTHEN);
+
+    // The first level costs more gold than the player has.
+    size_t before = sentCount();
+    ASSERT_TRUE(stage.tap(strengthen));
+    stage.frames(6);
+    EXPECT_EQ(sentCount(), before) << "too little gold";
+    EXPECT_TRUE(stage.shows(*stage.scene, uiText("nogold")));
+
+    ASSERT_EQ(server->controls().command("set lan gold 5000"), "ok");
+    ASSERT_TRUE(stage.until([] { return Player::Instance()->getPlayerBaseInfo().gold == 5000; }));
+    ASSERT_TRUE(stage.tap(strengthen));
+    ASSERT_TRUE(untilSent(MsgId::ConsoItem, 1));
+    ASSERT_TRUE(stage.until([&] { return piece(guid)->level == 1; }));
+    stage.frames(2);
+    EXPECT_TRUE(stage.shows(*forge, formatText("%s Lv:%d", name, 1)));
+
+    // A sure success costs what the next level's rate lacks of a hundred, in money the player lacks.
+    ASSERT_TRUE(stage.tap(forge->getbtn(ItemNewQiangHuaListLayer::BUTTON_MONEY)));
+    ASSERT_TRUE(forge->moneyMode());
+    const int32_t price = forge->moneyPrice();
+    ASSERT_GT(price, 0);
+    before = sentCount();
+    ASSERT_TRUE(stage.tap(strengthen));
+    stage.frames(6);
+    EXPECT_EQ(sentCount(), before) << "too little money";
+    EXPECT_EQ(stage.ui().getMessageBoxLayer(), nullptr);
+    EXPECT_TRUE(stage.shows(*stage.scene, uiText("nomoney")));
+
+    ASSERT_EQ(server->controls().command(fmt::format("set lan money {}", price)), "ok");
+    ASSERT_TRUE(stage.until([&] { return Player::Instance()->getPlayerBaseInfo().money == price; }));
+    ASSERT_TRUE(stage.tap(strengthen));
+    stage.frames(2);
+    MessageBoxLayer* box = stage.ui().getMessageBoxLayer();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), textOf("qianghuamoney", price));
+    EXPECT_EQ(sentCount(), before) << "only the box's OK sends";
+    ASSERT_TRUE(stage.tap(box->okButton()));
+    ASSERT_TRUE(untilSent(MsgId::ConsoItem, 2));
+    ASSERT_TRUE(stage.until([&] { return piece(guid)->level == 2; }));
+    EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().money, 0);
+    stage.frames(2);
+    EXPECT_TRUE(stage.shows(*forge, formatText("%s Lv:%d", name, 2)));
+}

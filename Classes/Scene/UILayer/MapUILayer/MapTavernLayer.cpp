@@ -96,9 +96,9 @@ FigureFrame addFigureFrame(engine::Node& parent, engine::Point at, std::string_v
     made.figure = addSprite(*made.frame, figure, {size.width / 2, size.height / 2 + 24}, kPortraitFrameDepth);
     engine::Sprite* back = addSprite(*made.frame, "infobackup.png", {size.width / 2, 24}, kNameBackDepth);
     back->setScale(kNameBackScale.x, kNameBackScale.y);
-    // A long name shrinks to its plate rather than run over the frame.
+    // A long name shrinks to one line on its plate, as the plate is drawn, rather than run over the frame.
     const engine::Size plate{back->contentSize().width * kNameBackScale.x - kNamePlateEnds,
-                             back->contentSize().height};
+                             back->contentSize().height * kNameBackScale.y};
     made.name = addTextBox(*made.frame, name, back->position(), plate, FONT_SIZE_24, engine::HAlign::Center,
                            engine::VAlign::Center, engine::kWhite, kNameDepth);
     return made;

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using protocol::ItemPacketType;
 
 namespace {
@@ -28,6 +30,8 @@ constexpr int kArrowDepth = 5;
 constexpr int kNameDepth = 5;
 constexpr float kNameSize = 32;
 constexpr float kNameInset = 10;
+/// A box this many times the font size high holds one line.
+constexpr float kOneLineShare = 1.5f;
 constexpr float kButtonOverlap = 4;
 constexpr float kChangeGap = 2;
 constexpr float kArrowLift = 10;
@@ -116,9 +120,12 @@ void SelectEquitLayer::fillRow(engine::TableViewCell& cell, int row) {
     place->setPosition(place->contentSize().width / 2, kRowMiddle);
     button->setPosition(place->contentSize().width + button->contentSize().width / 2 - kButtonOverlap,
                         kRowMiddle);
-    addLabel(cell, item->name,
-             {button->position().x - button->contentSize().width / 2 + kNameInset, kRowMiddle}, kNameSize,
-             engine::kWhite, kNameDepth)
+    // A long name shrinks to one line on the row's button, within the list, rather than run past them.
+    const float nameX = button->position().x - button->contentSize().width / 2 + kNameInset;
+    const float nameEnd =
+        std::min(button->position().x + button->contentSize().width / 2, kRowCell.width) - kNameInset;
+    addTextBox(cell, item->name, {nameX, kRowMiddle}, {nameEnd - nameX, kNameSize * kOneLineShare}, kNameSize,
+               engine::HAlign::Left, engine::VAlign::Center, engine::kWhite, kNameDepth)
         ->setAnchor(engine::anchors::kLeft);
     addQualityFrame(*place, item->quality);
     auto* icon = addSprite(cell, itemIconFrame(*item), place->position());

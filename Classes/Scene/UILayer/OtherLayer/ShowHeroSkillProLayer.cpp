@@ -39,6 +39,10 @@ constexpr engine::Point kNameCaptionAt{70, 32};
 constexpr engine::Point kTextCaptionAt{300, 32};
 
 constexpr engine::Point kNameBackAt{60, 30};
+/// What the name back's pointed ends take from its width.
+constexpr float kNameBackEnds = 16;
+/// A box this many times the font size high holds one line.
+constexpr float kOneLine = 1.3f;
 constexpr float kTextGap = 15;
 constexpr float kTextMargin = 20;
 
@@ -109,7 +113,9 @@ void ShowHeroSkillProLayer::fillSkillRow(engine::Node& cell, int row) {
     const auto& [name, text] = skillList[static_cast<size_t>(row)];
     engine::Sprite* nameBack = addSprite(cell, "skillNameBack.png", kNameBackAt);
     const engine::Size backSize = nameBack->contentSize();
-    addTextBox(*nameBack, name, backSize.center(), backSize, FONT_SIZE_24, engine::HAlign::Center);
+    // A long name shrinks to one line between the back's pointed ends rather than run over them.
+    addTextBox(*nameBack, name, backSize.center(), {backSize.width - kNameBackEnds, FONT_SIZE_24 * kOneLine},
+               FONT_SIZE_24, engine::HAlign::Center);
     const engine::Size textBox{kSkillCell.width - backSize.width - kTextMargin, kSkillCell.height};
     addTextBox(cell, text, {backSize.width + kTextGap + textBox.width / 2, kSkillCell.height / 2}, textBox,
                FONT_SIZE_18);
