@@ -159,9 +159,9 @@ engine::Button* TabRow::button(int index) const {
     return buttons[static_cast<size_t>(index)].lock().get();
 }
 
-TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs, std::function<void(int)> onChoose,
-                 int priority) {
-    return TabRow(parent, std::move(tabs), std::move(onChoose), priority);
+TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs,
+                 const std::function<void(int)>& onChoose, int priority) {
+    return TabRow(parent, std::move(tabs), onChoose, priority);
 }
 
 // --- Lists
