@@ -31,6 +31,7 @@ enum class Do {
     Close,        // close: tapped only when no earlier rule applies
     Roll,         // the dice: when nothing is open but the heads-up display
     Fight,        // a battle point on the battle list, when a fight is wanted
+    Wait,         // nothing is tapped while the picture shows
 };
 
 struct Rule {
@@ -50,6 +51,8 @@ constexpr std::string_view kBattleIcon = "battleicon1.png";
 constexpr Rule kPolicy[] = {
     {kFinger, Do::FollowFinger},
     {"other38_1.png", Do::Tap},
+    // A speech that goes by itself: taps while it shows keep it up.
+    {"sysMesBoxBackNew.png", Do::Wait},
     // The login road.
     {"btngotogame1.png", Do::Tap},
     {"btngo1.png", Do::Tap},
@@ -73,6 +76,7 @@ constexpr Rule kPolicy[] = {
     {"btnclose.png", Do::Close},
     {"battleexit.png", Do::Close},
     {"btn2Cancel.png", Do::Close},
+
     {kDice, Do::Roll},
 };
 
@@ -154,6 +158,7 @@ public:
                 if (!guided && tappedOnce.insert(std::string(rule.picture)).second)
                     return remember({std::string(rule.picture), at});
                 break;
+            case Do::Wait: return std::nullopt;
             case Do::Fight:
                 if (!guided && fightPending && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER)) {
                     fightPending = false;
