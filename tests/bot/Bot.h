@@ -129,6 +129,7 @@ public:
         if (pages != lastPages) {
             tappedOnce.clear();
             lastPages = pages;
+            rollsSincePage = 0;
         }
         // While the tutorial holds the screen it is followed and nothing else is touched.
         const bool guided = view.isOpen(UITYPE_GAME_NO_TOUCH) || view.isOpen(UITYPE_BUTTON_TIP) ||
@@ -175,6 +176,7 @@ public:
                 if (auto errand = drawerErrand(view))
                     return remember(*errand);
                 ++rolls;
+                ++rollsSincePage;
                 return remember({std::string(rule.picture), at});
             }
         }
@@ -198,6 +200,8 @@ public:
     /// Every kind of page that was ever open.
     const std::set<UITYPE>& pagesOpened() const { return opened; }
     int rollsMade() const { return rolls; }
+    /// Dice taps since a page last opened or closed: a board that answers opens one every few rolls.
+    int rollsWithoutAPage() const { return rollsSincePage; }
 
     /// The last taps, oldest first, for a failure's message.
     std::string lastTaps() const {
@@ -279,13 +283,23 @@ private:
                     break;
                 }
         }
-        if (!wanted || triedAtRoll == rolls)
-            return std::nullopt;
         const auto inView = [&](std::string_view picture) {
             const auto shown = view.image(picture);
-            return shown && shown->y >= 0 && shown->y <= kScreenHeight ? shown : std::nullopt;
+            return shown && shown->x >= 0 && shown->x <= kScreenWidth && shown->y >= 0 &&
+                           shown->y <= kScreenHeight
+                       ? shown
+                       : std::nullopt;
         };
         const auto menu = view.image(kMenu);
+        const bool drawerOpen = std::ranges::any_of(
+            kDrawer, [&](const DrawerEntry& entry) { return inView(entry.picture).has_value(); });
+        if (!wanted || triedAtRoll == rolls) {
+            // Nothing more to visit: the drawer goes shut, as a player leaves the board clear.
+            if (!drawerOpen || !menu)
+                return std::nullopt;
+            waitLooks = kSlideLooks;
+            return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
+        }
         if (const auto entry = inView(*wanted)) {
             if (*wanted == kBattleList) {
                 fightWanted = false;
@@ -295,8 +309,6 @@ private:
         }
         if (!menu)
             return std::nullopt;
-        const bool drawerOpen = std::ranges::any_of(
-            kDrawer, [&](const DrawerEntry& entry) { return inView(entry.picture).has_value(); });
         if (drawerOpen || menuTapped) {
             // Open, and what is wanted is not in it yet: closed again until the next roll.
             triedAtRoll = rolls;
@@ -323,6 +335,7 @@ private:
 
     /// Looks to wait while the drawer slides.
     static constexpr int kSlideLooks = 12;
+    static constexpr int kScreenWidth = 800;
     static constexpr int kScreenHeight = 480;
     int waitLooks = 0;
     int triedAtRoll = -1;
@@ -335,6 +348,7 @@ private:
     bool fightPending = false;
     int fights = 0;
     int rolls = 0;
+    int rollsSincePage = 0;
 };
 
 } // namespace bot

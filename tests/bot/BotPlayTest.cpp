@@ -9,6 +9,7 @@
 
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Scene/Board/GameMapScene.h"
 #include "engine/base/Random.h"
 
 #include <fmt/format.h>
@@ -31,9 +32,13 @@ constexpr uint32_t kTutorialDone = 8;
 /// The same tap this many times in a row: the bot is stuck.
 constexpr int kStuck = 300;
 /// Wall-clock seconds the run may take before it stops and says where it stands.
-constexpr uint32_t kSecondsAllowed = 200;
+constexpr uint32_t kSecondsAllowed = 90;
 constexpr long kTraceFrames = 40000;
 constexpr long kShotFrames = 400;
+/// The end of the game's log that a failure shows.
+constexpr size_t kLogShown = 2000;
+/// Dice taps without any page coming or going, after which the board has stopped answering.
+constexpr int kRollsWithoutAPage = 400;
 /// Rolls between two visits to the battle list.
 constexpr int kRollsPerFight = 6;
 /// Game time the bot may take per map, in frames (a frame is 25 ms of the game's clock).
@@ -80,6 +85,10 @@ protected:
         std::string text = fmt::format(
             "seed {} map {} stage {} rolls {} frames {}\nlast taps: {}\nopen:", seed,
             GameData::Instance()->mapId, stage(), player.rollsMade(), framesPlayed, player.lastTaps());
+        if (!engine::Director::shared().touches().isEnabled())
+            text += " (touches off)";
+        if (GameMapScene* board = GameMapScene::board())
+            text += fmt::format(" (acting camp {}, walking {})", board->actingCamp, board->pawnWalking);
         for (UITYPE kind : UIManager::Instance()->openKinds())
             text += fmt::format(" {}", static_cast<int>(kind));
         text += "\nimages:";
@@ -88,6 +97,7 @@ protected:
         text += "\ntexts:";
         for (const std::string& line : session->look().texts)
             text += " [" + line + "]";
+        text += "\nlog: " + logged.substr(logged.size() > kLogShown ? logged.size() - kLogShown : 0);
         return text;
     }
 
@@ -122,6 +132,7 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
                                    [&](const bot::DrawerEntry& entry) { return seen(entry.page); });
     };
     while (!done() && framesPlayed < limit && player.repeats() < kStuck &&
+           player.rollsWithoutAPage() < kRollsWithoutAPage &&
            std::chrono::steady_clock::now() - started < budget) {
         step();
         if (trace && (GameData::Instance()->mapId != mapShown || framesPlayed % kTraceFrames == 0)) {
@@ -138,6 +149,8 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     std::cout << fmt::format("seed {}: played to map {} in {:.1f} s, {} frames, {} rolls; pages {}\n", seed,
                              GameData::Instance()->mapId, seconds, framesPlayed, player.rollsMade(),
                              fmt::join(pages, " "));
+    EXPECT_LT(player.rollsWithoutAPage(), kRollsWithoutAPage) << "the dice stopped answering\n" << story();
+    EXPECT_LT(player.repeats(), kStuck) << "the same tap changed nothing\n" << story();
     for (int map = kFirstMap + 1; map <= lastMap + 1; ++map)
         EXPECT_TRUE(mapsReached.contains(map)) << "map " << map << " never reached\n" << story();
     if (lastMap >= 9) {
