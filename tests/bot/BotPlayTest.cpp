@@ -10,6 +10,7 @@
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/Pawn/BaseActor.h"
 #include "engine/base/Random.h"
 
 #include <fmt/format.h>
@@ -49,12 +50,12 @@ uint32_t fromEnvironment(const char* name, uint32_t fallback) {
     return set && *set ? static_cast<uint32_t>(std::strtoul(set, nullptr, 10)) : fallback;
 }
 
-/// The pages that the landings open. Building on a plot of one's own needs a second landing there, which
-/// the short run seldom brings: the long run looks for those two as well.
-constexpr UITYPE kBuildingPages[] = {UITYPE_BUY_LAND,         UITYPE_HOSPITAL,   UITYPE_PLAYGROUND,
-                                     UITYPE_TAVERN,           UITYPE_BLACKSMITH, UITYPE_BINGSHU_UP,
-                                     UITYPE_FIGHT_PVE_TRIGGER};
-constexpr UITYPE kOwnPlotPages[] = {UITYPE_BUILD, UITYPE_BUILD_UP};
+/// The pages that the landings open. Raising a building needs a third landing on one's own plot, which
+/// the short run does not always bring: the long run looks for that page as well.
+constexpr UITYPE kBuildingPages[] = {
+    UITYPE_BUY_LAND, UITYPE_BUILD,      UITYPE_HOSPITAL,   UITYPE_PLAYGROUND,
+    UITYPE_TAVERN,   UITYPE_BLACKSMITH, UITYPE_BINGSHU_UP, UITYPE_FIGHT_PVE_TRIGGER};
+constexpr UITYPE kOwnPlotPages[] = {UITYPE_BUILD_UP};
 /// The chapters of the map after the first battle map end at this stage.
 constexpr uint32_t kThirdMapChapters = 7;
 
@@ -87,8 +88,12 @@ protected:
             GameData::Instance()->mapId, stage(), player.rollsMade(), framesPlayed, player.lastTaps());
         if (!engine::Director::shared().touches().isEnabled())
             text += " (touches off)";
-        if (GameMapScene* board = GameMapScene::board())
+        if (GameMapScene* board = GameMapScene::board()) {
             text += fmt::format(" (acting camp {}, walking {})", board->actingCamp, board->pawnWalking);
+            for (const auto& pawn : board->getActors())
+                text += fmt::format(" [camp {} acting {} ended {} queue {}]", pawn->camp, pawn->isActing,
+                                    pawn->moveEndReceived, pawn->getActionQueue().size());
+        }
         for (UITYPE kind : UIManager::Instance()->openKinds())
             text += fmt::format(" {}", static_cast<int>(kind));
         text += "\nimages:";
