@@ -272,7 +272,7 @@ def publicback():
             f("listEquitIcon_Select.png", 100, 100, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
             f("sysEquitIcon.png", 100, 100, "ui.frame_square", colour=(0.30, 0.85, 0.55), width=5, glow=True),
             f("heroManager_select.png", 104, 124, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
-            f("mission_select.png", 200, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
+            f("mission_select.png", 194, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
     for name, colour in (("pinzhi_bai.png", (0.92, 0.92, 0.90)), ("pinzhi_lv.png", (0.30, 0.78, 0.35)),
                          ("pinzhi_lan.png", (0.25, 0.50, 0.95)), ("pinzhi_huang.png", (0.95, 0.82, 0.20)),
                          ("pinzhi_cheng.png", (0.98, 0.52, 0.12))):
