@@ -60,7 +60,8 @@ std::string game(const GameCommand& command) {
     if (!answer.ok)
         return error(answer.text);
     // A control that reports something (the requests kept, the player's values) says it.
-    return answer.text == "true" ? ok() : fmt::format(R"({{"answer":{}}})", answer.text);
+    return answer.text.empty() || answer.text == "true" ? ok()
+                                                        : fmt::format(R"({{"answer":{}}})", answer.text);
 }
 
 } // namespace

@@ -144,7 +144,11 @@ protected:
                 return true;
             if (state() == GameMain::GAMESTATE_CREATE)
                 serverCommand("set 1 stage 7"); // short of the announcements' tutorial end
-            for (const char* button : {"btn_lj.png", "btngotogame1.png", "btngo1.png", "btnclose.png"})
+            // The entry and the naming's go are tapped only on their own scenes, once a step.
+            const char* entry = state() == GameMain::GAMESTATE_MAINMENU ? "btngotogame1.png"
+                                : state() == GameMain::GAMESTATE_CREATE ? "btngo1.png"
+                                                                        : "btnclose.png";
+            for (const char* button : {"btn_lj.png", entry, "btnclose.png"})
                 if (tapImage(button))
                     break;
             session->frames(kStep);
