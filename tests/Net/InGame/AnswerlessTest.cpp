@@ -25,6 +25,7 @@ enum class Road {
     Land,     // a roll onto a free lot, bought
     LeaveLot, // a roll onto a free lot, left: the round follows
     Attack,   // a roll onto a city, attacked
+    Page,     // the heads-up display's buttons and a page's own, in order
 };
 
 enum class Answer { Refused, Unanswered };
@@ -44,6 +45,7 @@ struct Request {
     /// A refusal shows its text. Not for the announcements, whose reply has no result to refuse with,
     /// nor for the battle points, refused behind the loading scene, whose text dies with that scene.
     bool refusalShown = true;
+    std::array<const char*, 3> taps{}; // for a page
 };
 
 // The road's requests in the order a new player's client sends them, then those of the board.
@@ -62,6 +64,9 @@ constexpr Request kRequests[] = {
     {0x4232, Road::Land, After::RollRefused},
     {0x4232, Road::LeaveLot, After::RollRefused},
     {0x422c, Road::Attack},
+    {0x4228, Road::Page, After::Walk, true, {"btnlevy.png", "btnbelevy.png"}},
+    {0x421e, Road::Page, After::Walk, true, {"ICON-zc1.png", "btn_jb1.png", "btn2Ok.png"}},
+    {0x4240, Road::Page, After::Walk, true, {"ICON-lb1.png", "btnreceive.png"}},
 };
 // clang-format on
 
@@ -93,7 +98,7 @@ constexpr int kTapEveryFrames = 20;
 class Answerless : public InGame, public testing::WithParamInterface<Case> {
 public:
     static std::string name(const testing::TestParamInfo<Case>& info) {
-        static constexpr const char* kRoads[] = {"login", "roll", "land", "leaveLot", "attack"};
+        static constexpr const char* kRoads[] = {"login", "roll", "land", "leaveLot", "attack", "page"};
         return fmt::format("{:x}_{}_{}", info.param.request.id,
                            kRoads[static_cast<int>(info.param.request.road)],
                            info.param.answer == Answer::Refused ? "refused" : "unanswered");
@@ -196,20 +201,29 @@ protected:
     }
 
     /// From the dice, the taps that make the game send the case's request.
-    void sendByTaps(Road road) {
-        switch (road) {
+    void sendByTaps(const Request& request) {
+        switch (request.road) {
         case Road::Login: return;
         case Road::Roll: return rollByTap();
         case Road::Land:
         case Road::LeaveLot:
             rollByTap(); // one step from the start is a free lot
             ASSERT_TRUE(isOpen(UITYPE_BUY_LAND));
-            ASSERT_TRUE(tapImage(road == Road::Land ? "btn2Ok.png" : "btn2Cancel.png"));
+            ASSERT_TRUE(tapImage(request.road == Road::Land ? "btn2Ok.png" : "btn2Cancel.png"));
             return;
         case Road::Attack:
             rollByTap();
             ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << "the city's launch page";
             ASSERT_TRUE(tapImage("btnKaizhan.png"));
+            return;
+        case Road::Page:
+            for (const char* button : request.taps) {
+                if (!button)
+                    break;
+                ASSERT_TRUE(runUntil([&] { return imageAt(button).has_value(); })) << button;
+                session->frames(kSettleFrames); // as a player waits for the page to come in
+                ASSERT_TRUE(tapImage(button)) << button;
+            }
             return;
         }
     }
@@ -242,7 +256,7 @@ TEST_P(Answerless, TellsThePlayerAndLeavesThemAbleToAct) {
     }
     ASSERT_EQ(serverCommand(rule), "true");
     const std::size_t before = serverCommand("requests").size();
-    ASSERT_NO_FATAL_FAILURE(sendByTaps(test.request.road));
+    ASSERT_NO_FATAL_FAILURE(sendByTaps(test.request));
 
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         noteTold(test.answer == Answer::Refused);
