@@ -26,6 +26,8 @@ enum class Road {
     LeaveLot, // a roll onto a free lot, left: the round follows
     Attack,   // a roll onto a city, attacked
     Page,     // the heads-up display's buttons and a page's own, in order
+    Build,    // a roll onto the player's own lot, built on
+    Upgrade,  // a roll onto the player's own building, upgraded
 };
 
 enum class Answer { Refused, Unanswered };
@@ -67,6 +69,8 @@ constexpr Request kRequests[] = {
     {0x4228, Road::Page, After::Walk, true, {"btnlevy.png", "btnbelevy.png"}},
     {0x421e, Road::Page, After::Walk, true, {"ICON-zc1.png", "btn_jb1.png", "btn2Ok.png"}},
     {0x4240, Road::Page, After::Walk, true, {"ICON-lb1.png", "btnreceive.png"}},
+    {0x420e, Road::Build},
+    {0x420d, Road::Upgrade},
 };
 // clang-format on
 
@@ -88,6 +92,8 @@ constexpr uint32_t kSeed = 20261229;
 /// Reed Marsh, past the tutorial, with cities on its ring.
 constexpr int kCityMap = 3;
 constexpr int kFacings = 4;
+constexpr int kStartTile = 153;
+constexpr int kFacingTheLot = 3;
 /// The blanket's give-up (about 33 s) and the road back, in frames.
 constexpr int kRecoveryFrames = 2400;
 constexpr int kSettleFrames = 40;
@@ -98,7 +104,8 @@ constexpr int kTapEveryFrames = 20;
 class Answerless : public InGame, public testing::WithParamInterface<Case> {
 public:
     static std::string name(const testing::TestParamInfo<Case>& info) {
-        static constexpr const char* kRoads[] = {"login", "roll", "land", "leaveLot", "attack", "page"};
+        static constexpr const char* kRoads[] = {"login",  "roll", "land",  "leaveLot",
+                                                 "attack", "page", "build", "upgrade"};
         return fmt::format("{:x}_{}_{}", info.param.request.id,
                            kRoads[static_cast<int>(info.param.request.road)],
                            info.param.answer == Answer::Refused ? "refused" : "unanswered");
@@ -200,6 +207,34 @@ protected:
         session->frames(kSettleFrames);
     }
 
+    /// Back at the start, before the first lot, by a login as the game makes it.
+    void backToTheStart() {
+        ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", kStartTile, kFacingTheLot)), "true");
+        game().changeState(GameMain::GAMESTATE_LOGO);
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(playToTheDice(kRecoveryFrames));
+        session->frames(kSettleFrames);
+    }
+    /// Visits the first lot with the dice and taps the dialog's `button`.
+    void visitTheLot(const char* button) {
+        rollByTap();
+        ASSERT_TRUE(runUntil([&] { return imageAt(button).has_value(); })) << button;
+        session->frames(kSettleFrames);
+        ASSERT_TRUE(tapImage(button)) << button;
+    }
+    /// The player owns the first lot, with a building when `built`, and stands before it again.
+    void ownTheLot(bool built) {
+        ASSERT_EQ(serverCommand("set 1 gold 100000"), "true");
+        ASSERT_NO_FATAL_FAILURE(visitTheLot("btn2Ok.png"));
+        ASSERT_TRUE(playToTheDice(kRecoveryFrames));
+        ASSERT_NO_FATAL_FAILURE(backToTheStart());
+        if (built) {
+            ASSERT_NO_FATAL_FAILURE(visitTheLot("btnJianZao.png"));
+            ASSERT_TRUE(playToTheDice(kRecoveryFrames));
+            ASSERT_NO_FATAL_FAILURE(backToTheStart());
+        }
+    }
+
     /// From the dice, the taps that make the game send the case's request.
     void sendByTaps(const Request& request) {
         switch (request.road) {
@@ -216,6 +251,8 @@ protected:
             ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << "the city's launch page";
             ASSERT_TRUE(tapImage("btnKaizhan.png"));
             return;
+        case Road::Build: return visitTheLot("btnJianZao.png");
+        case Road::Upgrade: return visitTheLot("btnlevelup.png");
         case Road::Page:
             for (const char* button : request.taps) {
                 if (!button)
@@ -252,6 +289,9 @@ TEST_P(Answerless, TellsThePlayerAndLeavesThemAbleToAct) {
         session->frames(kSettleFrames); // the entry's end of action goes out as the board settles
         if (test.request.road == Road::Attack) {
             ASSERT_NO_FATAL_FAILURE(standBeforeACity());
+        }
+        if (test.request.road == Road::Build || test.request.road == Road::Upgrade) {
+            ASSERT_NO_FATAL_FAILURE(ownTheLot(test.request.road == Road::Upgrade));
         }
     }
     ASSERT_EQ(serverCommand(rule), "true");
