@@ -28,6 +28,7 @@ enum class Road {
     Page,     // the heads-up display's buttons and a page's own, in order
     Build,    // a roll onto the player's own lot, built on
     Upgrade,  // a roll onto the player's own building, upgraded
+    Landing,  // a roll onto a square whose landing asks the server
 };
 
 enum class Answer { Refused, Unanswered };
@@ -47,7 +48,8 @@ struct Request {
     /// A refusal shows its text. Not for the announcements, whose reply has no result to refuse with,
     /// nor for the battle points, refused behind the loading scene, whose text dies with that scene.
     bool refusalShown = true;
-    std::array<const char*, 3> taps{}; // for a page
+    std::array<const char*, 3> taps{};        // for a page
+    MapBlockType square = MapBlockType::City; // for a landing
 };
 
 // The road's requests in the order a new player's client sends them, then those of the board.
@@ -69,6 +71,8 @@ constexpr Request kRequests[] = {
     {0x4228, Road::Page, After::Walk, true, {"btnlevy.png", "btnbelevy.png"}},
     {0x421e, Road::Page, After::Walk, true, {"ICON-zc1.png", "btn_jb1.png", "btn2Ok.png"}},
     {0x4240, Road::Page, After::Walk, true, {"ICON-lb1.png", "btnreceive.png"}},
+    {0x4212, Road::Landing, After::Walk, true, {}, MapBlockType::Tavern},
+    {0x4213, Road::Landing, After::Walk, true, {}, MapBlockType::Blacksmith},
     {0x420e, Road::Build},
     {0x420d, Road::Upgrade},
 };
@@ -89,7 +93,7 @@ std::vector<Case> allCases() {
 
 constexpr int kRefusalCode = 2201; // "Busy", with a row of its own
 constexpr uint32_t kSeed = 20261229;
-/// Reed Marsh, past the tutorial, with cities on its ring.
+/// Reed Marsh, past the tutorial, with cities and a tavern on its ring (the first map has the smith).
 constexpr int kCityMap = 3;
 constexpr int kFacings = 4;
 constexpr int kStartTile = 153;
@@ -104,8 +108,8 @@ constexpr int kTapEveryFrames = 20;
 class Answerless : public InGame, public testing::WithParamInterface<Case> {
 public:
     static std::string name(const testing::TestParamInfo<Case>& info) {
-        static constexpr const char* kRoads[] = {"login",  "roll", "land",  "leaveLot",
-                                                 "attack", "page", "build", "upgrade"};
+        static constexpr const char* kRoads[] = {"login", "roll",  "land",    "leaveLot", "attack",
+                                                 "page",  "build", "upgrade", "landing"};
         return fmt::format("{:x}_{}_{}", info.param.request.id,
                            kRoads[static_cast<int>(info.param.request.road)],
                            info.param.answer == Answer::Refused ? "refused" : "unanswered");
@@ -184,11 +188,13 @@ protected:
         session->frames(20);
     }
 
-    /// Onto the city nearest the start of the ring, its hero lined up, by a login as the game makes it.
-    void standBeforeACity() {
+    /// One step before the first square of `kind`, the first hero lined up, by a login as the game makes
+    /// it.
+    void standBefore(MapBlockType kind) {
         int city = -1;
         for (int index = 0; index < static_cast<int>(board().getCells().size()) && city < 0; ++index)
-            if (board().cellAt(index)->kind() == MapBlockType::City && board().cellAt(index)->dataA != 0)
+            if (const outdata* cell = board().cellAt(index);
+                cell->kind() == kind && (kind != MapBlockType::City || cell->dataA != 0))
                 city = index;
         const auto before = city >= 0 ? oneStepBefore(city) : std::nullopt;
         ASSERT_TRUE(before);
@@ -251,6 +257,7 @@ protected:
             ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << "the city's launch page";
             ASSERT_TRUE(tapImage("btnKaizhan.png"));
             return;
+        case Road::Landing: return rollByTap();
         case Road::Build: return visitTheLot("btnJianZao.png");
         case Road::Upgrade: return visitTheLot("btnlevelup.png");
         case Road::Page:
@@ -282,13 +289,16 @@ TEST_P(Answerless, TellsThePlayerAndLeavesThemAbleToAct) {
         ASSERT_TRUE(runUntil([&] { return tapImage("btngotogame1.png"); }));
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
         ASSERT_EQ(serverCommand("set 1 stage 7"), "true");
-        if (test.request.road == Road::Attack) {
+        if (test.request.road == Road::Attack || test.request.square == MapBlockType::Tavern) {
             ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kCityMap)), "true");
         }
         ASSERT_TRUE(playToTheDice(kRecoveryFrames));
         session->frames(kSettleFrames); // the entry's end of action goes out as the board settles
         if (test.request.road == Road::Attack) {
-            ASSERT_NO_FATAL_FAILURE(standBeforeACity());
+            ASSERT_NO_FATAL_FAILURE(standBefore(MapBlockType::City));
+        }
+        if (test.request.road == Road::Landing) {
+            ASSERT_NO_FATAL_FAILURE(standBefore(test.request.square));
         }
         if (test.request.road == Road::Build || test.request.road == Road::Upgrade) {
             ASSERT_NO_FATAL_FAILURE(ownTheLot(test.request.road == Road::Upgrade));
