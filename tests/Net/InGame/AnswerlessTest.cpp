@@ -12,7 +12,6 @@
 #include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Widget/ExitMenu.h"
-#include "engine/base/Random.h"
 
 #include <fmt/format.h>
 
@@ -277,8 +276,7 @@ protected:
 
 TEST_P(Answerless, TellsThePlayerAndLeavesThemAbleToAct) {
     const Case& test = GetParam();
-    SCOPED_TRACE(fmt::format("seed {}", kSeed));
-    engine::pinChanceSeed(kSeed);
+    SCOPED_TRACE(fmt::format("seed {} (BANNERS_SEED repeats it)", pinSeed(kSeed)));
     launch({800, 480});
     ASSERT_EQ(serverCommand("record"), "true");
     const std::string rule = test.answer == Answer::Refused

@@ -67,6 +67,7 @@ const Cut kCuts[] = {
     {"the attack", 0x422c, Road::Fight},
 };
 
+constexpr uint32_t kSeed = 20261229;
 constexpr int kStartTile = 153;
 constexpr int kFacings = 4;
 constexpr int kStraightAhead = 3; // from the start tile to map 2's first free lot
@@ -255,6 +256,7 @@ protected:
 
 TEST_P(CutLink, ShowsTheLostLinkBoxAndLoggingInAgainAgreesWithTheServer) {
     const Cut& cut = GetParam();
+    SCOPED_TRACE(fmt::format("seed {} (BANNERS_SEED repeats it)", pinSeed(kSeed)));
     launch({800, 480});
     if (cut.road == Road::Login) {
         ASSERT_EQ(serverCommand(fmt::format("cut {:#06x}", cut.after)), "true");
