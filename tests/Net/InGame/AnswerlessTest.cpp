@@ -47,8 +47,9 @@ struct Request {
     /// A refusal shows its text. Not for the announcements, whose reply has no result to refuse with,
     /// nor for the battle points, refused behind the loading scene, whose text dies with that scene.
     bool refusalShown = true;
-    std::array<const char*, 3> taps{};        // for a page
+    std::array<const char*, 4> taps{};        // for a page
     MapBlockType square = MapBlockType::City; // for a landing
+    const char* typed = nullptr;              // for a page: typed before its last tap
 };
 
 // The road's requests in the order a new player's client sends them, then those of the board.
@@ -70,6 +71,8 @@ constexpr Request kRequests[] = {
     {0x4228, Road::Page, After::Walk, true, {"btnlevy.png", "btnbelevy.png"}},
     {0x421e, Road::Page, After::Walk, true, {"ICON-zc1.png", "btn_jb1.png", "btn2Ok.png"}},
     {0x4240, Road::Page, After::Walk, true, {"ICON-lb1.png", "btnreceive.png"}},
+    {0x420b, Road::Page, After::Walk, true,
+     {"12345679.png", "charsmallback.png", "charinputback.png", "btnfasong.png"}, MapBlockType::City, "Well met"},
     {0x4212, Road::Landing, After::Walk, true, {}, MapBlockType::Tavern},
     {0x4213, Road::Landing, After::Walk, true, {}, MapBlockType::Blacksmith},
     {0x420e, Road::Build},
@@ -263,6 +266,9 @@ protected:
             for (const char* button : request.taps) {
                 if (!button)
                     break;
+                if (request.typed && button == request.taps.back()) {
+                    ASSERT_TRUE(session->type(request.typed));
+                }
                 ASSERT_TRUE(runUntil([&] { return imageAt(button).has_value(); })) << button;
                 session->frames(kSettleFrames); // as a player waits for the page to come in
                 ASSERT_TRUE(tapImage(button)) << button;
