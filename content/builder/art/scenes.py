@@ -680,7 +680,15 @@ def formation_dot(cr, w, h, lit):
 
 
 def rank_plate(cr, w, h):
-    paint.star(cr, w / 2, h / 2, min(w, h) / 2 - 2, 8, 0.75, 0)
+    """A lacquer plaque pointed at both ends, wide enough for a rank of several figures."""
+    tip = h / 2 - 1
+    cr.move_to(1, h / 2)
+    cr.line_to(1 + tip, 1)
+    cr.line_to(w - 1 - tip, 1)
+    cr.line_to(w - 1, h / 2)
+    cr.line_to(w - 1 - tip, h - 1)
+    cr.line_to(1 + tip, h - 1)
+    cr.close_path()
     paint.lit_fill(cr, (0.55, 0.12, 0.08), 0, 0, w, h, 0.3)
     cr.fill_preserve()
     cr.set_source_rgb(*GOLD)
@@ -749,12 +757,14 @@ def slide_thumb(cr, w, h, vertical):
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
     cr.save()
-    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 90-250)
-    cr.translate(w * 0.23, h * 0.19)
-    ui.panel(cr, w * 0.54, h * 0.33)
+    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 88-252); its
+    # highlight stands 70 above the middle (down to y 214 here), so the prize is drawn in it and the
+    # title under it
+    cr.translate(w * 0.23, 89)
+    ui.panel(cr, w * 0.54, 162, inner=False)
     cr.restore()
-    icons.draw(cr, "cash", w / 2, h * 0.31, 66, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.45, 26, paint.gold_text_pattern(h * 0.45, 26))
+    icons.draw(cr, "cash", w / 2, h / 2 - 70, 58, GOLD)
+    paint.text(cr, "Wheel of Fortune", w / 2, 233, 22, paint.gold_text_pattern(233, 22))
 
 
 def drill_yard(cr, w, h):

@@ -1,11 +1,13 @@
-// The player page's hero manager and bag against the practice server, by taps.
+// The player page's hero manager, bag and settings against the practice server, by taps.
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
 
+#include "Game/GameMain.h"
 #include "Game/Player/UpdateType.h"
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
+#include "engine/controls/Switch.h"
 
 using protocol::ItemPacketType;
 using protocol::MsgId;
@@ -109,4 +111,28 @@ TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
     EXPECT_EQ(items.getUnEquitItemNum(), unwornBefore);
     EXPECT_EQ(base().gold, gold + offer.price);
     EXPECT_EQ(stage.ui().getMessageBoxLayer(), nullptr);
+}
+
+TEST_F(SystemPractice, TheSystemTabShowsTheServerAndStoresTheMoneyQuestionSwitch) {
+    enterWithAll("127.72.6.9", "settler");
+    GameData::Instance()->serverList = {{3, "Red Cliff", 1}, {4, "Long Slope", 1}};
+    GameData::Instance()->serverNum = 2;
+    GameData::Instance()->serverId = 4;
+    GameMain& game = *GameMain::Instance();
+    game.setMoneyTip(true);
+    auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
+    page.touchSelectMenuButtonAction(kFirstTabTag + 4);
+    stage.frames(1);
+    ASSERT_EQ(page.pageType(), SysPlayerLayer::PAGE_SYSTEM);
+    EXPECT_TRUE(stage.shows(page, "Long Slope"));
+    ASSERT_NE(page.moneyTipSwitch(), nullptr);
+    EXPECT_TRUE(page.moneyTipSwitch()->isOn());
+    ASSERT_TRUE(stage.tap(page.moneyTipSwitch()));
+    stage.frames(10);
+    EXPECT_FALSE(page.moneyTipSwitch()->isOn());
+    EXPECT_FALSE(game.getMoneyTip());
+    ASSERT_EQ(server->controls().command("swallow 0x4201"), "ok");
+    press(page, "btnchangeserver.png");
+    ASSERT_TRUE(untilSent(MsgId::GetServerList, 1));
+    game.setMoneyTip(true);
 }
