@@ -1,9 +1,12 @@
 #include "desktop/DesktopPlatform.h"
 
+#include "Config/UITextManager.h"
 #include "Game/Launch.h"
 #include "Game/TestJni.h"
+#include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -17,6 +20,7 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view kProvider = "desktop";
+constexpr std::string_view kNoUserCentre = "desktopNoUserCentre";
 
 /// The store's own mark for one payment. The game's order text is the same for each of a player's
 /// payments, so the store answers with the order and this mark, as a store names its own receipts.
@@ -51,7 +55,11 @@ void DesktopPlatform::logout() {
 }
 
 void DesktopPlatform::enterPlatform() {
+    // A phone's store opens its account page here; the desktop has none, and says so rather than
+    // leaving the account button without a visible answer.
     engine::logInfo("the desktop has no user centre");
+    UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, engine::Director::shared().runningScene(),
+                                       uiText(kNoUserCentre));
 }
 
 void DesktopPlatform::pay(std::string_view order, float, int count, int amount) {

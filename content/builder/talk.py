@@ -2,7 +2,8 @@
 
 The game reads three tables: sentences, groups of up to twenty sentence ids, and triggers that name
 up to seven groups. The source says only which trigger and slot a sentence belongs to; the builder
-numbers sentences and groups and lists each group's ids from the first position on.
+numbers sentences and groups and lists each group's ids from the first position on. A slot that has
+no lines of its own names the group of the trigger's first slot.
 """
 from .checks import check_placeholders
 from .csvfiles import Row
@@ -43,11 +44,12 @@ def expand(rows, problems):
         groups.append(Row(values, members[0][1].where, members[0][1].line))
     for trigger in sorted({t for t, _ in by_group}):
         values = {"id": trigger}
-        first = None
+        present = [slot for slot in range(1, SLOTS + 1) if (trigger, slot) in group_ids]
+        # A pawn's bubble reads the slot of its speaker's figure; a slot the source leaves out speaks the
+        # trigger's first lines rather than leaving that speaker's bubble empty.
         for slot in range(1, SLOTS + 1):
-            if (trigger, slot) in group_ids:
-                values[f"group{slot}"] = group_ids[(trigger, slot)]
-                first = first or by_group[(trigger, slot)][0][1]
+            values[f"group{slot}"] = group_ids[(trigger, slot if slot in present else present[0])]
+        first = by_group[(trigger, present[0])][0][1]
         triggers.append(Row(values, first.where, first.line))
     tips = by_group.get((LOADING_TIPS, 1), [])
     if len(tips) != GROUP_SIZE:

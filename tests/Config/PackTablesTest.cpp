@@ -136,6 +136,20 @@ TEST(PackTables, TheGameFindsWhatItAsksFor) {
                 << "card " << card;
         }
     }
+    // A pawn's bubble speaks the lines of its figure's slot: whichever of the four figures a player
+    // picked, no bubble of the board stands empty.
+    constexpr int kFirstBubbleLines = 3000;
+    constexpr int kLastBubbleLines = 3999;
+    constexpr int kPlayerFigures = 4;
+    const AirTalkManager& talk = *AirTalkManager::Instance();
+    for (int trigger = kFirstBubbleLines; trigger <= kLastBubbleLines; ++trigger) {
+        const auto id = static_cast<uint16_t>(trigger);
+        if (!talk.FindTalkTrigger(id))
+            continue;
+        for (int figure = 1; figure <= kPlayerFigures; ++figure)
+            EXPECT_NE(talk.pickSentence(id, figure), nullptr)
+                << "trigger " << trigger << " figure " << figure;
+    }
     engine::setAlertPresenter({});
 }
 

@@ -308,6 +308,13 @@ TEST_F(LoginRoad, TheDesktopStoreTellsThePracticeServerAndEachRechargeIsCredited
     ASSERT_TRUE(tapImage("btngo1.png"));
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
 
+    // The desktop has no account page of its own; the account button says so instead of doing nothing
+    // (the floating message waits out the tutorial's opening here).
+    game().getTestJni()->callEnterPlatform();
+    EXPECT_EQ(UIManager::Instance()->msgBoxType(), MSGBOX_HOVER_TEXT);
+    EXPECT_EQ(UIManager::Instance()->msgBoxText(), uiText("desktopNoUserCentre"));
+    EXPECT_NE(uiText("desktopNoUserCentre"), "desktopNoUserCentre") << "the pack has the text";
+
     const VipShopInfo& pack =
         *VipShopManager::Instance()->FindInfoForIndexForType(static_cast<int>(VipShopInfo::Type::YuanBao), 0);
     ASSERT_GT(pack.amount, 0);

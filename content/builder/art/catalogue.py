@@ -17,7 +17,7 @@ W, H = 800, 480
 
 # Heads-up display entries: (frame, silhouette, caption, colour)
 DRAWER = [
-    ("btnplayer.png", "crowned-heart", "Lord", "lacquer"), ("btnposition.png", "battle-gear", "Ranks", "lacquer"),
+    ("btnplayer.png", "crowned-heart", "Lord", "lacquer"), ("btnposition.png", "battle-gear", "Formation", "lacquer"),
     ("btnqianghua.png", "anvil-impact", "Forge", "lacquer"), ("army1.png", "scroll-unfurled", "Hall", "lacquer"),
     ("btnbattle.png", "crossed-swords", "Battle", "lacquer"), ("btnpvpmenu.png", "laurels-trophy", "Arena", "lacquer"),
     ("beibao1.png", "knapsack", "Bag", "lacquer"), ("mission.png", "scroll-quill", "Tasks", "lacquer"),
@@ -313,7 +313,7 @@ def publicback():
             # under the header's middle; the tags stand 32 units up, so the bar is drawn from 14 up
             f("skillTitle.png", 480, 48, "ui.header_bar", band=34),
             f("skillNameBack.png", 110, 40, "ui.banner_plate"),
-            f("vipYuanBaoBack.png", 260, 44, "ui.banner_plate"),
+            f("vipYuanBaoBack.png", 260, 44, "ui.banner_plate", captions=[("Jade", 62, 22)], caption_share=0.42),
             f("vipxiushidian.png", 24, 24, "scenes.diamond_mark"),
             f("vipEnable.png", 56, 30, "ui.tag", word="VIP", colour=(0.75, 0.50, 0.10), text_colour=(1, 1, 1)),
             f("vipDisable.png", 56, 30, "ui.tag", word="VIP", colour=(0.30, 0.28, 0.28), text_colour=(0.7, 0.7, 0.7)),

@@ -728,9 +728,9 @@ def seal(cr, w, h, word, colour=VERMILION):
     cr.restore()
 
 
-def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06), captions=()):
+def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06), captions=(), caption_share=0.26):
     """A horizontal plate for a name or a title text set by the game; `captions` (word, x, y) name the
-    numbers the game writes beside them."""
+    numbers the game writes beside them, in letters `caption_share` of the plate's height."""
     paint.notched(cr, 2, 2, w - 4, h - 4, h * 0.3)
     paint.lit_fill(cr, colour, 0, 0, 0, h, 0.25)
     cr.fill_preserve()
@@ -740,7 +740,8 @@ def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06), captions=()):
     cr.set_line_width(1)
     cr.stroke()
     for word, x, y in captions:
-        paint.text(cr, word, x, y, h * 0.26, paint.gold_text_pattern(y, h * 0.26), max_w=w * 0.4)
+        size = h * caption_share
+        paint.text(cr, word, x, y, size, paint.gold_text_pattern(y, size), max_w=w * 0.4)
 
 
 def header_bar(cr, w, h, band=None):

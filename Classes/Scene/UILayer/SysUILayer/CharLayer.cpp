@@ -29,6 +29,7 @@ constexpr engine::Point kPopupParked{-500, -500};
 constexpr engine::Size kTextArea{642, 220};
 constexpr engine::Point kTextAreaAt{80, 150};
 constexpr engine::Size kInputBox{380, 50};
+constexpr std::string_view kInputBack = "charback.png";
 constexpr engine::Color kInputColour{255, 0, 0};
 constexpr int kInputCharacters = 28;
 constexpr int kInputPriority = -129;
@@ -89,7 +90,8 @@ bool CharLayer::init() {
         *channelPopup, "charsi.png", {76, 50}, [this] { touchChangeSiAction(); }, kControlPriority);
     channelImage = addSprite(*this, "changeworld.png", {135, 86});
 
-    auto box = engine::EditBox::create(kInputBox, "charback.png");
+    // The input's back is the picture file of that name, not the window's frame that shares it.
+    auto box = engine::EditBox::create(kInputBox, engine::Sprite::fromFile(kInputBack)->frame());
     box->setFont(kLabelFont, FONT_SIZE_24);
     box->setFontColor(kInputColour);
     box->setPlaceholder("");
