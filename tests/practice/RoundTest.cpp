@@ -272,7 +272,7 @@ TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRoun
     constexpr uint8_t kTurns = 3;
     constexpr uint32_t kMovePoints = 19;
     constexpr uint8_t kRemoved = 2;
-    start("127.71.3.6");
+    start("127.71.3.8");
     uint32_t account = 0;
     auto game = enterGame("pia", "reed", &account);
     game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
