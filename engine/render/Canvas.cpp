@@ -184,6 +184,7 @@ std::unique_ptr<Canvas> Canvas::createSoftware(Size pixels) {
         return nullptr;
     }
     backend->ownsRenderer = true;
+    backend->keepsPicture = true;
     backend->link->software = true;
     backend->pixels = {width, height};
     return std::make_unique<Canvas>(std::move(backend));
@@ -255,6 +256,7 @@ void Canvas::clear(Color color) {
     SDL_SetRenderDrawColor(impl->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(impl->renderer);
     impl->drawn = 0;
+    impl->lastFrameShown = false;
     if (!impl->clips.empty()) {
         const SDL_Rect clip = sdlRect(impl->clips.back());
         SDL_RenderSetClipRect(impl->renderer, &clip);
@@ -281,6 +283,19 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     if (!overlaps(bounds, area))
         return;
     ++impl->drawn;
+    if (impl->gathering) {
+        DrawCall call;
+        call.texture = &texture;
+        call.shows = texture.backend().serial;
+        call.source = source;
+        call.toWorld = toWorld;
+        call.tint = tint;
+        call.blend = blend;
+        call.flipX = flipX;
+        call.flipY = flipY;
+        impl->gather(call, bounds);
+        return;
+    }
 
     SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture, tint.a);
@@ -374,6 +389,14 @@ void Canvas::fillRect(const Affine& toWorld, Size size, Color color) {
     if (!overlaps(bounds, area))
         return;
     ++impl->drawn;
+    if (impl->gathering) {
+        DrawCall call;
+        call.toWorld = toWorld;
+        call.size = size;
+        call.tint = color;
+        impl->gather(call, bounds);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(impl->renderer, color.a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool upright = std::fabs(m.b) <= kStraightTolerance * std::fabs(m.a) &&
                          std::fabs(m.c) <= kStraightTolerance * std::fabs(m.d);

@@ -90,6 +90,11 @@ Texture::Backend::~Backend() {
         SDL_DestroyTexture(texture);
 }
 
+uint64_t Texture::Backend::nextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Texture::Backend::dropScaledCopies() {
     for (Scaled& entry : scaled)
         if (entry.copy && link && link->renderer)
@@ -104,6 +109,7 @@ Texture::~Texture() = default;
 
 void Texture::setAliasFiltering(bool alias) {
     impl->dropScaledCopies();
+    impl->serial = Backend::nextSerial();
     if (impl->texture)
         SDL_SetTextureScaleMode(impl->texture, alias ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }

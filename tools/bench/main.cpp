@@ -139,7 +139,6 @@ public:
         cost.update = millisecondsSince(start);
         if (Director::shared().needsRedraw()) {
             const Clock::time_point drawing = Clock::now();
-            session.canvas().clear(engine::kBlack);
             Director::shared().draw(session.canvas());
             cost.draw = millisecondsSince(drawing);
         }
