@@ -84,6 +84,13 @@ struct Texture::Backend {
         SDL_Texture* copy = nullptr;
     };
     std::vector<Scaled> scaled;
+    /// Pieces of a large picture that a software canvas stretches, each copied to a texture of its own:
+    /// the software renderer stretches through a scratch copy of the whole source.
+    struct Piece {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::unique_ptr<Backend> copy;
+    };
+    std::vector<Piece> pieces;
 
     void dropScaledCopies();
     static uint64_t nextSerial();

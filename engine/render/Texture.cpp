@@ -100,6 +100,7 @@ void Texture::Backend::dropScaledCopies() {
         if (entry.copy && link && link->renderer)
             SDL_DestroyTexture(entry.copy);
     scaled.clear();
+    pieces.clear();
 }
 
 Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend)
