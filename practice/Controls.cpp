@@ -237,7 +237,7 @@ std::string Controls::command(std::string_view line) {
         return joined;
     };
     const auto answer = [](bool done) { return std::string(done ? "ok" : "error: no such player or value"); };
-    const std::string usage = "error: unknown command '" + std::string(line) + "'";
+    std::string usage = "error: unknown command '" + std::string(line) + "'";
     if (words.empty())
         return usage;
     const std::string& verb = words[0];
@@ -399,7 +399,8 @@ bool Controls::listServers(int count, const std::vector<int16_t>& closed) {
         if (id < 1 || id > count)
             return false;
     listed.clear();
-    for (int16_t id = 1; id <= count; ++id) {
+    for (int number = 1; number <= count; ++number) {
+        const auto id = static_cast<int16_t>(number);
         const bool shut = std::ranges::find(closed, id) != closed.end();
         listed.push_back({id, id == 1 ? std::string(kServerName) : fmt::format("{} {}", kServerName, id),
                           shut ? kServerClosed : kServerOpen});

@@ -94,7 +94,7 @@ engine::Ref<engine::Action> removal(const engine::Ref<engine::Node>& node) {
 
 namespace {
 
-engine::Ref<engine::Action> orPause(engine::Ref<engine::Action> action) {
+engine::Ref<engine::Action> orPause(const engine::Ref<engine::Action>& action) {
     return action ? action : engine::delay(kNoBoxPause);
 }
 

@@ -30,8 +30,6 @@ WORD_BUTTONS = {
     "btn_lj.png": ("Retry", "jade", 84, 32), "btn_tc.png": ("Quit", "vermilion", 84, 32),
     # message boxes
     "btn2Ok.png": ("OK", "vermilion", 140, 50), "btn2Cancel.png": ("Cancel", "lacquer", 140, 50),
-    # the pop-ups' back button stands in the upper right corner, as the close button does
-    "btnback.png": ("Back", "lacquer", 92, 50),
 }
 PAGE_BUTTONS = {
     "btnok.png": ("OK", "vermilion"), "btnJianZao.png": ("Build", "vermilion"),
@@ -113,6 +111,9 @@ def exit_game():
            f("textBack.png", 112, 30, "ui.value_back")]
     for name, (word, colour, w, h) in WORD_BUTTONS.items():
         out.append(word_button(name, word, colour, w, h))
+    # the pop-ups' back button stands on the frame's upper right corner where the close button does, and
+    # takes no more room than it
+    out.append(f("btnback.png", 50, 58, "ui.round_button", glyph="return-arrow", colour="lacquer", caption="Back"))
     return out
 
 
@@ -258,18 +259,20 @@ def publicback():
     out += [f("woodtexture.png", 256, 256, "ui.wood_texture"),
             f("titleLeft.png", 70, 36, "ui.ornament"),
             f("arrowright.png", 40, 56, "ui.arrow"),
-            f("arrowup.png", 56, 40, "ui.arrow", direction="up"),
+            # the quest list runs from 55 to 385 and its arrows stand at 480 - height - 46 and height + 16
+            f("arrowup.png", 56, 28, "ui.arrow", direction="up"),
             f("buildupjiantou.png", 120, 84, "scenes.upgrade_arrow"),
             f("infoback1.png", 184, 216, "ui.card_back", kind=1),
             f("infoback2.png", 184, 216, "ui.card_back", kind=0),
             f("infobackup.png", 170, 34, "ui.banner_plate"),
-            f("cellback.png", 200, 80, "ui.list_row"),
-            f("cellback_select.png", 200, 80, "ui.list_row", selected=True),
+            # the equipment chooser's 280-unit rows hold a 96-unit icon frame and this, 4 units over it
+            f("cellback.png", 188, 80, "ui.list_row"),
+            f("cellback_select.png", 188, 80, "ui.list_row", selected=True),
             f("listEquitIcon.png", 96, 96, "ui.slot"),
             f("listEquitIcon_Select.png", 100, 100, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
             f("sysEquitIcon.png", 100, 100, "ui.frame_square", colour=(0.30, 0.85, 0.55), width=5, glow=True),
             f("heroManager_select.png", 104, 124, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
-            f("mission_select.png", 200, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
+            f("mission_select.png", 194, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
     for name, colour in (("pinzhi_bai.png", (0.92, 0.92, 0.90)), ("pinzhi_lv.png", (0.30, 0.78, 0.35)),
                          ("pinzhi_lan.png", (0.25, 0.50, 0.95)), ("pinzhi_huang.png", (0.95, 0.82, 0.20)),
                          ("pinzhi_cheng.png", (0.98, 0.52, 0.12))):
@@ -306,7 +309,9 @@ def publicback():
             f("systemmusic.png", 120, 36, "ui.tag", word="Music"),
             f("systemeffect.png", 120, 36, "ui.tag", word="Sound"),
             f("moneyTip.png", 200, 36, "ui.tag", word="Ask before jade"),
-            f("skillTitle.png", 520, 48, "ui.header_bar"),
+            # the hero detail shrinks this to 0.95 over its 460-unit list, whose first row ends 14 units
+            # under the header's middle; the tags stand 32 units up, so the bar is drawn from 14 up
+            f("skillTitle.png", 480, 48, "ui.header_bar", band=34),
             f("skillNameBack.png", 110, 40, "ui.banner_plate"),
             f("vipYuanBaoBack.png", 260, 44, "ui.banner_plate"),
             f("vipxiushidian.png", 24, 24, "scenes.diamond_mark"),
@@ -350,12 +355,14 @@ def publicback2():
            f("playgroundicon.png", 220, 200, "scenes.drill_yard"),
            f("shibingshu.png", 160, 40, "ui.banner_plate"),
            f("zt.png", 300, 110, "scenes.fortune_god"),
-           f("dh_d.png", 120, 40, "scenes.cup_base"),
-           f("duijiu0.png", 100, 100, "scenes.hand", hand=0),
-           f("duijiu1.png", 100, 100, "scenes.hand", hand=1),
-           f("duijiu2.png", 100, 100, "scenes.hand", hand=2),
-           f("k.png", 180, 200, "ui.card_back", kind=1),
-           f("k2.png", 180, 190, "ui.frame_square", colour=(0.72, 0.53, 0.25), width=6),
+           # the tavern's two frames stand 110 units beside the cups and 160 below the opponent slots:
+           # half a frame and half a base fit the first, half a slot and half a frame the second
+           f("dh_d.png", 80, 32, "scenes.cup_base"),
+           f("duijiu0.png", 92, 92, "scenes.hand", hand=0),
+           f("duijiu1.png", 92, 92, "scenes.hand", hand=1),
+           f("duijiu2.png", 92, 92, "scenes.hand", hand=2),
+           f("k.png", 180, 156, "ui.card_back", kind=1),
+           f("k2.png", 140, 164, "ui.frame_square", colour=(0.72, 0.53, 0.25), width=6),
            f("sl.png", 70, 70, "ui.seal", word="Won", colour=(0.86, 0.24, 0.12)),
            f("sb.png", 70, 70, "ui.seal", word="Lost", colour=(0.35, 0.35, 0.38)),
            f("p.png", 90, 44, "ui.tag", word="Draw"),
@@ -430,8 +437,9 @@ def loose_files():
     out = [("sys_fire.png", 32, 32, "ui.fire_particle", {}),
            ("fight/battleback.png", W, 600, "scenes.battle_list_back", {}),
            ("systemback.png", 96, 36, "ui.switch_part", {"part": "mask"}),
-           ("systemon.png", 96, 36, "ui.switch_part", {"part": "on"}),
-           ("systemoff.png", 96, 36, "ui.switch_part", {"part": "off"}),
+           # each side is as wide as the mask less half the thumb: the part that shows beside the thumb
+           ("systemon.png", 78, 36, "ui.switch_part", {"part": "on"}),
+           ("systemoff.png", 78, 36, "ui.switch_part", {"part": "off"}),
            ("systembtnset.png", 36, 36, "ui.switch_part", {"part": "thumb"}),
            ("charback.png", 48, 40, "ui.parchment", {})]
     out += [(f"fight/fightbackground{n}.png", W, 600, "scenes.battlefield", {"kind": n}) for n in range(1, 7)]

@@ -757,12 +757,14 @@ def slide_thumb(cr, w, h, vertical):
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
     cr.save()
-    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 90-250)
-    cr.translate(w * 0.23, h * 0.19)
-    ui.panel(cr, w * 0.54, h * 0.33)
+    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 88-252); its
+    # highlight stands 70 above the middle (down to y 214 here), so the prize is drawn in it and the
+    # title under it
+    cr.translate(w * 0.23, 89)
+    ui.panel(cr, w * 0.54, 162, inner=False)
     cr.restore()
-    icons.draw(cr, "cash", w / 2, h * 0.31, 66, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.45, 26, paint.gold_text_pattern(h * 0.45, 26))
+    icons.draw(cr, "cash", w / 2, h / 2 - 70, 58, GOLD)
+    paint.text(cr, "Wheel of Fortune", w / 2, 233, 22, paint.gold_text_pattern(233, 22))
 
 
 def drill_yard(cr, w, h):

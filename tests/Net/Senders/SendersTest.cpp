@@ -86,7 +86,7 @@ TEST(Senders, EveryRequestHasASenderThatSendsIt) {
         [] { return NetGetPlayerList("device"); },
         NetGetPlayerExList,
         [] { return NetCreateNewPlayer("Zhao", 1); },
-        [] { return NetChangeName(1, "Zhao Yun"); },
+        [] { return NetChangeName(1, "Yao Ning"); },
         NetGetServerTime,
         NetGetUserInfo,
         [] { return NetGetPelmConsume("order"); },
