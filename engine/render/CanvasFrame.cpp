@@ -99,7 +99,7 @@ void Canvas::Backend::gather(DrawCall call, const Rect& pixelBounds) {
     call.toPixels = designToPixels * call.toWorld;
     call.clip = clip();
     call.bounds = intersection(outward(pixelBounds), call.clip);
-    calls.push_back(std::move(call));
+    calls.push_back(call);
 }
 
 void Canvas::beginFrame(Color background) {
