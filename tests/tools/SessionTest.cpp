@@ -118,6 +118,8 @@ TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
     EXPECT_EQ(driver.answer("open 13"), R"({"ok":true})");
     EXPECT_EQ(driver.answer("open 99"), R"({"error":"no UITYPE 99"})");
     EXPECT_THAT(opened, ElementsAre("13", "99"));
+    installToolCommand("server", [](std::string_view) { return ToolAnswer{true, R"("0x4209 0x4232")"}; });
+    EXPECT_EQ(driver.answer("server requests"), R"({"answer":"0x4209 0x4232"})") << "what a control reports";
     noteMissing("gone.png");
     EXPECT_EQ(driver.answer("look"),
               R"({"state":6,"open":[13,14],"texts":[],"images":[],"missing":["gone.png"]})");
