@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <vector>
@@ -29,6 +30,24 @@ struct PixelRect {
     bool empty() const { return width <= 0 || height <= 0; }
 };
 
+/// One picture or fill of a frame, kept so that the next frame draws again only where the two differ.
+struct DrawCall {
+    const Texture* texture = nullptr; ///< Null for a fill; valid only during its own frame.
+    uint64_t shows = 0;               ///< The texture's serial, which tells what it shows across frames.
+    Rect source;
+    Affine toWorld;
+    Affine designToPixels;
+    Affine toPixels;
+    Size size; ///< Of a fill.
+    Color tint;
+    Blend blend = Blend::Normal;
+    bool flipX = false, flipY = false;
+    PixelRect clip;
+    PixelRect bounds; ///< The pixels it may touch, within its clip.
+
+    bool drawsAsIn(const DrawCall& other) const;
+};
+
 struct Canvas::Backend {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; ///< The picture of a software canvas; owned.
@@ -39,12 +58,24 @@ struct Canvas::Backend {
     size_t drawn = 0; ///< Pictures and fills that reached the renderer since the last clear.
     std::shared_ptr<RendererLink> link = std::make_shared<RendererLink>();
 
+    /// A software canvas keeps its picture between frames, so a frame may redraw only what changed.
+    bool keepsPicture = false;
+    bool gathering = false;      ///< Between `beginFrame` and `endFrame` on a canvas that keeps its picture.
+    bool lastFrameShown = false; ///< The picture holds exactly the last frame's calls.
+    Color background;
+    Color lastBackground;
+    std::vector<DrawCall> calls, lastCalls;
+    std::vector<PixelRect> damage;
+
     ~Backend();
     PixelRect clip() const;
+    void gather(DrawCall call, const Rect& pixelBounds);
 };
 
 struct Texture::Backend {
     SDL_Texture* texture = nullptr;
+    /// Unique to what the texture shows; renewed when the way it is drawn changes.
+    uint64_t serial = nextSerial();
     std::shared_ptr<RendererLink> link;
     /// Copies made for a software canvas, which stretches slowly, of a picture drawn often at one scale.
     struct Scaled {
@@ -53,8 +84,16 @@ struct Texture::Backend {
         SDL_Texture* copy = nullptr;
     };
     std::vector<Scaled> scaled;
+    /// Pieces of a large picture that a software canvas stretches, each copied to a texture of its own:
+    /// the software renderer stretches through a scratch copy of the whole source.
+    struct Piece {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::unique_ptr<Backend> copy;
+    };
+    std::vector<Piece> pieces;
 
     void dropScaledCopies();
+    static uint64_t nextSerial();
 
     Backend() = default;
     Backend(SDL_Texture* made, std::shared_ptr<RendererLink> renderer);

@@ -148,17 +148,57 @@ SDL_Texture* scaledCopy(SDL_Renderer* renderer, Texture::Backend& picture, Size 
     return copy;
 }
 
+/// A piece this small a share of its picture is copied out before it is stretched.
+constexpr int kPieceShare = 4;
+constexpr size_t kPiecesPerPicture = 64;
+
+/// The piece `source` of a large picture in a texture of its own; null for a piece that is most of its
+/// picture, or when the picture has as many pieces as it keeps.
+Texture::Backend* pieceOf(SDL_Renderer* renderer, Texture::Backend& picture, Size pixels,
+                          const SDL_Rect& source) {
+    const float pieceArea = static_cast<float>(source.w) * static_cast<float>(source.h);
+    if (source.w <= 0 || source.h <= 0 || pieceArea * kPieceShare > pixels.width * pixels.height)
+        return nullptr;
+    for (Texture::Backend::Piece& piece : picture.pieces)
+        if (piece.x == source.x && piece.y == source.y && piece.width == source.w && piece.height == source.h)
+            return piece.copy.get();
+    if (picture.pieces.size() >= kPiecesPerPicture)
+        return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, source.w, source.h);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, kOpaque, kOpaque, kOpaque);
+    SDL_SetTextureAlphaMod(picture.texture, kOpaque);
+    SDL_RenderCopy(renderer, picture.texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(picture.texture, &mode);
+    SDL_SetTextureScaleMode(copy, mode);
+    picture.pieces.push_back(
+        {source.x, source.y, source.w, source.h, std::make_unique<Texture::Backend>(copy, picture.link)});
+    return picture.pieces.back().copy.get();
+}
+
 } // namespace
 
 Canvas::Backend::~Backend() {
-    for (Texture::Backend* texture : link->textures) {
+    // Dropping a texture's copies destroys the pieces among them, which leave the set themselves.
+    while (!link->textures.empty()) {
+        Texture::Backend* texture = *link->textures.begin();
+        link->textures.erase(link->textures.begin());
         texture->dropScaledCopies();
         if (texture->texture) {
             SDL_DestroyTexture(texture->texture);
             texture->texture = nullptr;
         }
     }
-    link->textures.clear();
     link->renderer = nullptr;
     if (ownsRenderer && renderer)
         SDL_DestroyRenderer(renderer);
@@ -184,6 +224,7 @@ std::unique_ptr<Canvas> Canvas::createSoftware(Size pixels) {
         return nullptr;
     }
     backend->ownsRenderer = true;
+    backend->keepsPicture = true;
     backend->link->software = true;
     backend->pixels = {width, height};
     return std::make_unique<Canvas>(std::move(backend));
@@ -255,6 +296,7 @@ void Canvas::clear(Color color) {
     SDL_SetRenderDrawColor(impl->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(impl->renderer);
     impl->drawn = 0;
+    impl->lastFrameShown = false;
     if (!impl->clips.empty()) {
         const SDL_Rect clip = sdlRect(impl->clips.back());
         SDL_RenderSetClipRect(impl->renderer, &clip);
@@ -281,6 +323,19 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     if (!overlaps(bounds, area))
         return;
     ++impl->drawn;
+    if (impl->gathering) {
+        DrawCall call;
+        call.texture = &texture;
+        call.shows = texture.backend().serial;
+        call.source = source;
+        call.toWorld = toWorld;
+        call.tint = tint;
+        call.blend = blend;
+        call.flipX = flipX;
+        call.flipY = flipY;
+        impl->gather(call, bounds);
+        return;
+    }
 
     SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture, tint.a);
@@ -309,14 +364,26 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
         const SDL_Rect dst = sdlRect(target);
         if (flip == SDL_FLIP_NONE && impl->link->software && (dst.w != src.w || dst.h != src.h)) {
             const float scaleX = acrossLength / source.size.width, scaleY = downLength / source.size.height;
-            if (SDL_Texture* copy =
-                    scaledCopy(impl->renderer, texture.backend(), texture.pixelSize(), scaleX, scaleY)) {
+            Texture::Backend* stretched = &texture.backend();
+            Size stretchedPixels = texture.pixelSize();
+            Point origin = source.origin;
+            SDL_Rect from = src;
+            if (Texture::Backend* piece = pieceOf(impl->renderer, *stretched, stretchedPixels, src)) {
+                stretched = piece;
+                stretchedPixels = {src.w, src.h};
+                origin = {0, 0};
+                from = {0, 0, src.w, src.h};
+                SDL_SetTextureColorMod(piece->texture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(piece->texture, tint.a);
+                SDL_SetTextureBlendMode(piece->texture, sdlBlend(blend));
+            }
+            if (SDL_Texture* copy = scaledCopy(impl->renderer, *stretched, stretchedPixels, scaleX, scaleY)) {
                 int copyWidth = 0, copyHeight = 0;
                 SDL_QueryTexture(copy, nullptr, nullptr, &copyWidth, &copyHeight);
                 const SDL_Rect scaledSource{
-                    std::clamp(static_cast<int>(std::lround(source.origin.x * quantised(scaleX))), 0,
+                    std::clamp(static_cast<int>(std::lround(origin.x * quantised(scaleX))), 0,
                                std::max(0, copyWidth - dst.w)),
-                    std::clamp(static_cast<int>(std::lround(source.origin.y * quantised(scaleY))), 0,
+                    std::clamp(static_cast<int>(std::lround(origin.y * quantised(scaleY))), 0,
                                std::max(0, copyHeight - dst.h)),
                     std::min(dst.w, copyWidth), std::min(dst.h, copyHeight)};
                 SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
@@ -325,6 +392,8 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
                 SDL_RenderCopy(impl->renderer, copy, &scaledSource, &dst);
                 return;
             }
+            SDL_RenderCopy(impl->renderer, stretched->texture, &from, &dst);
+            return;
         }
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(impl->renderer, picture, &src, &dst);
@@ -374,6 +443,14 @@ void Canvas::fillRect(const Affine& toWorld, Size size, Color color) {
     if (!overlaps(bounds, area))
         return;
     ++impl->drawn;
+    if (impl->gathering) {
+        DrawCall call;
+        call.toWorld = toWorld;
+        call.size = size;
+        call.tint = color;
+        impl->gather(call, bounds);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(impl->renderer, color.a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool upright = std::fabs(m.b) <= kStraightTolerance * std::fabs(m.a) &&
                          std::fabs(m.c) <= kStraightTolerance * std::fabs(m.d);

@@ -37,6 +37,10 @@ public:
     bool isSoftware() const;
 
     void clear(Color color);
+    /// A whole frame on `background`, drawn between these two calls. A software canvas gathers the frame's
+    /// drawing and paints again only the pixels where it differs from the last frame's.
+    void beginFrame(Color background);
+    void endFrame();
     /// `source` is in the texture's pixels, y down. The unit square (0,0)-(1,1) of `toWorld` is where the
     /// picture lands, in design units; `tint` multiplies its colours and alpha.
     void drawTexture(const Texture& texture, const Rect& source, const Affine& toWorld, Color tint,

@@ -9,6 +9,9 @@
 #include <SDL_image.h>
 
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <vector>
 
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kBitsPerPixel = 32;
 constexpr int kBytesPerPixel = 4;
+/// Blocks from this size up are mapped from the system and given back to it when freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 /// What a worker made of a file: its picture, or why there is none.
 struct Decoded {
@@ -90,11 +95,17 @@ Texture::Backend::~Backend() {
         SDL_DestroyTexture(texture);
 }
 
+uint64_t Texture::Backend::nextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Texture::Backend::dropScaledCopies() {
     for (Scaled& entry : scaled)
         if (entry.copy && link && link->renderer)
             SDL_DestroyTexture(entry.copy);
     scaled.clear();
+    pieces.clear();
 }
 
 Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend)
@@ -104,6 +115,7 @@ Texture::~Texture() = default;
 
 void Texture::setAliasFiltering(bool alias) {
     impl->dropScaledCopies();
+    impl->serial = Backend::nextSerial();
     if (impl->texture)
         SDL_SetTextureScaleMode(impl->texture, alias ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
@@ -131,6 +143,13 @@ TextureCache& TextureCache::shared() {
 }
 
 void TextureCache::useCanvas(Canvas* canvas) {
+#ifdef __GLIBC__
+    // Decoded pictures are large and live briefly, often freed on another thread than the one that made
+    // them. A fixed threshold hands them back to the system when freed; the allocator's own rule would
+    // raise it after the first and then keep the pack's worth of freed pictures in its pools.
+    static const bool returned = mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) != 0;
+    (void)returned;
+#endif
     cache().canvas = canvas;
 }
 

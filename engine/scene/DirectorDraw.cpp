@@ -11,7 +11,7 @@ void Director::draw(Canvas& canvas) {
     // Design units (y up) to window pixels (y down).
     canvas.setDesignToPixels(
         {scale, 0, 0, -scale, -shown.left() * scale, window.height + shown.bottom() * scale});
-    canvas.clear(kBlack);
+    canvas.beginFrame(kBlack);
     Scene* scene = runningScene();
     float shade = 0;
     Color through = kBlack;
@@ -22,6 +22,7 @@ void Director::draw(Canvas& canvas) {
         through.a = static_cast<uint8_t>(shade * kOpaque);
         canvas.fillRect(Affine::translation(shown.origin), shown.size, through);
     }
+    canvas.endFrame();
     dirty = false;
 }
 

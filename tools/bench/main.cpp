@@ -139,7 +139,6 @@ public:
         cost.update = millisecondsSince(start);
         if (Director::shared().needsRedraw()) {
             const Clock::time_point drawing = Clock::now();
-            session.canvas().clear(engine::kBlack);
             Director::shared().draw(session.canvas());
             cost.draw = millisecondsSince(drawing);
         }
@@ -326,6 +325,7 @@ private:
     }
 
     void walk() {
+        const Shown before = shown();
         std::vector<double> costs;
         for (int roll = 0; roll < kRolls; ++roll) {
             const std::optional<Point> dice = stage.centreOf("btndice.png");
@@ -337,7 +337,7 @@ private:
             while (pawn.isMoving && costs.size() < static_cast<size_t>(kFramesPerRollAtMost) * kRolls)
                 costs.push_back(stage.frame().total());
             // Whatever the landing opened goes, and the round runs out.
-            UIManager::Instance()->clearAll();
+            closeAllBut(before, false);
             stage.until([this] { return stage.shows("btndice.png"); }, kFramesPerRollAtMost);
             stage.frames(kFramesToSettle / 4);
         }
@@ -346,22 +346,54 @@ private:
     }
 
     void battle() {
+        const Shown before = shown();
         GameData::Instance()->OnGetFightInfo(fiveAgainstFive());
         UIManager::Instance()->createUI(UITYPE_FIGHT, Director::shared().runningScene());
         const bool fighting = UIManager::Instance()->getFightLayer() != nullptr;
         std::vector<double> costs = stage.frames(kBattleFrames);
         figures.push_back({"battle_frame_p95_ms", "update and drawing while a 5-against-5 fight plays",
                            percentile(costs, kNinetyFifth), 6, fighting});
-        UIManager::Instance()->clearAll();
+        closeAllBut(before, true);
         stage.frames(kFramesToSettle / 4);
+    }
+
+    /// What the board shows at some moment, so that whatever opens later can be closed again.
+    struct Shown {
+        std::vector<UITYPE> kinds;
+        std::vector<engine::Ref<engine::Node>> nodes;
+    };
+    static Shown shown() {
+        Shown now{UIManager::Instance()->openKinds(), {}};
+        if (engine::Node* scene = Director::shared().runningScene())
+            now.nodes = scene->children();
+        return now;
+    }
+    /// Closes every layer that opened after `before` and, when `nodesToo`, removes every node that came on
+    /// the scene after it. Only forgetting the layers would leave them drawn on the board, each one adding
+    /// to the cost of every later frame.
+    static void closeAllBut(const Shown& before, bool nodesToo) {
+        for (const UITYPE kind : UIManager::Instance()->openKinds())
+            if (std::ranges::find(before.kinds, kind) == before.kinds.end())
+                UIManager::Instance()->removeUI(kind);
+        engine::Node* scene = Director::shared().runningScene();
+        if (!scene || !nodesToo)
+            return;
+        std::vector<engine::Ref<engine::Node>> added;
+        for (const engine::Ref<engine::Node>& child : scene->children())
+            if (std::ranges::find(before.nodes, child) == before.nodes.end())
+                added.push_back(child);
+        for (const engine::Ref<engine::Node>& child : added)
+            child->removeFromParent(true);
     }
 
     /// Every kind that opens from the board, each from a clear board: its first frame, set-up included.
     void pages() {
         double slowest = 0;
         int slowestKind = -1;
+        const Shown before = shown();
         for (int kind = 0; kind < kUITypeCount; ++kind) {
-            if (kind == UITYPE_FIGHT)
+            // The board's own layers are part of it rather than pages that open from it.
+            if (kind == UITYPE_FIGHT || std::ranges::find(before.kinds, kind) != before.kinds.end())
                 continue;
             const Clock::time_point start = Clock::now();
             UIManager::Instance()->createUI(static_cast<UITYPE>(kind), Director::shared().runningScene());
@@ -372,7 +404,7 @@ private:
                 slowest = spent;
                 slowestKind = kind;
             }
-            UIManager::Instance()->clearAll();
+            closeAllBut(before, true);
             stage.frames(2);
         }
         figures.push_back({"page_open_max_ms",

@@ -110,7 +110,6 @@ void Session::back() {
 }
 
 void Session::draw() {
-    screen->clear(engine::kBlack);
     Director::shared().draw(*screen);
 }
 

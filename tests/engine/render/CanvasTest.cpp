@@ -119,3 +119,49 @@ TEST_F(CanvasTest, APictureDrawnOftenAtOneScaleLooksTheSame) {
     }
     EXPECT_THAT(shot.at(2, 21), Near(kGrey));
 }
+
+TEST_F(CanvasTest, APieceOfALargePictureStretchesAsThePieceAloneDoes) {
+    // A piece with a gradient in every channel, alone and inside a large picture of noise.
+    constexpr int kPiece = 8, kLarge = 64, kLeft = 24, kTop = 16;
+    const auto shade = [](int x, int y) {
+        return Color{static_cast<uint8_t>(30 * x), static_cast<uint8_t>(30 * y),
+                     static_cast<uint8_t>(200 - 12 * (x + y)), static_cast<uint8_t>(80 + 20 * x)};
+    };
+    std::vector<uint8_t> alone, large;
+    for (int y = 0; y < kPiece; ++y)
+        for (int x = 0; x < kPiece; ++x) {
+            const Color c = shade(x, y);
+            alone.insert(alone.end(), {c.r, c.g, c.b, c.a});
+        }
+    for (int y = 0; y < kLarge; ++y)
+        for (int x = 0; x < kLarge; ++x) {
+            const bool inside = x >= kLeft && x < kLeft + kPiece && y >= kTop && y < kTop + kPiece;
+            const Color c = inside
+                                ? shade(x - kLeft, y - kTop)
+                                : Color{static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 53), 90, 255};
+            large.insert(large.end(), {c.r, c.g, c.b, c.a});
+        }
+    auto piece = TextureCache::shared().fromPixels("piece", {kPiece, kPiece}, alone.data());
+    auto atlas = TextureCache::shared().fromPixels("atlas", {kLarge, kLarge}, large.data());
+
+    // Often enough that both also take the copy made at a scale drawn often.
+    constexpr int kFrames = 20;
+    constexpr int kApart = 80;
+    const Affine stretch = Affine::scaling(2.5f * kPiece, 3 * kPiece);
+    const Color tint{255, 220, 200, 230};
+    for (int frame = 0; frame < kFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        canvas->clear(kGrey);
+        canvas->drawTexture(*atlas, {{kLeft, kTop}, {kPiece, kPiece}},
+                            Affine::translation({10, 20}) * stretch, tint);
+        canvas->drawTexture(*piece, {{0, 0}, {kPiece, kPiece}},
+                            Affine::translation({10 + kApart, 20}) * stretch, tint);
+        const Pixels shot(*canvas);
+        int differing = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < kApart; ++x)
+                differing += shot.at(x, y) == shot.at(x + kApart, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+        EXPECT_FALSE(near(shot.at(20, 30), kGrey));
+    }
+}

@@ -1,7 +1,12 @@
 #include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/Pixels.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -98,4 +103,61 @@ TEST_F(Drawing, AFrameInWhichNothingChangedNeedsNoDrawing) {
     node->run(moveBy(1, {10, 0}));
     frames(1);
     EXPECT_TRUE(director.needsRedraw());
+}
+
+TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndMatchesAFullRedraw) {
+    const auto picture = [](Color color, Size pixels) {
+        auto frame = std::make_shared<SpriteFrame>();
+        frame->texture = solid(pixels, color);
+        frame->pixelRect = {{0, 0}, pixels};
+        frame->size = pixels;
+        return Sprite::create(frame);
+    };
+    auto mover = picture(kRed, {10, 10});
+    mover->setPosition(20, 20);
+    auto stretched = picture(Color{0, 0, 255, 160}, {6, 6});
+    stretched->setPosition(28, 24);
+    stretched->setScale(2.5f);
+    auto turned = picture(kGreen, {8, 8});
+    turned->setPosition(50, 30);
+    auto window = ClippingNode::create(Size{20, 20});
+    window->setPosition(56, 4);
+    auto clipped = picture(kYellow, {16, 16});
+    clipped->setPosition(16, 10);
+    window->addChild(clipped);
+    for (const auto& node : {Ref<Node>(mover), Ref<Node>(stretched), Ref<Node>(turned), Ref<Node>(window)})
+        scene->addChild(node);
+    shot();
+
+    // A mark left outside every change shows which pixels a frame leaves alone.
+    canvas->fillRect(Affine::identity(), {3, 3}, kWhite);
+    const std::vector<std::function<void()>> changes{
+        [&] { mover->setPosition(21.5f, 19); },
+        [&] { stretched->setPosition(30, 25); },
+        [&] { turned->setRotation(30); },
+        [&] { mover->setColor(kBlue); },
+        [&] { clipped->setPosition(12, 8); },
+        [&] { stretched->removeFromParent(); },
+        [&] {
+            auto added = picture(kWhite, {4, 4});
+            added->setPosition(70, 40);
+            scene->addChild(added, -1);
+        },
+    };
+    for (size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        const Pixels partial = shot();
+        EXPECT_THAT(partial.at(1, 1), Near(kWhite));
+        // Clearing forgets the last frame, so the next one is drawn whole.
+        canvas->clear(kBlack);
+        const Pixels whole = shot();
+        EXPECT_THAT(whole.at(1, 1), Near(kBlack));
+        auto marked = whole.rgba;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                std::fill_n(marked.begin() + ((whole.height - 1 - y) * whole.width + x) * 4, 4, uint8_t{255});
+        EXPECT_EQ(partial.rgba, marked);
+        canvas->fillRect(Affine::identity(), {3, 3}, kWhite);
+    }
 }
