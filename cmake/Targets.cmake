@@ -13,9 +13,17 @@ function(find_sources variable)
 endfunction()
 
 # precompile(<target> [<header>...]) parses the standard headers that nearly every file needs only once.
+# With precompiled headers switched off (they cost the coverage build gigabytes) every file still sees
+# the same headers, each parsed anew.
 function(precompile target)
-    target_precompile_headers(${target} PRIVATE
+    set(headers
         <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
         <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
         <fmt/format.h> ${ARGN})
+    if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        list(TRANSFORM headers REPLACE "^<(.*)>$" "SHELL:-include \\1")
+        target_compile_options(${target} PRIVATE ${headers})
+    else()
+        target_precompile_headers(${target} PRIVATE ${headers})
+    endif()
 endfunction()
