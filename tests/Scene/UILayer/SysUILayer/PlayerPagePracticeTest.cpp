@@ -2,10 +2,12 @@
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
 
+#include "Game/GameMain.h"
 #include "Game/Player/UpdateType.h"
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
+#include "engine/controls/Switch.h"
 
 using protocol::ItemPacketType;
 using protocol::MsgId;
@@ -30,6 +32,13 @@ engine::Node* slotButton(SysPlayerLayer& page, int slot) {
     engine::Node* layer =
         cell ? cell->childByTag(SysPlayerLayer::kFirstSlotLayerTag + slot % kSlotsPerColumn) : nullptr;
     return layer ? layer->childByTag(SysPlayerLayer::kFirstSlotButtonTag + slot) : nullptr;
+}
+
+void collectSwitches(engine::Node& node, std::vector<engine::Switch*>& found) {
+    if (auto* control = dynamic_cast<engine::Switch*>(&node))
+        found.push_back(control);
+    for (const auto& child : node.children())
+        collectSwitches(*child, found);
 }
 
 } // namespace
@@ -109,4 +118,28 @@ TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
     EXPECT_EQ(items.getUnEquitItemNum(), unwornBefore);
     EXPECT_EQ(base().gold, gold + offer.price);
     EXPECT_EQ(stage.ui().getMessageBoxLayer(), nullptr);
+}
+
+TEST_F(SystemPractice, TheSystemTabSwitchesTheSoundAndAsksForTheServerList) {
+    enterWithAll("127.72.3.3", "settings");
+    GameData::Instance()->serverList = {{1, "Red Cliff", 1}};
+    GameData::Instance()->serverNum = 1;
+    GameData::Instance()->serverId = 1;
+    GameMain& game = *GameMain::Instance();
+    game.setEffect(true);
+    auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
+    press(page, "btn_xt2.png");
+    EXPECT_EQ(page.pageType(), SysPlayerLayer::PAGE_SYSTEM);
+    std::vector<engine::Switch*> switches; // music, sound, money confirmation
+    collectSwitches(*page.content(), switches);
+    ASSERT_EQ(switches.size(), 3u);
+    EXPECT_TRUE(switches[1]->isOn());
+    ASSERT_TRUE(stage.tap(switches[1]));
+    stage.frames(10);
+    EXPECT_FALSE(game.getEffect());
+    // The list's answer opens the server page on the board, which this stage has not: the server keeps it.
+    ASSERT_EQ(server->controls().command("swallow 0x4201"), "ok");
+    press(page, "btnchangeserver.png");
+    ASSERT_TRUE(untilSent(MsgId::GetServerList, 1));
+    game.setEffect(true);
 }
