@@ -41,8 +41,9 @@ std::string utf8Of(JNIEnv* env, jstring text) {
         const char16_t unit = units[index];
         if (unit >= kHighFirst && unit < kLowFirst && index + 1 < units.size() &&
             units[index + 1] >= kLowFirst && units[index + 1] <= kLowLast) {
-            characters += kSurrogateBase + ((char32_t{unit} - kHighFirst) << kSurrogateBits) +
-                          (char32_t{units[++index]} - kLowFirst);
+            characters +=
+                static_cast<char32_t>(kSurrogateBase + ((char32_t{unit} - kHighFirst) << kSurrogateBits) +
+                                      (char32_t{units[++index]} - kLowFirst));
         } else if (unit >= kHighFirst && unit <= kLowLast) {
             characters += kReplacement;
         } else {

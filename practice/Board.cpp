@@ -55,14 +55,16 @@ std::optional<Board> Board::fromMap(int mapId, const engine::TmxMap& map) {
     // The walk layer's tile set holds the square kinds in order.
     const engine::TmxTileSet* kinds = map.tileSetOf(*walk);
     const int firstGid = kinds ? kinds->firstGid : 1;
-    board.squares.resize(static_cast<std::size_t>(board.columns * board.rows));
+    board.squares.resize(static_cast<std::size_t>(board.columns) * static_cast<std::size_t>(board.rows));
     int lots = 0, cities = 0;
     for (int row = 0; row < board.rows; ++row)
         for (int column = 0; column < board.columns; ++column) {
             const int gid = walk->gidAt(column, row);
             if (gid == 0)
                 continue;
-            BoardSquare& square = board.squares[static_cast<std::size_t>(row * board.columns + column)];
+            BoardSquare& square =
+                board.squares[static_cast<std::size_t>(row) * static_cast<std::size_t>(board.columns) +
+                              static_cast<std::size_t>(column)];
             const int kind = gid - firstGid + 1;
             square.kind = kind >= 1 && kind <= kSquareKinds ? static_cast<Square>(kind) : Square::Plain;
             if (square.kind == Square::Land)
@@ -79,7 +81,9 @@ std::optional<Board> Board::fromMap(int mapId, const engine::TmxMap& map) {
             const int row = (board.rows * tileHeight - object.y - tileHeight) / tileHeight;
             if (column < 0 || column >= board.columns || row < 0 || row >= board.rows)
                 continue;
-            BoardSquare& square = board.squares[static_cast<std::size_t>(row * board.columns + column)];
+            BoardSquare& square =
+                board.squares[static_cast<std::size_t>(row) * static_cast<std::size_t>(board.columns) +
+                              static_cast<std::size_t>(column)];
             if (square.kind == Square::City)
                 square.battlePoint = object.number("monster").value_or(0);
             else if (square.kind == Square::Monster)

@@ -160,6 +160,26 @@ void Controls::swallow(protocol::MsgId request, int times) {
     rules.push_back({request, {Verdict::Kind::Swallow, {}, 0}, times});
 }
 
+void Controls::cut(protocol::MsgId request, int times) {
+    rules.push_back({request, {Verdict::Kind::Cut, {}, 0}, times});
+}
+
+std::optional<std::string> Controls::describe(std::string_view who) {
+    const auto account = accountOf(who);
+    if (!account)
+        return std::nullopt;
+    Link* online = server.playerLink(*account);
+    const auto stored =
+        online ? std::optional(online->session().player) : server.store().loadPlayer(*account);
+    if (!stored)
+        return std::nullopt;
+    std::string text =
+        fmt::format("gold {} map {} tile {} lots", stored->base.gold, stored->mapId, stored->tile);
+    for (const protocol::PlayerBuildInfo& lot : stored->lots)
+        text += fmt::format(" {}:{}:{}", lot.landNumber, lot.owner, lot.buildingId);
+    return text;
+}
+
 Controls::Verdict Controls::verdictFor(protocol::MsgId request) {
     for (auto rule = rules.begin(); rule != rules.end(); ++rule) {
         if (rule->request != request)
@@ -237,7 +257,7 @@ std::string Controls::command(std::string_view line) {
         return joined;
     };
     const auto answer = [](bool done) { return std::string(done ? "ok" : "error: no such player or value"); };
-    const std::string usage = "error: unknown command '" + std::string(line) + "'";
+    std::string usage = "error: unknown command '" + std::string(line) + "'";
     if (words.empty())
         return usage;
     const std::string& verb = words[0];
@@ -289,17 +309,17 @@ std::string Controls::command(std::string_view line) {
         setEagerCards(words[1] == "always");
         return "ok";
     }
-    if ((verb == "refuse" || verb == "delay" || verb == "swallow") && words.size() >= 2) {
+    if ((verb == "refuse" || verb == "delay" || verb == "swallow" || verb == "cut") && words.size() >= 2) {
         const auto id = numberIn<uint16_t>(words[1]);
         if (!id)
             return usage;
         const auto request = static_cast<protocol::MsgId>(*id);
         const auto times = [&](std::size_t at) { return words.size() > at ? numberIn<int>(words[at]) : 1; };
-        if (verb == "swallow") {
+        if (verb == "swallow" || verb == "cut") {
             const auto count = times(2);
             if (!count)
                 return usage;
-            swallow(request, *count);
+            verb == "swallow" ? swallow(request, *count) : cut(request, *count);
             return "ok";
         }
         if (verb == "delay") {
@@ -373,6 +393,10 @@ std::string Controls::command(std::string_view line) {
             ids += fmt::format("{}{:#06x}", ids.empty() ? "" : " ", static_cast<uint16_t>(id));
         return ids;
     }
+    if (verb == "show" && words.size() == 2) {
+        const auto shown = describe(words[1]);
+        return shown ? *shown : answer(false);
+    }
     if (verb == "drop" && words.size() == 2)
         return answer(dropLink(words[1]));
     if ((verb == "push" || verb == "push-raw") && words.size() >= 3) {
@@ -399,7 +423,8 @@ bool Controls::listServers(int count, const std::vector<int16_t>& closed) {
         if (id < 1 || id > count)
             return false;
     listed.clear();
-    for (int16_t id = 1; id <= count; ++id) {
+    for (int number = 1; number <= count; ++number) {
+        const auto id = static_cast<int16_t>(number);
         const bool shut = std::ranges::find(closed, id) != closed.end();
         listed.push_back({id, id == 1 ? std::string(kServerName) : fmt::format("{} {}", kServerName, id),
                           shut ? kServerClosed : kServerOpen});

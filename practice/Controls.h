@@ -14,6 +14,7 @@
 //     refuse ID [CODE|NAME] [TIMES]  answer the next request(s) of that id with a refusal
 //     delay ID MS [TIMES]            hold them for a while
 //     swallow ID [TIMES]             drop them unanswered
+//     cut ID [TIMES]                 answer them, then close the link they came on
 //     drop WHO                       close the player's game link
 //     push WHO HEX                   send a message body in a frame
 //     push-raw WHO HEX               send bytes as they are
@@ -24,6 +25,7 @@
 //     servers COUNT [CLOSED...]      the login server lists that many servers, those numbered closed
 //     record                         keep the id of every request from now on
 //     requests                       the ids kept, in order of arrival
+//     show WHO                       what the server holds: gold, map, tile and the lots held there
 //
 // WHO is an account's number or name; ID a message id such as 0x4211.
 
@@ -72,6 +74,11 @@ public:
     void refuse(protocol::MsgId request, protocol::ResultCode code, int times = 1);
     void delay(protocol::MsgId request, uint32_t ms, int times = 1);
     void swallow(protocol::MsgId request, int times = 1);
+    void cut(protocol::MsgId request, int times = 1);
+
+    /// "gold G map M tile T lots N:OWNER:BUILDING ...", as the server holds the player; nothing for no
+    /// such player.
+    std::optional<std::string> describe(std::string_view who);
 
     /// Puts a card state on a pawn of an online player's board, as a card would.
     bool addPawnState(std::string_view who, uint8_t camp, int16_t kind, uint8_t turns);
@@ -102,7 +109,7 @@ public:
 
     /// What becomes of a request that arrives now.
     struct Verdict {
-        enum class Kind { Pass, Refuse, Delay, Swallow } kind = Kind::Pass;
+        enum class Kind { Pass, Refuse, Delay, Swallow, Cut } kind = Kind::Pass;
         protocol::ResultCode code{};
         uint32_t delayMs = 0;
     };

@@ -36,8 +36,6 @@ constexpr int kStarShares = 3;
 /// What a monster square costs on a refusal, per level of its team.
 constexpr int32_t kSquareGoldPerLevel = 20;
 constexpr uint32_t kMovePointsPerFight = 5;
-constexpr int32_t kWoundedAfterDefeat = 2;
-constexpr int32_t kWoundedAfterVictory = 4;
 
 /// The slots a formation marks, in its position order.
 std::vector<uint8_t> markedSlots(int queueId) {
@@ -146,7 +144,8 @@ FightSide teamSide(const MonTeamInfo& team) {
     return side;
 }
 
-FightResult resolve(engine::Random& chance, FightKind kind, FightSide attacker, FightSide defender) {
+FightResult resolve(engine::Random& chance, FightKind kind, const FightSide& attacker,
+                    const FightSide& defender) {
     Msg_FightReportInfo report;
     report.Type = static_cast<int16_t>(kind);
     report.APlayer = attacker.leader;

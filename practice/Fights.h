@@ -45,7 +45,8 @@ struct FightResult {
 
 /// Rolls the random events on the skill hits in the order they happen and resolves the fight as the
 /// client will; the report carries the result and the stars.
-FightResult resolve(engine::Random& chance, FightKind kind, FightSide attacker, FightSide defender);
+FightResult resolve(engine::Random& chance, FightKind kind, const FightSide& attacker,
+                    const FightSide& defender);
 
 /// Why the player cannot fight now, if it cannot.
 std::optional<Refusal> whyNoFight(const PlayerState& player);

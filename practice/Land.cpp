@@ -74,6 +74,7 @@ int32_t upgradeOf(int32_t buildingId) {
 std::vector<int32_t> buildableKinds() {
     std::vector<int32_t> kinds;
     const BuildInfoManager& table = *BuildInfoManager::Instance();
+    kinds.reserve(static_cast<size_t>(std::max(0, table.getCreateBuildNum())));
     for (int i = 0; i < table.getCreateBuildNum(); ++i)
         kinds.push_back(table.getCreateBuildIdForIndex(i));
     return kinds;

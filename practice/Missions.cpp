@@ -41,7 +41,6 @@ struct MissionPlan {
     std::array<Prize, 3> prizes;
 };
 
-constexpr int32_t kFirstMission = 1;
 constexpr Prize kNone{PrizeKind::Gold, 0};
 
 // The first prize is what the tutorial equips: an unworn weapon and armour.

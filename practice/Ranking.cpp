@@ -158,8 +158,7 @@ void challenge(Context& context, int16_t rank) {
     std::optional<PlayerState> rivalState =
         holder.accountId ? stateOf(context, *holder.accountId) : std::nullopt;
     FightSide defender = rivalState ? playerSide(*rivalState) : rivalSide(rank, holder.name);
-    FightResult fight =
-        resolve(context.server.chance(), FightKind::Pvp, playerSide(player), std::move(defender));
+    FightResult fight = resolve(context.server.chance(), FightKind::Pvp, playerSide(player), defender);
     takeLosses(context, fight);
 
     // The challenges left change before the place, which the result page reads with them.

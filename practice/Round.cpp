@@ -95,6 +95,7 @@ void addRoundRules(Handlers& handlers) {
         session.upgradedHere = false;
         session.landingBattlePoint = 0;
         session.laterStates.clear();
+        session.wandererLeft = false;
         if (steps > 0)
             landPlayer(context, *board, walk);
         context.send(World2ClientPlayerMoveResult{

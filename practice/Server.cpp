@@ -221,6 +221,10 @@ void Server::received(Link& link, protocol::Bytes body) {
         sendRefusal(link, id, verdict.code);
         link.flush();
         return;
+    case Controls::Verdict::Kind::Cut:
+        handle(link, body);
+        link.closeAfterFlush();
+        return;
     case Controls::Verdict::Kind::Delay:
         held.push_back({link.weak_from_this(), {body.begin(), body.end()}, now() + verdict.delayMs});
         return;

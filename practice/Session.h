@@ -25,6 +25,9 @@ struct Session {
     bool upgradedHere = false;
     /// The city the player's pawn stands on, whose battle point the landing may attack.
     int32_t landingBattlePoint = 0;
+    /// A wanderer left in this round (struck, or at the end of its stay). The client knows pawns by camp
+    /// and plays a leaving pawn's exit after the batches, so no newcomer may take a camp in that round.
+    bool wandererLeft = false;
     /// States that the player's landing put on its pawn, pushed when its action ends.
     std::vector<protocol::Msg_ObjectStateInfo> laterStates;
     /// The tavern's three drinking-game opponents of the last refresh; 0 before any.

@@ -409,7 +409,7 @@ std::vector<std::pair<uint16_t, uint32_t>> Store::rankedPlayers() {
     return ranked;
 }
 
-bool Store::saveRanks(std::vector<std::pair<uint32_t, PlayerState*>> players) {
+bool Store::saveRanks(const std::vector<std::pair<uint32_t, PlayerState*>>& players) {
     Transaction transaction(db);
     for (const auto& [accountId, player] : players) {
         Statement clear(db, "DELETE FROM ranks WHERE account = ? OR rank = ?");

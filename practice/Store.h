@@ -80,7 +80,7 @@ public:
     /// The ranking of the real players: rank to account.
     std::vector<std::pair<uint16_t, uint32_t>> rankedPlayers();
     /// Saves the players whose ranks changed, with their ranks, in one transaction.
-    bool saveRanks(std::vector<std::pair<uint32_t, PlayerState*>> players);
+    bool saveRanks(const std::vector<std::pair<uint32_t, PlayerState*>>& players);
 
 private:
     explicit Store(sqlite3* db) : db(db) {}

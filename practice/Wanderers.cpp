@@ -96,6 +96,7 @@ void strikeWanderers(Context& context, int16_t tile) {
     std::erase_if(player.wanderers, [tile](const Wanderer& wanderer) { return wanderer.square == tile; });
     for (const Wanderer& wanderer : struck)
         strike(context, wanderer);
+    context.session().wandererLeft = context.session().wandererLeft || !struck.empty();
     if (!struck.empty())
         context.save();
 }
@@ -108,6 +109,7 @@ void playWanderer(Context& context, const Board& board, uint8_t camp) {
         std::erase_if(player.wanderers, [camp](const Wanderer& other) { return other.camp == camp; });
         context.save();
         pushVisit(context, gone, Visit::Leaves, Leaving::Plays);
+        context.session().wandererLeft = true;
         endBatch(context, camp);
         return;
     }
@@ -132,8 +134,9 @@ std::optional<uint8_t> wandererArrives(Context& context, const Board& board) {
     PlayerState& player = context.player();
     engine::Random& chance = context.server.chance();
     const std::optional<uint8_t> forced = context.server.controls().takeForcedArrival();
-    if (chapterRunning(player) || player.mapId == kTutorialMap || isSpecialMap(player.mapId) ||
-        player.wanderers.size() >= kMostWanderers || (!forced && chance.below(kArrivalOdds) != 0))
+    if (context.session().wandererLeft || chapterRunning(player) || player.mapId == kTutorialMap ||
+        isSpecialMap(player.mapId) || player.wanderers.size() >= kMostWanderers ||
+        (!forced && chance.below(kArrivalOdds) != 0))
         return std::nullopt;
     std::vector<int> tiles = board.tilesOf(Square::Plain);
     std::erase(tiles, player.tile);

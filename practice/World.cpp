@@ -126,7 +126,7 @@ void removeMarker(PlayerState& player, int16_t tile) {
 }
 
 void listWanderersAsBoardDoes(PlayerState& player) {
-    std::ranges::stable_partition(player.wanderers, [](const Wanderer& wanderer) {
+    std::stable_partition(player.wanderers.begin(), player.wanderers.end(), [](const Wanderer& wanderer) {
         return wanderer.kind == static_cast<uint8_t>(Wanderer::Kind::General);
     });
 }

@@ -4,8 +4,10 @@
 
 bool VipShopManager::Load(std::string_view path) {
     return loadRows<VipShopInfo>(path, [this](std::unique_ptr<VipShopInfo> entry) {
-        if (isType(entry->type))
-            byType[static_cast<size_t>(entry->type) - 1].insert(std::move(entry));
+        if (!isType(entry->type))
+            return;
+        const auto slot = static_cast<size_t>(entry->type) - 1;
+        byType[slot].insert(std::move(entry));
     });
 }
 

@@ -253,12 +253,8 @@ void FightLayer::attackEnd() {
     // The end is final: a shake that ends after the end button changes nothing.
     if (fightState == End)
         return;
-    if (living[0] == 0 || living[1] == 0)
-        changeFightState(End);
-    else if (nextEvent < fightEvents.size())
-        changeFightState(Wait);
-    else
-        changeFightState(End);
+    const bool bothStand = living[0] != 0 && living[1] != 0;
+    changeFightState(bothStand && nextEvent < fightEvents.size() ? Wait : End);
 }
 
 void FightLayer::touchOverAction() {

@@ -134,7 +134,13 @@ void GameMain::changeState(GAMESTATE state) {
         break;
     case GAMESTATE_LOGIN: enterScene(*loginScene, kSceneFadeSeconds); break;
     case GAMESTATE_MAINMENU: enterScene(*mainMenuScene, kServerListFadeSeconds); break;
-    case GAMESTATE_GETMAPINFO: NetGetMapInfo(); break;
+    case GAMESTATE_GETMAPINFO:
+        // This state shows nothing of its own: a map, rival or map-state request refused or left
+        // unanswered would leave the last scene up with nothing to wait for. The blanket holds the
+        // screen until the loading scene takes over, and its time-out offers the reconnect.
+        ui->createUI(UITYPE_CONNECT_BLANK, engine::Director::shared().runningScene());
+        NetGetMapInfo();
+        break;
     case GAMESTATE_LOADINGMAP: enterScene(*loadingMapScene, kSceneFadeSeconds); break;
     case GAMESTATE_GAMEMAP:
         if (gameMapScene) {

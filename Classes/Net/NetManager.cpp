@@ -54,8 +54,8 @@ int NetManager::SetSendMsgTimeOutFun(std::function<void(protocol::MsgId)> callba
     return 1;
 }
 
-void NetManager::Register_Msg(protocol::MsgId id, MessageHandler handler) {
-    handlers.try_emplace(id, std::move(handler));
+void NetManager::Register_Msg(protocol::MsgId id, const MessageHandler& handler) {
+    handlers.try_emplace(id, handler);
 }
 
 void NetManager::Update(int elapsedMs) {

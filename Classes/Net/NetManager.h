@@ -42,7 +42,7 @@ public:
 
     int SetSendMsgTimeOutFun(std::function<void(protocol::MsgId)> callback);
     /// The first receiver registered for an id stays.
-    void Register_Msg(protocol::MsgId id, MessageHandler handler);
+    void Register_Msg(protocol::MsgId id, const MessageHandler& handler);
 
     /// Receives once, dispatches every complete frame, then runs the reply timer.
     void Update(int elapsedMs);

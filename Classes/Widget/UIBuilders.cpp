@@ -124,7 +124,8 @@ void addTitle(engine::Node& parent, std::string_view title) {
 // --- Tabs
 // ---------------------------------------------------------------------------------------------------
 
-TabRow::TabRow(engine::Node& parent, std::vector<Tab> tabs, std::function<void(int)> onChoose, int priority)
+TabRow::TabRow(engine::Node& parent, std::vector<Tab> tabs, const std::function<void(int)>& onChoose,
+               int priority)
     : looks(std::move(tabs)) {
     for (size_t index = 0; index < looks.size(); ++index) {
         const int number = static_cast<int>(index);
@@ -158,9 +159,9 @@ engine::Button* TabRow::button(int index) const {
     return buttons[static_cast<size_t>(index)].lock().get();
 }
 
-TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs, std::function<void(int)> onChoose,
-                 int priority) {
-    return TabRow(parent, std::move(tabs), std::move(onChoose), priority);
+TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs,
+                 const std::function<void(int)>& onChoose, int priority) {
+    return TabRow(parent, std::move(tabs), onChoose, priority);
 }
 
 // --- Lists

@@ -92,7 +92,8 @@ public:
         engine::Point at;
     };
     TabRow() = default;
-    TabRow(engine::Node& parent, std::vector<Tab> tabs, std::function<void(int)> onChoose, int priority);
+    TabRow(engine::Node& parent, std::vector<Tab> tabs, const std::function<void(int)>& onChoose,
+           int priority);
 
     void select(int index);
     int selected() const { return chosen; }
@@ -104,8 +105,8 @@ private:
     std::vector<engine::Weak<engine::Button>> buttons;
     int chosen = -1;
 };
-TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs, std::function<void(int)> onChoose,
-                 int priority = kPageTouch.button);
+TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs,
+                 const std::function<void(int)>& onChoose, int priority = kPageTouch.button);
 
 /// A list of equal cells whose rows the page fills on demand, each built anew, with one selection marker
 /// moved into the chosen row. It scrolls only when it holds more rows than it shows.

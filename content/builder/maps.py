@@ -146,12 +146,21 @@ def check_road(board, problems):
         problems.add(board.where, board.header_line, f"facing {board.facing} from the start does not look along the road")
 
 
+def in_front_of_road(board, col, row):
+    """Whether a picture standing on the tile would hide a pawn on the road behind it: the board
+    draws a tile over those with a smaller column + row."""
+    return any(board.road(col + dc, row + dr) for dc, dr in ((-1, 0), (0, -1), (-1, -1)))
+
+
 def free_neighbour(board, col, row, taken):
+    """A free tile beside a square to draw its picture on, behind the road where there is one."""
+    free = []
     for dc, dr in ((0, 1), (1, 0), (0, -1), (-1, 0)):
         c, r = col + dc, row + dr
         if 0 <= c < board.width and 0 <= r < board.height and not board.road(c, r) and (c, r) not in taken:
-            return c, r
-    return None
+            free.append((c, r))
+    behind = [spot for spot in free if not in_front_of_road(board, *spot)]
+    return (behind or free or [None])[0]
 
 
 def place_objects(board, tables, problems):

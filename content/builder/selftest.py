@@ -122,6 +122,28 @@ def loop_keeps_its_length():
     return 0 if ok else 1
 
 
+def pictures_are_the_same_every_run():
+    """The pack is the same from one build to the next: no picture may depend on the seed of
+    Python's string hashes."""
+    import subprocess
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    program = (
+        "import hashlib\n"
+        "from builder.art import frames\n"
+        "digest = hashlib.sha256()\n"
+        "for name in ('hit_fire', 'hit_plain', 'levelup', 'skill18'):\n"
+        "    for frame in (1, 2, 3):\n"
+        "        picture = frames.Frame(name, 96, 96, 'effects.effect', {'name': name, 'frame': frame, 'count': 4})\n"
+        "        digest.update(bytes(frames.render(picture, 1).get_data()))\n"
+        "print(digest.hexdigest())\n")
+    runs = [subprocess.run([sys.executable, "-B", "-c", program], cwd=here, check=True, text=True,
+                           stdout=subprocess.PIPE, env={**os.environ, "PYTHONHASHSEED": seed}).stdout
+            for seed in ("1", "2")]
+    ok = runs[0] == runs[1]
+    print(f"{'ok  ' if ok else 'FAIL'} the battle effects are drawn alike whatever the hash seed")
+    return 0 if ok else 1
+
+
 def run(source_root):
     failures = 0
     clean = refusals_for(source_root)
@@ -141,7 +163,8 @@ def run(source_root):
             print(f"{'ok  ' if ok else 'FAIL'} {what}: {named[0] if named else found[:3]}")
             failures += not ok
     failures += loop_keeps_its_length()
-    print(f"{len(CASES) + 1 - failures} passed, {failures} failed")
+    failures += pictures_are_the_same_every_run()
+    print(f"{len(CASES) + 2 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

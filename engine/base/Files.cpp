@@ -67,7 +67,7 @@ fs::path fullPath(std::string_view name) {
 
 fs::path picturePath(std::string_view name, float scale) {
     if (scale > 1) {
-        const fs::path doubled = pack().root / (pack().resourceDirectory + "2x") / name;
+        fs::path doubled = pack().root / (pack().resourceDirectory + "2x") / name;
         if (isFile(doubled))
             return doubled;
     }

@@ -125,6 +125,17 @@ TEST(PackTables, TheGameFindsWhatItAsksFor) {
     EXPECT_FALSE(VipShopManager::Instance()->GetShopYuanBaoVec().empty());
     const auto& names = NameManager::Instance()->GetNameType();
     EXPECT_TRUE(std::ranges::all_of(names, [](int count) { return count > 0; }));
+    // The board's box that tells a card's use shows the card's own line.
+    constexpr int kCardUseLines = 1700;
+    constexpr int kCardRows = 100;
+    for (int card = 1; card < kCardRows; ++card) {
+        if (CardInfoManager::Instance()->FindCardInfo(card)) {
+            EXPECT_NE(
+                AirTalkManager::Instance()->FindTalkTrigger(static_cast<uint16_t>(kCardUseLines + card)),
+                nullptr)
+                << "card " << card;
+        }
+    }
     engine::setAlertPresenter({});
 }
 

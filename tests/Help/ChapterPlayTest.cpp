@@ -181,17 +181,28 @@ TEST_F(Chapters, ARefusedLevySaysWhyAndTheChapterGoesOn) {
     EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
 }
 
-TEST_F(Chapters, TheEndButtonDuringTheFirstFightsPlaybackPassesOverNothing) {
+class EndButton : public Chapters, public testing::WithParamInterface<int> {};
+
+// Over the bubbles (counter 5) the button moves on to the skill; during the playback (counter 9) it only
+// ends it. Either way the rest of the chapter plays, each step once.
+TEST_P(EndButton, DuringTheFirstFightPassesOverNothingButItsBubbles) {
     newPlayer();
-    ASSERT_TRUE(play([&] { return counter() == 9; }, kQuick));
+    ASSERT_TRUE(play([&] { return counter() == GetParam(); }, kQuick));
+    frames(2);
     auto* battle = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
     ASSERT_NE(battle, nullptr);
     session->tap(centreOf(*battle->getEndButton()));
     ASSERT_TRUE(play([&] { return counter() >= 10; }, kQuick, 400));
     EXPECT_EQ(counter(), 10) << "the skill demonstration of step 9 comes next";
-    EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick));
+    EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick)) << seen();
     EXPECT_TRUE(within(withoutReplies(between(kChapterOne, 10, 83)), steps)) << seen();
+    EXPECT_TRUE(within(between(steps, 10, 83), kChapterOne)) << seen();
+    EXPECT_EQ(stage(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Counter, EndButton, testing::Values(5, 9), [](const auto& at) {
+    return at.param == 5 ? "OverTheBubbles" : "DuringThePlayback";
+});
 
 TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHangs) {
     newPlayer();
@@ -284,10 +295,10 @@ TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoI
     EXPECT_EQ(stage(), 8u);
     EXPECT_NE(Player::Instance()->getPlayerHeroList()->FindHeroInfo(2), nullptr) << "hero 2 is in service";
 
-    // Every kind of finger the steps use but the formation grid's covered its live button each time.
+    // Every kind of finger the steps use covered its live button, or the grid's open place, each time.
     std::vector<int> uncovered;
     for (int kind = 0; kind < kTipKinds; ++kind)
-        if (kind != TIP_FIGHT_END && kind != TIP_FORMATION_GRID && !fingerCovers[kind])
+        if (kind != TIP_FIGHT_END && !fingerCovers[kind])
             uncovered.push_back(kind);
     EXPECT_TRUE(uncovered.empty()) << fmt::format("{}", fmt::join(uncovered, " "));
     EXPECT_TRUE(strayTapsTaken.empty())

@@ -100,7 +100,7 @@ TEST_F(Overlays, TheTapAfterTheTextGoesOnAMomentLater) {
 
 TEST_F(Overlays, TheCaptionAfterTheFirstBattleGreetsThePlayerAndSweepsItsTextAwayFirst) {
     openCaption(11);
-    EXPECT_EQ(caption()->text(), "Zhao Yun" + packed(" rides out"));
+    EXPECT_EQ(caption()->text(), "Yao Ning" + packed(" rides out"));
     typeOut();
     frames(1);
     tap({400, 240});
@@ -115,7 +115,7 @@ TEST_F(Overlays, TheCaptionAfterTheFirstBattleGreetsThePlayerAndSweepsItsTextAwa
 
 TEST_F(Overlays, TheLastCaptionOfTheFirstMapIsOneBlackLineOnAScroll) {
     openCaption(82);
-    EXPECT_EQ(caption()->text(), packed("Well done ") + "Zhao Yun");
+    EXPECT_EQ(caption()->text(), packed("Well done ") + "Yao Ning");
     EXPECT_EQ(labelsUnder(*caption()), 1);
     EXPECT_EQ(caption()->label()->color(), (engine::Color{0, 0, 0}));
     typeOut();

@@ -241,11 +241,11 @@ private:
 
     /// The finger just opened: on the screen, its copy's picture lies over a live one of the same name.
     /// The kinds' fixed offsets leave a copy up to a few units beside it (the close point is an 800 x 480
-    /// page's, the raised kinds stand by a set height). The formation grid's point is a figure's, not a
-    /// button's, and is left out.
+    /// page's, the raised kinds stand by a set height). The formation grid's copy lies over its right-most
+    /// open place.
     void lookAtFinger() {
         auto* tip = UIManager::Instance()->layer<ButtonTip>(UITYPE_BUTTON_TIP);
-        if (!tip || tip->kind() == TIP_FORMATION_GRID)
+        if (!tip)
             return;
         const engine::Button& copy = *tip->replica();
         const std::string picture = copy.background() && copy.background()->frame()

@@ -21,11 +21,11 @@ TEST_F(AnnouncementBarTest, TextsScrollOneAfterAnotherInOneRunThenTheBarCloses) 
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->zOrder(), depth::kAnnouncementBar);
     EXPECT_EQ(bar->position(), (engine::Point{0, 480 - UIPrompLayer::kDropFromTop}));
-    bar->AddMessage("The walls of Luoyang are repaired.");
+    bar->AddMessage("The walls of Ashmere are repaired.");
     bar->AddMessage("A feast tonight.");
     EXPECT_TRUE(bar->isVisible());
     seconds(0.75f); // the bar opens
-    EXPECT_EQ(bar->label().getString(), "The walls of Luoyang are repaired.");
+    EXPECT_EQ(bar->label().getString(), "The walls of Ashmere are repaired.");
     EXPECT_GT(bar->label().position().x, 800);
     seconds(8);
     EXPECT_NEAR(bar->label().position().x, 400, 15);

@@ -51,10 +51,10 @@ protected:
         AirTalkManager::Instance()->LoadTalkTrigger(AirTalkManager::kTriggerPath);
         addColorLayer(*scene, kBoard, {0, 0}, {800, 480}, -10);
         ui().hooks.boardScene = [this] { return scene.get(); };
-        ui().hooks.playerName = [] { return std::string("Liu Bei"); };
-        ui().hooks.tipTexts = [] { return TipTexts{"Cao Cao", "Sun Quan", 120, 0}; };
+        ui().hooks.playerName = [] { return std::string("Tao Sen"); };
+        ui().hooks.tipTexts = [] { return TipTexts{"Kui Lan", "Ruo Ming", 120, 0}; };
         ui().hooks.itemForSale = [] { return SaleOffer{SaleOffer::Found::Item, 1, 7, 40, "Iron Sword"}; };
-        ui().hooks.passedMapReport = [] { return PassedMapReport{"Liu Bei", "Granary", 120, 30}; };
+        ui().hooks.passedMapReport = [] { return PassedMapReport{"Tao Sen", "Granary", 120, 30}; };
     }
 
     /// Draws the running scene, keeps the picture when asked, and checks that the labels of `panel`
@@ -112,7 +112,7 @@ TEST_F(ScreenshotsTest, TheSystemBoxes) {
 
 TEST_F(ScreenshotsTest, TheMessages) {
     ui().addMsgLayer(MSGBOX_GET_GOLD, scene.get(), "120");
-    ui().addMsgLayer(MSGBOX_HOVER_TEXT, scene.get(), "The gate of Xuchang is shut until the next turn.");
+    ui().addMsgLayer(MSGBOX_HOVER_TEXT, scene.get(), "The gate of Reedton is shut until the next turn.");
     frames(3);
     shot("floating-messages");
     seconds(3);
@@ -137,7 +137,7 @@ TEST_F(ScreenshotsTest, TheMessages) {
 TEST_F(ScreenshotsTest, TheTipsAndTheAnnouncementBar) {
     auto pawn = engine::Node::create();
     scene->addChild(pawn);
-    pawn->run(ui().reliveSystemMsgBox("Cao Cao's scouts found 120 gold in the ruins of the old granary."));
+    pawn->run(ui().reliveSystemMsgBox("Kui Lan's scouts found 120 gold in the ruins of the old granary."));
     seconds(0.5f);
     shot("tip-big-box", scene->children().back()->children().front().get());
     seconds(3);
@@ -157,7 +157,7 @@ TEST_F(ScreenshotsTest, TheTipsAndTheAnnouncementBar) {
 
     ui().createUI(UITYPE_PROMP, scene.get());
     ui().layer<UIPrompLayer>(UITYPE_PROMP)
-        ->AddMessage("The walls of Luoyang are repaired: every lord gains 50 gold.");
+        ->AddMessage("The walls of Ashmere are repaired: every lord gains 50 gold.");
     seconds(8);
     shot("announcement-bar");
 }
@@ -214,7 +214,7 @@ TEST_F(ScreenshotsTest, TheWidgets) {
     field->setDesignedSize({200, 36});
     field->setPosition(200, 100);
     scene->addChild(field);
-    field->insertText("Zhuge");
+    field->insertText("Wenli");
     field->openIME();
     if (auto glow = EffectTool::CreateEffect(EFFECT_BUTTON_TIP)) {
         glow->setPosition(700, 80);

@@ -44,8 +44,8 @@ protected:
         engine::Director::shared().replaceScene(board);
         frames(1);
         ui().hooks.boardScene = [this] { return board.get(); };
-        ui().hooks.tipTexts = [] { return TipTexts{"Cao Cao", "", 30, 0}; };
-        ui().hooks.playerName = [] { return std::string("Liu Bei"); };
+        ui().hooks.tipTexts = [] { return TipTexts{"Kui Lan", "", 30, 0}; };
+        ui().hooks.playerName = [] { return std::string("Tao Sen"); };
         ui().hooks.advanceTutorial = [this] { ++tutorialSteps; };
         frame("sysMesBoxBackNew.png", {780, 150});
         frame("hero_7.png", {170, 180});
@@ -81,7 +81,7 @@ TEST_F(TipsTest, EachKindOfTipFindsItsTalkTrigger) {
         {[] { return SystemMessageBox::GetString(eSystemTip{7}, 0); }, ""},
         {[] { return SystemMessageBox::GetString(RandEventType::Duel, 1); }, "s2009"},
         {[] { return SystemMessageBox::GetString(RandEventType::Duel, 0); }, "s2018"},
-        {[] { return SystemMessageBox::GetString(RandEventType{11}, 0); }, "Cao Cao-lost-30-gold"},
+        {[] { return SystemMessageBox::GetString(RandEventType{11}, 0); }, "Kui Lan-lost-30-gold"},
         {[] { return SystemMessageBox::GetString(MSGTYPE::UseCard, 1234); }, "s1734"},
         {[] { return SystemMessageBox::GetString(MSGTYPE{28}, 0); }, "s1028"},
         {[] { return SystemMessageBox::GetString(MSGTYPE{29}, 0); }, ""},
@@ -175,7 +175,7 @@ TEST_F(TipsTest, TutorialDialoguesWaitForATapThatAdvancesTheTutorial) {
     // Step 70: the general speaks, mirrored, with his name below, and names the player first.
     ui().reliveSystemMsg(eNewPlayerHelpType{70}, 70);
     SystemMessageBox& general = *boxes()[0];
-    EXPECT_EQ(general.text(), "Liu Beis8270");
+    EXPECT_EQ(general.text(), "Tao Sens8270");
     EXPECT_TRUE(general.portrait()->showsFrame("hero_7.png"));
     EXPECT_TRUE(general.portrait()->flipX());
     const BaseHeroInfo* hero = HeroInfoManager::Instance()->FindHeroInfo(7);

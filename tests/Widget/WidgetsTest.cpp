@@ -29,7 +29,7 @@ TEST_F(WidgetsTest, ALabelIsItsTextWidenedByItsBrinkAndCentredInIt) {
     auto label = VoLabelTTF::create("", kLabelFont, FONT_SIZE_22);
     const engine::Size text = label->label().contentSize();
     EXPECT_EQ(label->contentSize(), (engine::Size{text.width + 2, text.height + 2}));
-    label->setString("Luoyang");
+    label->setString("Ashmere");
     label->setBrinkSize(5);
     const engine::Size wider = label->label().contentSize();
     EXPECT_EQ(label->contentSize(), (engine::Size{wider.width + 10, wider.height + 10}));

@@ -74,7 +74,7 @@ protected:
         data.mapStateInfo = {};
         data.mapStateInfo.mapId = kMap;
         protocol::World2ClientGetPlayerInfoResult me;
-        me.base.name = "Liu Bei";
+        me.base.name = "Tao Sen";
         me.base.figure = 1;
         me.base.level = 3;
         Player::Instance()->OnGetPlayerBaseInfoResult(me);

@@ -228,6 +228,46 @@ TEST_F(Round, RivalsAndAThiefPlayTheirBatchesInTheBoardsOrderOneAfterAnother) {
     EXPECT_TRUE(rivalBought) << "a rival bought land";
 }
 
+// The client knows pawns by camp and plays a leaving wanderer's exit after the batches: a newcomer given
+// that camp in the same round would end its batch on the leaving pawn, and the round would never come back.
+TEST_F(Round, NoWandererArrivesInTheRoundInWhichOneLeaves) {
+    start("127.71.3.6");
+    auto game = enterGame("lu", "reed");
+    ASSERT_EQ(server->controls().command("set lu stage 8"), "ok");
+    ASSERT_EQ(server->controls().command("set lu map 3"), "ok");
+    game->drain();
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientGetNpcListInfoResult>(Client2WorldGetNpcListInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{});
+    int leavingRounds = 0;
+    for (int round = 0; round < 60; ++round) {
+        // A thief is asked for every round, so that one is due whenever another has just left.
+        ASSERT_EQ(server->controls().command("arrive thief"), "ok");
+        const Received move = game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+        ASSERT_EQ(move.first<World2ClientPlayerMoveResult>()->result, ResultCode::Success);
+        game->send(Client2WorldEndCurrentAct{});
+        Received rest = game->drain();
+        bool left = !move.all<World2ClientUpdateMapThiefInfo>().empty() ||
+                    !move.all<World2ClientUpdateMapHeroInfo>().empty();
+        bool arrived = false;
+        for (const auto& thief : rest.all<World2ClientUpdateMapThiefInfo>())
+            (thief.op == 1 ? arrived : left) = true;
+        for (const auto& general : rest.all<World2ClientUpdateMapHeroInfo>())
+            (general.op == 1 ? arrived : left) = true;
+        if (left) {
+            ++leavingRounds;
+            EXPECT_FALSE(arrived) << "round " << round;
+        }
+        std::vector<uint8_t> camps;
+        for (const Batch& batch : batchesOf(rest, 1))
+            camps.push_back(batch.camp);
+        for (uint8_t camp : camps)
+            EXPECT_EQ(std::ranges::count(camps, camp), 1)
+                << "camp " << int(camp) << " ends twice in round " << round;
+    }
+    EXPECT_GT(leavingRounds, 0) << "a wanderer left within the rounds played";
+}
+
 TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRound) {
     constexpr uint8_t kTurns = 3;
     constexpr uint32_t kMovePoints = 19;

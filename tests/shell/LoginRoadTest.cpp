@@ -37,7 +37,7 @@ namespace {
 /// the login, the list, the choice, the gate, then each reply's handler asking for the next part.
 constexpr std::string_view kChainRequests = "0x4241 0x4201 0x4205 0x4206 0x4207 0x421f 0x4214 0x4215 "
                                             "0x421b 0x421a 0x421a 0x421a 0x4229 0x422a 0x4218 0x422f 0x4235";
-constexpr std::string_view kTakenName = "Cao Cao";
+constexpr std::string_view kTakenName = "Kui Lan";
 
 std::string serverCommand(std::string_view line) {
     const ToolCommand* server = findToolCommand("server");
@@ -139,10 +139,10 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
     EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK)) << "a refused name may be typed again at once";
     EXPECT_EQ(state(), GameMain::GAMESTATE_CREATE);
 
-    typeName("Zhao Yun");
+    typeName("Yao Ning");
     ASSERT_TRUE(tapImage("btngo1.png"));
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOADINGMAP));
-    EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().name, "Zhao Yun");
+    EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().name, "Yao Ning");
     EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().figure, portrait + 1);
 
     LoadingMapScene& loading = *game().getLoadingMapScene();

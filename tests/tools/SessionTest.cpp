@@ -73,7 +73,7 @@ TEST(DriveSession, MovesTheClockInWholeFramesAndFeedsTheFinger) {
 
 TEST(DriveSession, LooksAtWhatIsShownAndShootsIt) {
     Stage stage;
-    auto title = Label::create("Zhao Yun", "Thonburi", 20);
+    auto title = Label::create("Yao Ning", "Thonburi", 20);
     title->setPosition(400, 300);
     auto hidden = Label::create("secret", "Thonburi", 20);
     hidden->setVisible(false);
@@ -85,7 +85,7 @@ TEST(DriveSession, LooksAtWhatIsShownAndShootsIt) {
         stage.scene->addChild(node);
 
     const drive::Sight sight = stage.session.look();
-    EXPECT_THAT(sight.texts, ElementsAre("Zhao Yun"));
+    EXPECT_THAT(sight.texts, ElementsAre("Yao Ning"));
     ASSERT_EQ(sight.images.size(), 1u);
     EXPECT_EQ(sight.images[0].name, "btndice.png");
     EXPECT_EQ(sight.images[0].x, 731);
@@ -118,6 +118,8 @@ TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
     EXPECT_EQ(driver.answer("open 13"), R"({"ok":true})");
     EXPECT_EQ(driver.answer("open 99"), R"({"error":"no UITYPE 99"})");
     EXPECT_THAT(opened, ElementsAre("13", "99"));
+    installToolCommand("server", [](std::string_view) { return ToolAnswer{true, R"("0x4209 0x4232")"}; });
+    EXPECT_EQ(driver.answer("server requests"), R"({"answer":"0x4209 0x4232"})") << "what a control reports";
     noteMissing("gone.png");
     EXPECT_EQ(driver.answer("look"),
               R"({"state":6,"open":[13,14],"texts":[],"images":[],"missing":["gone.png"]})");
@@ -127,15 +129,15 @@ TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
 TEST(DriveAnswers, TypingNeedsAnAttachedField) {
     Stage stage;
     drive::Driver driver(stage.session);
-    EXPECT_EQ(driver.answer("type Liu Bei"), R"({"error":"no text field takes input"})");
+    EXPECT_EQ(driver.answer("type Tao Sen"), R"({"error":"no text field takes input"})");
     struct Field : TextInputClient {
         std::string text;
         void insertText(std::string_view typed) override { text += typed; }
         void deleteBackward() override {}
     } field;
     Director::shared().textInput().attach(field, {{100, 100}, {200, 30}});
-    EXPECT_EQ(driver.answer("type Liu Bei"), R"({"ok":true})");
-    EXPECT_EQ(field.text, "Liu Bei");
+    EXPECT_EQ(driver.answer("type Tao Sen"), R"({"ok":true})");
+    EXPECT_EQ(field.text, "Tao Sen");
     Director::shared().textInput().detach(field);
     EXPECT_EQ(driver.answer("frames x"), R"({"error":"frames wants a count from 0 to 1000000"})");
 }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,7 +44,6 @@ using engine::Point;
 constexpr float kFrameSeconds = drive::Session::kFrameSeconds;
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr double kPercent = 100.0;
-constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr double kKilobytesPerMegabyte = 1024.0;
 constexpr double kNinetyFifth = 0.95;
 
@@ -109,7 +109,7 @@ double percentile(std::vector<double> values, double share) {
     if (values.empty())
         return 0;
     std::ranges::sort(values);
-    const auto index = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index = static_cast<size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[std::min(index, values.size() - 1)];
 }
 
@@ -152,6 +152,7 @@ public:
     }
     std::vector<double> frames(int count) {
         std::vector<double> costs;
+        costs.reserve(static_cast<size_t>(std::max(0, count)));
         for (int index = 0; index < count; ++index)
             costs.push_back(frame().total());
         return costs;
@@ -333,7 +334,7 @@ private:
             stage.tap(*dice);
             PlayerActor& pawn = *board()->playerActor();
             stage.until([&] { return pawn.isMoving; }, kFramesPerRollAtMost);
-            while (pawn.isMoving && costs.size() < static_cast<size_t>(kFramesPerRollAtMost * kRolls))
+            while (pawn.isMoving && costs.size() < static_cast<size_t>(kFramesPerRollAtMost) * kRolls)
                 costs.push_back(stage.frame().total());
             // Whatever the landing opened goes, and the round runs out.
             UIManager::Instance()->clearAll();
@@ -381,7 +382,7 @@ private:
 
     /// A board frame while the view pans across the middle of a map of `side` tiles.
     double boardFrame(int side, int mapId) {
-        const std::filesystem::path real = engine::packRoot();
+        const std::filesystem::path& real = engine::packRoot();
         const std::filesystem::path folder = scratch / "res/client/map";
         if (!std::filesystem::exists(folder)) {
             // The real pack but for the maps' folder, which holds the generated map beside the tiles.
@@ -423,7 +424,7 @@ private:
             figures.push_back({"big_map_ratio", "no board to measure", 0, 1.2, false});
             return;
         }
-        const std::filesystem::path real = engine::packRoot();
+        const std::filesystem::path& real = engine::packRoot();
         const double small = boardFrame(kSmallSide, kSmallMapId);
         const double large = boardFrame(kLargeSide, kLargeMapId);
         engine::setPackRoot(real);

@@ -57,7 +57,11 @@ std::string game(const GameCommand& command) {
     if (!handler)
         return error(fmt::format("the game does not take \"{}\" yet", command.name));
     const ToolAnswer answer = (*handler)(command.argument);
-    return answer.ok ? ok() : error(answer.text);
+    if (!answer.ok)
+        return error(answer.text);
+    // A control that reports something (the requests kept, the player's values) says it.
+    return answer.text.empty() || answer.text == "true" ? ok()
+                                                        : fmt::format(R"({{"answer":{}}})", answer.text);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ fs::path reportPath(const std::string& name) {
     std::error_code error;
     if (fs::is_regular_file(name, error))
         return name;
-    if (const fs::path packed = packTables() / name; fs::is_regular_file(packed, error))
+    if (fs::path packed = packTables() / name; fs::is_regular_file(packed, error))
         return packed;
     return name;
 }

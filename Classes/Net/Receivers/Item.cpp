@@ -115,6 +115,7 @@ void ProcessDrawItemResult(Bytes body) {
 
 void ProcessGetRefreshItemResult(Bytes body) {
     const auto reply = decode<World2ClientGetRefreshItemResult>(body);
+    UIManager::Instance()->removeUI(UITYPE_CONNECT_BLANK); // the landing's, if it opened one
     if (!succeeded(reply.result)) {
         // The blacksmith never opens, so it cannot end the move.
         UIManager& ui = *UIManager::Instance();

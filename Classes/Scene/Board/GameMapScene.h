@@ -27,7 +27,7 @@ class Action;
 class LayerColor;
 class Node;
 class Sprite;
-class SpriteFrame;
+struct SpriteFrame;
 class TileLayer;
 class TileMap;
 } // namespace engine
@@ -262,7 +262,7 @@ private:
     /// The kinds of sprite the board finds by tile: each kind has its own table, so that no two collide.
     enum class Drawn { Land, Building, Flag, Monster, Count };
     engine::Sprite* drawnAt(Drawn kind, int tile) const;
-    void putDrawn(Drawn kind, int tile, engine::Ref<engine::Sprite> sprite, int order);
+    void putDrawn(Drawn kind, int tile, const engine::Ref<engine::Sprite>& sprite, int order);
     /// Removes it from the board; false when there was none.
     bool removeDrawn(Drawn kind, int tile);
 

@@ -74,7 +74,7 @@ engine::Sprite* GameMapScene::drawnAt(Drawn kind, int tile) const {
     return found == table.end() ? nullptr : found->second.lock().get();
 }
 
-void GameMapScene::putDrawn(Drawn kind, int tile, engine::Ref<engine::Sprite> sprite, int order) {
+void GameMapScene::putDrawn(Drawn kind, int tile, const engine::Ref<engine::Sprite>& sprite, int order) {
     removeDrawn(kind, tile);
     objectLayer->addChild(sprite, order);
     drawn[static_cast<size_t>(kind)][tile] = sprite;

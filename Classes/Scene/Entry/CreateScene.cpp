@@ -96,8 +96,12 @@ bool CreateLayer::touchBegan(const engine::Touch& touch) {
     return true;
 }
 
+bool CreateLayer::isCurrent() const {
+    return scene().carouselLayer() == this;
+}
+
 void CreateLayer::touchMoved(const engine::Touch& touch) {
-    if (!dragging)
+    if (!dragging || !isCurrent())
         return;
     const float moved = lastPoint.x - touch.location.x;
     if (std::fabs(moved) <= 1)
@@ -136,6 +140,8 @@ void CreateLayer::setRotateAnimation() {
 }
 
 void CreateLayer::updateRotateSpeed() {
+    if (!isCurrent())
+        return unschedule(std::string(kSpinKey));
     CreateScene& owner = scene();
     if (const int deepest = carousel::frontPortrait(owner.portraitDepths()); deepest >= 0)
         front = deepest;
@@ -152,6 +158,8 @@ void CreateLayer::updateRotateSpeed() {
 }
 
 void CreateLayer::toFront() {
+    if (!isCurrent())
+        return;
     CreateScene& owner = scene();
     if (const int deepest = carousel::frontPortrait(owner.portraitDepths()); deepest >= 0)
         front = deepest;
@@ -162,7 +170,7 @@ void CreateLayer::toFront() {
 }
 
 void CreateLayer::updateSprite() {
-    if (!carousel::stepSnap(stepTarget, stepCounter)) {
+    if (!isCurrent() || !carousel::stepSnap(stepTarget, stepCounter)) {
         unschedule(std::string(kSnapKey));
         return;
     }

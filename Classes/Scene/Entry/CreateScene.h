@@ -28,6 +28,9 @@ public:
     void toFront();
     void updateSprite();
 
+    /// The portraits belong to the scene's latest carousel: one left from an earlier naming page, still
+    /// fading out, must not turn them.
+    bool isCurrent() const;
     float spinSpeed() const { return speed; }
     int frontIndex() const { return front; }
 

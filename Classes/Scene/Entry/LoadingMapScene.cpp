@@ -152,7 +152,7 @@ void LoadingMapScene::initImage() {
     const engine::Weak<LoadingMapLayer> visit = layer->weak<LoadingMapLayer>();
     for (const std::string& name : images) {
         engine::TextureCache::shared().loadAsync(fmt::format("{}.png", name),
-                                                 [visit](engine::Ref<engine::Texture>) {
+                                                 [visit](const engine::Ref<engine::Texture>&) {
                                                      if (const auto shown = visit.lock())
                                                          shown->loadingCallBack();
                                                  });

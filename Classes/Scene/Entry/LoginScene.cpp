@@ -22,7 +22,6 @@ constexpr engine::Point kPasswordFieldAt{481, 322};
 constexpr int kFieldDepth = 100;
 constexpr std::string_view kAccountHint = "输入帐号";
 constexpr std::string_view kPasswordHint = "输入密码";
-constexpr std::string_view kPasswordMark = "*";
 
 constexpr engine::Point kOkAt{602, 55};
 constexpr engine::Point kTickAt{113, 154};

@@ -94,7 +94,7 @@ engine::Ref<engine::Action> removal(const engine::Ref<engine::Node>& node) {
 
 namespace {
 
-engine::Ref<engine::Action> orPause(engine::Ref<engine::Action> action) {
+engine::Ref<engine::Action> orPause(const engine::Ref<engine::Action>& action) {
     return action ? action : engine::delay(kNoBoxPause);
 }
 
@@ -388,7 +388,11 @@ engine::Ref<engine::Action> BaseActor::showCampStateAnimation(int ofCamp, CardSt
     effectSprite = node;
     const engine::Point figureAt = sprite->position();
     const float halfWindow = windowSize().width * 0.5f;
-    const auto forget = callback([](BaseActor& pawn) { pawn.effectSprite.reset(); });
+    // The pawn forgets the node only while it is still its effect: a state shown since holds its own.
+    const auto forget = callback([weak = engine::Weak<engine::Node>(node)](BaseActor& pawn) {
+        if (pawn.effectSprite && pawn.effectSprite == weak.lock())
+            pawn.effectSprite.reset();
+    });
 
     if (state == CARDSTATE_LABOUR) {
         node->setPosition(figureAt - engine::Point{halfWindow, 0});

@@ -150,8 +150,11 @@ void PlayerActor::hasSpriteMoveEndTriggerEvent() {
                     data.fightFlags = {};
             }
             break;
+        // Both pages wait for the server's offers, and only their closing ends the move: the blanket
+        // holds the board meanwhile, so that an answer that never comes ends in the lost-link box.
         case MapBlockType::Tavern:
             ui.setEMoveEndType(UITYPE_TAVERN);
+            ui.createUI(UITYPE_CONNECT_BLANK, engine::Director::shared().runningScene());
             NetGetRefreshHeroInfo(protocol::ClientEventType::Ordinary);
             endsNow = false;
             break;
@@ -169,6 +172,7 @@ void PlayerActor::hasSpriteMoveEndTriggerEvent() {
             break;
         case MapBlockType::Blacksmith:
             ui.setEMoveEndType(UITYPE_BLACKSMITH);
+            ui.createUI(UITYPE_CONNECT_BLANK, engine::Director::shared().runningScene());
             NetGetFreshItemInfo();
             endsNow = false;
             break;

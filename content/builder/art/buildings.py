@@ -194,6 +194,23 @@ def level_of(image):
 
 
 def building(cr, w, h, image, id=0):
+    """A building on its tile; one that would rise out of the top of its frame is drawn smaller
+    about the tile's centre, so that no roof or flag is cut."""
+    shape = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, None)
+    _building(cairo.Context(shape), w, h, image)
+    x, y, sw, sh = shape.ink_extents()
+    margin = 3
+    fit = 1.0 if sh <= 0 or y >= margin else min(1.0, (GY - margin) / (GY - y))
+    cr.save()
+    cr.translate(CX, GY)
+    cr.scale(fit, fit)
+    cr.translate(-CX, -GY)
+    cr.set_source_surface(shape, 0, 0)
+    cr.paint()
+    cr.restore()
+
+
+def _building(cr, w, h, image):
     lv = max(1, min(3, level_of(image)))
     if image.startswith("build_farm"):
         farm(cr, lv)

@@ -30,8 +30,6 @@ WORD_BUTTONS = {
     "btn_lj.png": ("Retry", "jade", 84, 32), "btn_tc.png": ("Quit", "vermilion", 84, 32),
     # message boxes
     "btn2Ok.png": ("OK", "vermilion", 140, 50), "btn2Cancel.png": ("Cancel", "lacquer", 140, 50),
-    # the pop-ups' back button stands in the upper right corner, as the close button does
-    "btnback.png": ("Back", "lacquer", 92, 50),
 }
 PAGE_BUTTONS = {
     "btnok.png": ("OK", "vermilion"), "btnJianZao.png": ("Build", "vermilion"),
@@ -113,6 +111,9 @@ def exit_game():
            f("textBack.png", 112, 30, "ui.value_back")]
     for name, (word, colour, w, h) in WORD_BUTTONS.items():
         out.append(word_button(name, word, colour, w, h))
+    # the pop-ups' back button stands on the frame's upper right corner where the close button does, and
+    # takes no more room than it
+    out.append(f("btnback.png", 50, 58, "ui.round_button", glyph="return-arrow", colour="lacquer", caption="Back"))
     return out
 
 
@@ -126,7 +127,7 @@ def gamelogo1():
 
 
 def login():
-    return [f("loginback.png", W, H, "scenes.login_back"), f("testback.png", 420, 56, "ui.parchment"),
+    return [f("loginback.png", W, H, "scenes.login_back"), f("testback.png", 420, 56, "scenes.login_field"),
             f("ok0.png", 36, 36, "ui.checkbox"), f("ok1.png", 36, 36, "scenes.ticked_box"),
             word_button("btnok.png", "OK", "vermilion")]
 
@@ -228,8 +229,9 @@ def systemui():
             f("btnshop.png", 76, 88, "ui.round_button", glyph="shop", caption="Shop", colour="gold"),
             f("ICON-zc1.png", 76, 88, "ui.round_button", glyph="coins", caption="Fortune", colour="gold"),
             f("ICON-lb1.png", 76, 88, "ui.round_button", glyph="present", caption="Gifts", colour="gold"),
-            f("btnVadla.png", 76, 88, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
-            f("btnPelmmenu.png", 76, 88, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
+            # the account button stands 35 above the bottom of a 100-high strip at the top of the screen
+            f("btnVadla.png", 64, 64, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
+            f("btnPelmmenu.png", 64, 64, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
             f("btnmenu.png", 80, 80, "ui.round_button", glyph="hamburger-menu", colour="vermilion"),
             f("gonggao1.png", 60, 60, "ui.round_button", glyph="scroll-unfurled", colour="indigo"),
             f("biaoji.png", 26, 26, "scenes.warning_mark"),
@@ -257,22 +259,24 @@ def publicback():
     out += [f("woodtexture.png", 256, 256, "ui.wood_texture"),
             f("titleLeft.png", 70, 36, "ui.ornament"),
             f("arrowright.png", 40, 56, "ui.arrow"),
-            f("arrowup.png", 56, 40, "ui.arrow", direction="up"),
+            # the quest list runs from 55 to 385 and its arrows stand at 480 - height - 46 and height + 16
+            f("arrowup.png", 56, 28, "ui.arrow", direction="up"),
             f("buildupjiantou.png", 120, 84, "scenes.upgrade_arrow"),
             f("infoback1.png", 184, 216, "ui.card_back", kind=1),
             f("infoback2.png", 184, 216, "ui.card_back", kind=0),
             f("infobackup.png", 170, 34, "ui.banner_plate"),
-            f("cellback.png", 200, 80, "ui.list_row"),
-            f("cellback_select.png", 200, 80, "ui.list_row", selected=True),
+            # the equipment chooser's 280-unit rows hold a 96-unit icon frame and this, 4 units over it
+            f("cellback.png", 188, 80, "ui.list_row"),
+            f("cellback_select.png", 188, 80, "ui.list_row", selected=True),
             f("listEquitIcon.png", 96, 96, "ui.slot"),
             f("listEquitIcon_Select.png", 100, 100, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
             f("sysEquitIcon.png", 100, 100, "ui.frame_square", colour=(0.30, 0.85, 0.55), width=5, glow=True),
             f("heroManager_select.png", 104, 124, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
-            f("mission_select.png", 200, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
+            f("mission_select.png", 194, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
     for name, colour in (("pinzhi_bai.png", (0.92, 0.92, 0.90)), ("pinzhi_lv.png", (0.30, 0.78, 0.35)),
                          ("pinzhi_lan.png", (0.25, 0.50, 0.95)), ("pinzhi_huang.png", (0.95, 0.82, 0.20)),
                          ("pinzhi_cheng.png", (0.98, 0.52, 0.12))):
-        out.append(f(name, 92, 92, "ui.frame_square", colour=colour, width=5))
+        out.append(f(name, 92, 92, "ui.frame_square", colour=colour, width=5, backed=True))
     out += [f("cardBack_0.png", 184, 226, "ui.card_back", kind=0),
             f("cardBack_1.png", 180, 222, "ui.card_back", kind=1),
             f("cardBack_2.png", 180, 222, "ui.card_back", kind=2),
@@ -297,15 +301,17 @@ def publicback():
             f("qianghuaTextBack.png", 380, 140, "ui.panel", colour=(0.10, 0.06, 0.06)),
             f("battlepageback.png", 150, 60, "ui.banner_plate", colour=(0.11, 0.07, 0.06)),
             f("levysurplus.png", 260, 40, "ui.parchment", caption=("Levies left", 110)),
-            f("whitesubject.png", 640, 64, "ui.header_bar"),
-            f("rankingback.png", 70, 44, "scenes.rank_plate"),
-            f("rankingwinvalueback.png", 100, 40, "ui.value_back"),
+            f("whitesubject.png", 640, 54, "ui.header_bar"),
+            f("rankingback.png", 76, 30, "scenes.rank_plate"),
+            f("rankingwinvalueback.png", 96, 28, "ui.value_back"),
             f("rankingline.png", 600, 6, "scenes.divider"),
             f("systeminfoback.png", 540, 54, "ui.banner_plate"),
             f("systemmusic.png", 120, 36, "ui.tag", word="Music"),
             f("systemeffect.png", 120, 36, "ui.tag", word="Sound"),
             f("moneyTip.png", 200, 36, "ui.tag", word="Ask before jade"),
-            f("skillTitle.png", 520, 48, "ui.header_bar"),
+            # the hero detail shrinks this to 0.95 over its 460-unit list, whose first row ends 14 units
+            # under the header's middle; the tags stand 32 units up, so the bar is drawn from 14 up
+            f("skillTitle.png", 480, 48, "ui.header_bar", band=34),
             f("skillNameBack.png", 110, 40, "ui.banner_plate"),
             f("vipYuanBaoBack.png", 260, 44, "ui.banner_plate"),
             f("vipxiushidian.png", 24, 24, "scenes.diamond_mark"),
@@ -349,12 +355,14 @@ def publicback2():
            f("playgroundicon.png", 220, 200, "scenes.drill_yard"),
            f("shibingshu.png", 160, 40, "ui.banner_plate"),
            f("zt.png", 300, 110, "scenes.fortune_god"),
-           f("dh_d.png", 120, 40, "scenes.cup_base"),
-           f("duijiu0.png", 100, 100, "scenes.hand", hand=0),
-           f("duijiu1.png", 100, 100, "scenes.hand", hand=1),
-           f("duijiu2.png", 100, 100, "scenes.hand", hand=2),
-           f("k.png", 180, 200, "ui.card_back", kind=1),
-           f("k2.png", 180, 190, "ui.frame_square", colour=(0.72, 0.53, 0.25), width=6),
+           # the tavern's two frames stand 110 units beside the cups and 160 below the opponent slots:
+           # half a frame and half a base fit the first, half a slot and half a frame the second
+           f("dh_d.png", 80, 32, "scenes.cup_base"),
+           f("duijiu0.png", 92, 92, "scenes.hand", hand=0),
+           f("duijiu1.png", 92, 92, "scenes.hand", hand=1),
+           f("duijiu2.png", 92, 92, "scenes.hand", hand=2),
+           f("k.png", 180, 156, "ui.card_back", kind=1),
+           f("k2.png", 140, 164, "ui.frame_square", colour=(0.72, 0.53, 0.25), width=6),
            f("sl.png", 70, 70, "ui.seal", word="Won", colour=(0.86, 0.24, 0.12)),
            f("sb.png", 70, 70, "ui.seal", word="Lost", colour=(0.35, 0.35, 0.38)),
            f("p.png", 90, 44, "ui.tag", word="Draw"),
@@ -386,9 +394,10 @@ def fight1():
 def battle():
     out = [f("battlenameback.png", 150, 30, "ui.banner_plate"),
             f("battletitleback.png", 420, 60, "ui.banner_plate"),
-            # a ribbon above the result page's summary (whose top is at y 273 on a victory, 297 on a
-            # defeat, while the ribbon's centre is at 340), crowned by the title at (358, 80) on it
-            f("fightresultback.png", 716, 86, "scenes.result_ribbon"),
+            # the result page centres it at y 340 and its title at (358, 80) on it: the ribbon runs
+            # across the middle, clear of the summary under it (whose top is at y 273 on a victory,
+            # 297 on a defeat)
+            f("fightresultback.png", 716, 160, "scenes.result_ribbon"),
             f("fightwin.png", 260, 64, "scenes.result_title", won=True),
             f("fightfail.png", 260, 64, "scenes.result_title", won=False),
             f("dropitembackback.png", 230, 250, "ui.panel", colour=(0.12, 0.07, 0.06)),
@@ -428,8 +437,9 @@ def loose_files():
     out = [("sys_fire.png", 32, 32, "ui.fire_particle", {}),
            ("fight/battleback.png", W, 600, "scenes.battle_list_back", {}),
            ("systemback.png", 96, 36, "ui.switch_part", {"part": "mask"}),
-           ("systemon.png", 96, 36, "ui.switch_part", {"part": "on"}),
-           ("systemoff.png", 96, 36, "ui.switch_part", {"part": "off"}),
+           # each side is as wide as the mask less half the thumb: the part that shows beside the thumb
+           ("systemon.png", 78, 36, "ui.switch_part", {"part": "on"}),
+           ("systemoff.png", 78, 36, "ui.switch_part", {"part": "off"}),
            ("systembtnset.png", 36, 36, "ui.switch_part", {"part": "thumb"}),
            ("charback.png", 48, 40, "ui.parchment", {})]
     out += [(f"fight/fightbackground{n}.png", W, 600, "scenes.battlefield", {"kind": n}) for n in range(1, 7)]

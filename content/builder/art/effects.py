@@ -3,6 +3,7 @@ effects on the board, the level-up, the building changes, the pointing finger.""
 import colorsys
 import math
 import random
+import zlib
 
 import cairo
 
@@ -69,7 +70,8 @@ def known(name):
 
 def effect(cr, w, h, name, frame, count):
     t = (frame - 1) / max(1, count - 1) if count > 1 else 0.0
-    rng = random.Random(hash(name) % 1000 + frame)
+    # a stable seed: str hashes change from one run of Python to the next
+    rng = random.Random(zlib.crc32(name.encode()) % 1000 + frame)
     cx, cy = w / 2, h / 2
     kind, _, element = name.partition("_")
     if kind in ("cast", "hit", "fly") and element in ELEMENTS:

@@ -1,5 +1,6 @@
 """Figures: big-headed and outlined, put together from parts (face, beard, headgear, robe, weapon,
 colours) chosen from the hero's id, so that no two heroes look alike."""
+import functools
 import math
 import random
 
@@ -705,8 +706,8 @@ def guide(cr, w, h):
     r = 46
     body(cr, look, cx, 92 + r * 0.6, 130, h - 4 - (92 + r * 0.6))
     cr.save()
-    cr.translate(cx + 58, 150)
-    weapon(cr, "fan", 80, BRONZE)
+    cr.translate(cx + 50, 150)
+    weapon(cr, "fan", 70, BRONZE)
     cr.restore()
     head(cr, look, cx, 92, r, expression=1)
 
@@ -735,7 +736,15 @@ def doctor(cr, w, h):
 
 
 def monster(cr, w, h, kind=0, frame=1):
-    """A monster on the board: a bandit band's banner-bearer; kinds 'other25' and 'other26' animate."""
+    """A monster on the board: a bandit band's banner-bearer; kinds 'other25' and 'other26' animate.
+    The still one is drawn smaller about its feet where its horns would leave the picture."""
+    if kind != 0:
+        return _monster(cr, w, h, kind, frame)
+    fit = paint.fit_about(paint.painted_bounds(lambda c: _monster(c, w, h), w, h), w, h, w / 2, h - 6)
+    paint.scaled_about(cr, fit, w / 2, h - 6, lambda c: _monster(c, w, h))
+
+
+def _monster(cr, w, h, kind=0, frame=1):
     seed = {0: 3100, "other25": 3200, "other26": 3300}.get(kind, 3100)
     look = Look(seed, 3, 1)
     look.headgear = {0: "horned", "other25": "hood", "other26": "helmet"}.get(kind, "horned")
@@ -770,7 +779,21 @@ def monster(cr, w, h, kind=0, frame=1):
 
 
 def soldier(cr, w, h, troop, frame):
-    """A soldier of a hero's troop, facing left: foot, bow or horse; four frames of a march."""
+    """A soldier of a hero's troop, facing left: foot, bow or horse; four frames of a march. All four
+    frames of a troop share one scale about the soldier's feet, the largest that keeps every frame
+    inside the picture."""
+    cx, ground = w * 0.45, h - 5
+    paint.scaled_about(cr, _soldier_fit(w, h, troop), cx, ground, lambda c: _soldier(c, w, h, troop, frame))
+
+
+@functools.lru_cache(maxsize=None)
+def _soldier_fit(w, h, troop):
+    cx, ground = w * 0.45, h - 5
+    return min(paint.fit_about(paint.painted_bounds(lambda cr: _soldier(cr, w, h, troop, frame), w, h), w, h, cx,
+                               ground) for frame in range(1, 5))
+
+
+def _soldier(cr, w, h, troop, frame):
     phase = (frame - 1) * math.pi / 2
     bob = abs(math.sin(phase)) * 2
     look = Look({"foot": 11, "bow": 22, "horse": 33}.get(troop, 11), 0, 1)
@@ -779,7 +802,7 @@ def soldier(cr, w, h, troop, frame):
     look.robe2 = paint.shade(look.robe, -0.3)
     look.beard, look.cape, look.armour = "none", False, troop != "bow"
     ground = h - 5
-    cx = w * 0.45
+    cx = w * (0.5 if troop == "horse" else 0.45)
     paint.ellipse(cr, cx, ground, w * 0.32, 5)
     cr.set_source_rgba(0, 0, 0, 0.3)
     cr.fill()
@@ -801,13 +824,13 @@ def soldier(cr, w, h, troop, frame):
         fill_lit(cr, (0.55, 0.34, 0.18), cx - 50, ground - 62, cx - 26, ground - 36, 0.25)
         outline(cr, 2)
         r = 13
-        top = ground - 68 - bob
+        top = ground - 56 - bob
         body(cr, look, cx, top, 28, 22)
         head(cr, look, cx, top - r * 0.6, r)
         cr.save()
         cr.translate(cx - 16, top + 14)
-        cr.rotate(-1.1 + math.sin(phase) * 0.05)
-        weapon(cr, "spear", 50, look.metal)
+        cr.rotate(-0.35 + math.sin(phase) * 0.05)
+        weapon(cr, "spear", 36, look.metal)
         cr.restore()
         return
     r = 15
@@ -824,6 +847,6 @@ def soldier(cr, w, h, troop, frame):
         cr.rotate(-0.1)
         weapon(cr, "bow", 40, look.metal)
     else:
-        cr.rotate(-0.5)
-        weapon(cr, "spear", 52, look.metal)
+        cr.rotate(-0.3)
+        weapon(cr, "spear", 42, look.metal)
     cr.restore()

@@ -6,7 +6,7 @@ RENOWN = [(0.35, 0.55, 0.95), (0.70, 0.40, 0.85), (0.98, 0.78, 0.22)]
 
 
 def gold(cr, w, h):
-    icons.draw(cr, "two-coins", w / 2, h / 2, min(w, h) * 0.95, GOLD, outline_w=1.4)
+    icons.draw(cr, "two-coins", w / 2, h / 2, min(w, h) * 0.86, GOLD, outline_w=1.4)
 
 
 def gold_bag(cr, w, h):

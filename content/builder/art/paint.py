@@ -6,6 +6,7 @@ serves both scales. Light comes from the upper left.
 import math
 
 import cairo
+import numpy
 
 INK = (0.11, 0.09, 0.08)
 BRONZE = (0.72, 0.53, 0.25)
@@ -222,3 +223,44 @@ def soft_shadow(cr, path_fn, dx=3, dy=4, alpha=0.3, spread=3):
         cr.stroke_preserve()
         cr.fill()
         cr.restore()
+
+
+def painted_bounds(draw, w, h, pad=120, scale=2):
+    """The box (x0, y0, x1, y1), in design units, of what `draw` paints with any opacity."""
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, (w + 2 * pad) * scale, (h + 2 * pad) * scale)
+    cr = cairo.Context(surface)
+    cr.scale(scale, scale)
+    cr.translate(pad, pad)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    draw(cr)
+    surface.flush()
+    alpha = numpy.frombuffer(surface.get_data(), numpy.uint8).reshape(-1, surface.get_stride())[:, 3::4]
+    rows, cols = numpy.nonzero(alpha[:, : (w + 2 * pad) * scale] > 8)
+    if rows.size == 0:
+        return 0, 0, w, h
+    return (cols.min() / scale - pad, rows.min() / scale - pad, (cols.max() + 1) / scale - pad,
+            (rows.max() + 1) / scale - pad)
+
+
+def fit_about(bounds, w, h, px, py, margin=1.5):
+    """The largest scale up to 1 about (px, py) that brings the box inside the frame."""
+    x0, y0, x1, y1 = bounds
+    fit = 1.0
+    if y0 < margin:
+        fit = min(fit, (py - margin) / (py - y0))
+    if x0 < margin:
+        fit = min(fit, (px - margin) / (px - x0))
+    if x1 > w - margin:
+        fit = min(fit, (w - margin - px) / (x1 - px))
+    if y1 > h:
+        fit = min(fit, (h - py) / (y1 - py))
+    return fit
+
+
+def scaled_about(cr, fit, px, py, draw):
+    cr.save()
+    cr.translate(px, py)
+    cr.scale(fit, fit)
+    cr.translate(-px, -py)
+    draw(cr)
+    cr.restore()

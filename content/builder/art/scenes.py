@@ -409,7 +409,7 @@ def login_back(cr, w, h):
     # the sign-in plaque under the two fields the scene lays on it (at y 362 and 242, y up)
     cr.save()
     cr.translate(50, 52)
-    ui.panel(cr, w - 100, 318)
+    ui.panel(cr, w - 100, 318, corners=False)
     cr.restore()
     cr.save()
     cr.translate(w / 2 - 110, 28)
@@ -417,7 +417,18 @@ def login_back(cr, w, h):
     cr.restore()
     for y, word in ((362, "Account"), (242, "Password")):
         paint.text(cr, word, 132, h - y, 22, GOLD, max_w=104)
-    paint.text(cr, "Remember me", 206, h - 154, 18, SILK, max_w=140)
+    paint.text(cr, "Remember me", 196, h - 154, 18, SILK, max_w=140)
+
+
+def login_field(cr, w, h):
+    """A sign-in field: a dark inset with a bronze rim, under the scene's white typing."""
+    paint.rounded(cr, 1.5, 1.5, w - 3, h - 3, 8)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, 0.06, 0.04, 0.03)
+    g.add_color_stop_rgb(1, 0.16, 0.11, 0.08)
+    cr.set_source(g)
+    cr.fill_preserve()
+    paint.bronze_stroke(cr, w, h, 0, 0, 2.5)
 
 
 def ticked_box(cr, w, h):
@@ -536,8 +547,8 @@ def status_panel(cr, w, h):
     """The player's status at the top left: a level disc and two bar grooves on lacquer."""
     paint.notched(cr, 2, 2, w - 4, h - 4, 12)
     g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0, 0.25, 0.07, 0.05, 0.95)
-    g.add_color_stop_rgba(1, 0.10, 0.03, 0.02, 0.95)
+    g.add_color_stop_rgb(0, 0.25, 0.07, 0.05)
+    g.add_color_stop_rgb(1, 0.10, 0.03, 0.02)
     cr.set_source(g)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 2.5)
@@ -601,14 +612,18 @@ def chevron(cr, w, h):
 
 
 def npc_list(cr, w, h, rows):
-    paint.rounded(cr, 2, 2, w - 4, h - 4, 10)
-    cr.set_source_rgba(0.10, 0.04, 0.03, 0.9)
+    """The opponents' list under the status panel. Its lower rim shows under the panel while the
+    list is hidden, so the body ends short of the right edge, clear of the account button beside
+    the panel; the rows' last figure stands at x 416."""
+    bw = w - 28
+    paint.rounded(cr, 2, 2, bw - 4, h - 4, 10)
+    cr.set_source_rgba(0.10, 0.04, 0.03, 0.95)
     cr.fill_preserve()
-    paint.bronze_stroke(cr, 0, 0, w, h, 2)
+    paint.bronze_stroke(cr, 0, 0, bw, h, 2)
     for i in range(1, rows):
         y = h - (9 + 50 * i)
         cr.move_to(14, y)
-        cr.line_to(w - 14, y)
+        cr.line_to(bw - 14, y)
         cr.set_source_rgba(*BRONZE, 0.5)
         cr.set_line_width(1)
         cr.stroke()
@@ -624,16 +639,32 @@ def level_badge(cr, w, h):
 
 
 def formation_cell(cr, w, h, hero):
-    """A cell of the 3 x 3 formation: a square of ground; an open cell holds a hero."""
-    paint.diamond(cr, w / 2, h / 2 + 4, w - 4, h - 14)
-    cr.set_source_rgba(0, 0, 0, 0.3)
+    """A cell of the 3 x 3 formation: a bronze-rimmed tile of ground. An open cell has a lacquer
+    strip down its left side for the name of the hero that stands in it (the pages write it in an
+    18 x 68 box about (18, 44)) and room for the hero about (62, 44); a closed cell is locked."""
+    paint.rounded(cr, 3, 4, w - 4, h - 5, 9)
+    cr.set_source_rgba(0, 0, 0, 0.35)
     cr.fill()
-    paint.diamond(cr, w / 2, h / 2, w - 4, h - 14)
-    paint.lit_fill(cr, (0.55, 0.42, 0.26) if hero else (0.30, 0.28, 0.26), 0, 0, w, h, 0.25)
+    paint.rounded(cr, 1.5, 1.5, w - 4, h - 5, 9)
+    paint.lit_fill(cr, (0.55, 0.42, 0.26) if hero else (0.32, 0.30, 0.28), 0, 0, w, h, 0.3)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 2.5)
     if not hero:
-        icons.draw(cr, "padlock", w / 2, h / 2, h * 0.4, (0.55, 0.52, 0.48), outline_w=1)
+        paint.diamond(cr, w / 2, h / 2, w * 0.7, h * 0.55)
+        cr.set_source_rgba(0, 0, 0, 0.18)
+        cr.fill()
+        icons.draw(cr, "padlock", w / 2, h / 2, h * 0.4, (0.60, 0.57, 0.52), outline_w=1)
+        return
+    # the ground the hero stands on, and the name strip
+    paint.diamond(cr, 62, h / 2 + 14, 58, 24)
+    cr.set_source_rgba(0.25, 0.16, 0.08, 0.35)
+    cr.fill()
+    paint.rounded(cr, 8, 9, 21, h - 20, 5)
+    paint.lit_fill(cr, (0.50, 0.09, 0.06), 8, 0, 29, 0, 0.3)
+    cr.fill_preserve()
+    cr.set_source_rgb(*GOLD)
+    cr.set_line_width(1.2)
+    cr.stroke()
 
 
 def formation_dot(cr, w, h, lit):
@@ -649,7 +680,15 @@ def formation_dot(cr, w, h, lit):
 
 
 def rank_plate(cr, w, h):
-    paint.star(cr, w / 2, h / 2, min(w, h) / 2 - 2, 8, 0.75, 0)
+    """A lacquer plaque pointed at both ends, wide enough for a rank of several figures."""
+    tip = h / 2 - 1
+    cr.move_to(1, h / 2)
+    cr.line_to(1 + tip, 1)
+    cr.line_to(w - 1 - tip, 1)
+    cr.line_to(w - 1, h / 2)
+    cr.line_to(w - 1 - tip, h - 1)
+    cr.line_to(1 + tip, h - 1)
+    cr.close_path()
     paint.lit_fill(cr, (0.55, 0.12, 0.08), 0, 0, w, h, 0.3)
     cr.fill_preserve()
     cr.set_source_rgb(*GOLD)
@@ -718,12 +757,14 @@ def slide_thumb(cr, w, h, vertical):
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
     cr.save()
-    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 90-250)
-    cr.translate(w * 0.23, h * 0.19)
-    ui.panel(cr, w * 0.54, h * 0.33)
+    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 88-252); its
+    # highlight stands 70 above the middle (down to y 214 here), so the prize is drawn in it and the
+    # title under it
+    cr.translate(w * 0.23, 89)
+    ui.panel(cr, w * 0.54, 162, inner=False)
     cr.restore()
-    icons.draw(cr, "cash", w / 2, h * 0.31, 66, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, h * 0.45, 26, paint.gold_text_pattern(h * 0.45, 26))
+    icons.draw(cr, "cash", w / 2, h / 2 - 70, 58, GOLD)
+    paint.text(cr, "Wheel of Fortune", w / 2, 233, 22, paint.gold_text_pattern(233, 22))
 
 
 def drill_yard(cr, w, h):
@@ -828,8 +869,13 @@ def captioned_plate(cr, w, h, captions, rows):
 
 
 def result_ribbon(cr, w, h):
-    """The battle result's ribbon: a lacquer band with swallowtail ends and a bronze rim, under the
-    title that the page lays across its upper edge."""
+    """The battle result's ribbon: a lacquer band with swallowtail ends and a bronze rim across the
+    middle of the frame, where the page centres its title; above and below it the frame is clear, so
+    that the summary under it keeps its lines."""
+    band = 84
+    cr.save()
+    cr.translate(0, (h - band) / 2)
+    h = band
     tail = h * 0.55
     for sx in (-1, 1):  # the ends, folded behind the band
         x = w / 2 + sx * (w / 2 - 2)
@@ -845,16 +891,17 @@ def result_ribbon(cr, w, h):
         cr.set_line_width(2)
         cr.stroke()
     x0, x1 = tail * 1.2, w - tail * 1.2
-    paint.notched(cr, x0, 4, x1 - x0, h - 14, h * 0.18)
-    paint.lit_fill(cr, (0.45, 0.08, 0.06), 0, 4, 0, h - 10, 0.35)
+    paint.notched(cr, x0, 4, x1 - x0, h - 8, h * 0.18)
+    paint.lit_fill(cr, (0.45, 0.08, 0.06), 0, 4, 0, h - 4, 0.35)
     cr.fill_preserve()
-    paint.bronze_stroke(cr, x0, 4, x1, h - 10, 3)
-    paint.notched(cr, x0 + 7, 11, x1 - x0 - 14, h - 28, h * 0.12)
+    paint.bronze_stroke(cr, x0, 4, x1, h - 4, 3)
+    paint.notched(cr, x0 + 7, 11, x1 - x0 - 14, h - 22, h * 0.12)
     cr.set_source_rgba(*BRONZE_LIGHT, 0.5)
     cr.set_line_width(1.2)
     cr.stroke()
     for q, cx in ((0, x0 + 22), (1, x1 - 22)):
         paint.cloud_scroll(cr, cx, h * 0.42, h * 0.14, q, BRONZE_LIGHT)
+    cr.restore()
 
 
 def result_title(cr, w, h, won):

@@ -462,8 +462,13 @@ def square_bar(cr, w, h, colour):
     cr.fill()
 
 
-def frame_square(cr, w, h, colour, width=4, glow=False, radius=8):
-    """A square frame (quality frames, selection marks); the middle stays clear."""
+def frame_square(cr, w, h, colour, width=4, glow=False, radius=8, backed=False):
+    """A square frame (quality frames, selection marks); the middle stays clear, or, when `backed`, dark,
+    so that an icon set in it hides whatever the place showed while it was empty."""
+    if backed:
+        paint.rounded(cr, width, width, w - 2 * width, h - 2 * width, radius)
+        cr.set_source_rgb(*paint.shade((0.16, 0.10, 0.08), -0.3))
+        cr.fill()
     if glow:
         for k in range(4, 0, -1):
             paint.rounded(cr, width, width, w - 2 * width, h - 2 * width, radius)
@@ -583,7 +588,23 @@ def card_back(cr, w, h, kind):
         paint.text(cr, "TAKEN", 0, 0, h * 0.11, VERMILION, max_w=w * 0.66)
         cr.restore()
         return
-    panel(cr, w, h, colour=(0.22, 0.08, 0.06), corners=True)
+    # A card carries its name along the top and its price along the bottom, from 18 units in: its
+    # ornaments are studs on the corners of the inner line, clear of both.
+    panel(cr, w, h, colour=(0.22, 0.08, 0.06), corners=False)
+    rim = max(3.0, min(w, h) * 0.035)
+    inner = 2.0 + rim * 2.2
+    r = rim * 0.9
+    for cx, cy in ((inner, inner), (w - 2 - inner, inner), (inner, h - 2 - inner), (w - 2 - inner, h - 2 - inner)):
+        cr.move_to(cx, cy - r)
+        cr.line_to(cx + r, cy)
+        cr.line_to(cx, cy + r)
+        cr.line_to(cx - r, cy)
+        cr.close_path()
+        paint.lit_fill(cr, BRONZE_LIGHT, cx - r, cy - r, cx + r, cy + r, 0.35)
+        cr.fill_preserve()
+        cr.set_source_rgb(*BRONZE_DARK)
+        cr.set_line_width(max(1.0, rim * 0.2))
+        cr.stroke()
 
 
 def icon_back(cr, w, h, selected=False):
@@ -641,26 +662,52 @@ def fire_particle(cr, w, h):
     cr.fill()
 
 
-def switch_part(cr, w, h, part):
-    """The four pictures of an on/off switch: mask, on side, off side, thumb."""
+def switch_part(cr, w, h, part, knob=36):
+    """The four pictures of an on/off switch: mask, on side, off side, thumb. The switch slides both sides
+    with the thumb, which stands over their joint and hides `knob` / 2 units of each: the "on" side
+    shows left of the thumb, the "off" side right of it, so each is a track with one rounded end and
+    leaves clear what the thumb covers."""
     if part == "mask":
         paint.rounded(cr, 0, 0, w, h, h / 2)
         cr.set_source_rgb(1, 1, 1)
         cr.fill()
     elif part in ("on", "off"):
         on = part == "on"
-        paint.rounded(cr, 1, 1, w - 2, h - 2, h / 2 - 1)
+        half = knob / 2
+        m = 3
+        x0, x1 = (1, w - half) if on else (half, w - 1)
+        r = (h - 2 * m) / 2
+        if on:
+            cr.new_sub_path()
+            cr.arc(x0 + r, h / 2, r, math.pi / 2, math.pi * 1.5)
+            cr.line_to(x1, m)
+            cr.line_to(x1, h - m)
+            cr.close_path()
+        else:
+            cr.move_to(x0, m)
+            cr.arc(x1 - r, h / 2, r, -math.pi / 2, math.pi / 2)
+            cr.line_to(x0, h - m)
+            cr.close_path()
         paint.lit_fill(cr, JADE if on else (0.35, 0.30, 0.28), 0, 0, 0, h, 0.25)
-        cr.fill_preserve()
-        paint.bronze_stroke(cr, 0, 0, w, h, 2)
-        paint.text(cr, "ON" if on else "OFF", w * (0.3 if on else 0.7), h / 2, h * 0.5, WHITE)
-    else:
-        r = min(w, h) / 2 - 1.5
-        paint.ellipse(cr, w / 2, h / 2, r, r)
-        paint.radial_fill(cr, BRONZE_LIGHT, w / 2, h / 2, r, 0.3)
         cr.fill_preserve()
         cr.set_source_rgb(*BRONZE_DARK)
         cr.set_line_width(2)
+        cr.stroke()
+        # the word stands in the middle of what shows beside the thumb
+        paint.text(cr, "ON" if on else "OFF", (x0 + x1) / 2, h / 2, h * 0.42, WHITE, max_w=x1 - x0 - 8)
+    else:
+        # a square lacquered block, so that it covers the joint from top to bottom
+        paint.rounded(cr, 1, 1, w - 2, h - 2, 6)
+        paint.lit_fill(cr, BRONZE_LIGHT, 0, 0, w, h, 0.3)
+        cr.fill_preserve()
+        cr.set_source_rgb(*BRONZE_DARK)
+        cr.set_line_width(2)
+        cr.stroke()
+        cr.set_line_width(1.5)
+        for k in (-1, 0, 1):
+            cr.move_to(w / 2 + k * 6, h * 0.3)
+            cr.line_to(w / 2 + k * 6, h * 0.7)
+        cr.set_source_rgba(*BRONZE_DARK, 0.8)
         cr.stroke()
 
 
@@ -696,8 +743,10 @@ def banner_plate(cr, w, h, colour=(0.35, 0.08, 0.06), captions=()):
         paint.text(cr, word, x, y, h * 0.26, paint.gold_text_pattern(y, h * 0.26), max_w=w * 0.4)
 
 
-def header_bar(cr, w, h):
-    """A pale silk strip across a list, for headers; dark ink on it would be wrong, so it stays mid-dark."""
+def header_bar(cr, w, h, band=None):
+    """A pale silk strip across a list, for headers; dark ink on it would be wrong, so it stays mid-dark.
+    `band` draws only the top that many units, for a header whose lower part lies over the list."""
+    h = band or h
     paint.rounded(cr, 1, 1, w - 2, h - 2, 6)
     paint.lit_fill(cr, (0.36, 0.26, 0.20), 0, 0, 0, h, 0.2)
     cr.fill_preserve()

@@ -4,6 +4,10 @@
 
 #include "shell/ShellFixture.h"
 
+#include "engine/base/Random.h"
+
+#include <cstdlib>
+
 class InGame : public ShellFixture {
 protected:
     /// Through the server list, naming and the loading bar, onto the board.
@@ -19,6 +23,14 @@ protected:
         ASSERT_TRUE(tapImage("btngo1.png"));
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
         session->frames(40);
+    }
+
+    /// The seed of the game's chance: BANNERS_SEED when set, else `fallback`; pinned before the launch.
+    static uint32_t pinSeed(uint32_t fallback) {
+        const char* set = std::getenv("BANNERS_SEED");
+        const uint32_t seed = set && *set ? static_cast<uint32_t>(std::strtoul(set, nullptr, 10)) : fallback;
+        engine::pinChanceSeed(seed);
+        return seed;
     }
 
     /// A test control of the practice server; "true" when it was done.

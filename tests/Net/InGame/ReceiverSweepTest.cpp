@@ -52,7 +52,14 @@ std::string nameOf(MsgId id) {
 
 } // namespace
 
-class ReceiverSweep : public InGame, public testing::WithParamInterface<int> {
+/// A game state, and whether the board has been entered once before it: until then there is no board for
+/// the board's messages to reach.
+struct SweptState {
+    GameMain::GAMESTATE state;
+    bool afterBoard;
+};
+
+class ReceiverSweep : public InGame, public testing::WithParamInterface<SweptState> {
 protected:
     /// Puts the game back in the state under test when a receiver has moved it on.
     void keepState(GameMain::GAMESTATE wanted) {
@@ -62,9 +69,14 @@ protected:
 };
 
 TEST_P(ReceiverSweep, NoBodyOfAnyLengthOrContentBreaksAReceiver) {
-    ASSERT_NO_FATAL_FAILURE(reachBoard());
-    const auto wanted = static_cast<GameMain::GAMESTATE>(GetParam());
-    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    const auto [wanted, afterBoard] = GetParam();
+    if (afterBoard) {
+        ASSERT_NO_FATAL_FAILURE(reachBoard());
+    } else {
+        launch({800, 480});
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+    }
+    std::mt19937 random(static_cast<unsigned>(wanted) * 2 + afterBoard);
     keepState(wanted);
     session->frames(1);
     for (const ReceiverRow& row : MsgHandle::receivers()) {
@@ -84,6 +96,18 @@ TEST_P(ReceiverSweep, NoBodyOfAnyLengthOrContentBreaksAReceiver) {
     EXPECT_NE(engine::Director::shared().runningScene(), nullptr) << "the game still runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachGameState, ReceiverSweep,
-                         testing::Range(static_cast<int>(GameMain::GAMESTATE_LOGO),
-                                        static_cast<int>(GameMain::GAMESTATE_GAMEMAP) + 1));
+std::vector<SweptState> sweptStates() {
+    std::vector<SweptState> states;
+    for (int state = GameMain::GAMESTATE_LOGO; state <= GameMain::GAMESTATE_CREATE; ++state)
+        states.push_back({static_cast<GameMain::GAMESTATE>(state), true});
+    // Before the first board: the server list, and naming a new player.
+    states.push_back({GameMain::GAMESTATE_MAINMENU, false});
+    states.push_back({GameMain::GAMESTATE_CREATE, false});
+    return states;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGameState, ReceiverSweep, testing::ValuesIn(sweptStates()),
+                         [](const testing::TestParamInfo<SweptState>& info) {
+                             return fmt::format("State{}{}", static_cast<int>(info.param.state),
+                                                info.param.afterBoard ? "AfterBoard" : "BeforeBoard");
+                         });

@@ -119,6 +119,19 @@ TEST_F(InGame, ARefusedMapRequestSaysWhyOffTheBoard) {
     EXPECT_EQ(state(), GameMain::GAMESTATE_GETMAPINFO) << "and the entry stops there";
 }
 
+TEST_F(InGame, ARefusedLoginSaysWhyOnTheLoginScene) {
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
+    constexpr int kCode = 2010;
+    const ErrorDescriptionInfo* row =
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(kCode);
+    ASSERT_NE(row, nullptr);
+    game().changeState(GameMain::GAMESTATE_LOGIN);
+    ASSERT_TRUE(reachState(GameMain::GAMESTATE_LOGIN));
+    session->frames(10);
+    ProcessLoginResult(refused<World2ClientLoginResult>(static_cast<ResultCode>(kCode)));
+    EXPECT_TRUE(runUntil([&] { return showsText(row->text); })) << "the account login shows the reason";
+}
+
 TEST_F(InGame, ARefusedServerChoiceOrNameFreesTheScreen) {
     ASSERT_NO_FATAL_FAILURE(reachBoard());
     struct Refusal {

@@ -86,7 +86,7 @@ TEST(Senders, EveryRequestHasASenderThatSendsIt) {
         [] { return NetGetPlayerList("device"); },
         NetGetPlayerExList,
         [] { return NetCreateNewPlayer("Zhao", 1); },
-        [] { return NetChangeName(1, "Zhao Yun"); },
+        [] { return NetChangeName(1, "Yao Ning"); },
         NetGetServerTime,
         NetGetUserInfo,
         [] { return NetGetPelmConsume("order"); },
@@ -131,13 +131,28 @@ TEST(Senders, EveryRequestHasASenderThatSendsIt) {
         [] { return NetCollect(Event::Ordinary); },
         [] { return NetDrat(Event::Ordinary); },
     };
+    // The requests whose senders hold the screen until the answer (the map change has two).
+    const std::set<MsgId> behindBlanket{
+        MsgId::PlayerMove,       MsgId::ChangeMap,       MsgId::SelServer,         MsgId::ChangeServer,
+        MsgId::BuyLand,          MsgId::BuyItem,         MsgId::AttackBattlePoint, MsgId::GetMissionPrize,
+        MsgId::PelmAccountLogin, MsgId::ExtAccountLogin, MsgId::BuyMobilePoint,    MsgId::GuessToHero,
+        MsgId::GetGift,
+    };
+    engine::Director::shared().runWithScene(engine::Scene::create());
+    engine::Director::shared().step(0.025f);
+    UIManager& ui = *UIManager::Instance();
     std::multiset<MsgId> sent;
     for (const auto& send : senders) {
+        ui.removeUI(UITYPE_CONNECT_BLANK);
+        engine::Director::shared().step(0.025f);
         EXPECT_EQ(send(), 1);
         MsgId id{};
         const auto body = server.body();
         ASSERT_TRUE(peekId(body, id));
         sent.insert(id);
+        EXPECT_EQ(std::ranges::count(ui.openKinds(), UITYPE_CONNECT_BLANK),
+                  behindBlanket.contains(id) ? 1 : 0)
+            << std::hex << static_cast<int>(id);
         // Each request arrives whole, in its record's size for what it carries.
         RequestMessages::visitId(id, [&]<class T>() {
             EXPECT_EQ(encode(decode<T>(body)), body) << std::hex << static_cast<int>(id);

@@ -109,7 +109,7 @@ protected:
         Player& player = *Player::Instance();
         player.OnGetUserInfo({protocol::ResultCode::Success, std::vector<uint32_t>(kUserInfoValues, 0)});
         protocol::World2ClientGetPlayerInfoResult base;
-        base.base.name = "Zhao Yun";
+        base.base.name = "Yao Ning";
         base.base.level = 10;
         base.base.gold = 1000;
         base.base.money = 100;

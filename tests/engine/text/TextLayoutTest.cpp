@@ -84,7 +84,7 @@ TEST_F(TextLayoutTest, TextShrinksIntoAFixedBox) {
 }
 
 TEST_F(TextLayoutTest, AnUprightBoxStacksCharactersAndTurnsLatinSideways) {
-    const auto latin = layOut({"Zhao Yun", 26, {29, 120}, HAlign::Center, VAlign::Center, 1});
+    const auto latin = layOut({"Yao Ning", 26, {29, 120}, HAlign::Center, VAlign::Center, 1});
     ASSERT_EQ(latin.runs.size(), 1u);
     EXPECT_TRUE(latin.runs[0].sideways);
     // One and a half font sizes holds no second character either.

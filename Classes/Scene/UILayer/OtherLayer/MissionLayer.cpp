@@ -12,6 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace {
@@ -58,6 +60,7 @@ constexpr std::array<std::string_view, 5> kQualityFrames{"pinzhi_bai.png", "pinz
 std::vector<const strMissionInfo*> missionsOfType(int type) {
     std::vector<const strMissionInfo*> missions;
     const Book& book = *Book::Instance();
+    missions.reserve(static_cast<size_t>(std::max(0, book.GetMissionCountForType(type))));
     for (int index = 0; index < book.GetMissionCountForType(type); ++index)
         missions.push_back(book.FindMissionInfoForIndex(type, index));
     return missions;

@@ -113,6 +113,7 @@ std::string progress(const MissionInfo& row, const strMissionInfo& mission) {
 
 std::vector<int32_t> completedFirst(const std::vector<const strMissionInfo*>& missions) {
     std::vector<int32_t> ids;
+    ids.reserve(missions.size());
     for (const strMissionInfo* entry : missions)
         ids.push_back(entry->missionId);
     for (size_t open = 0; open < missions.size(); ++open) {

@@ -34,7 +34,6 @@ constexpr engine::Point kNameAt{70, 56};
 constexpr engine::Point kCountAt{70, 30};
 constexpr std::string_view kOneGift = "x 1";
 constexpr int kContentDepth = 2;
-constexpr int kMarkerDepth = 1;
 
 } // namespace
 

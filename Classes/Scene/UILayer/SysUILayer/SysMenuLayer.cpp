@@ -159,7 +159,7 @@ void SysMenuLayer::layHorizontal() {
 void SysMenuLayer::layVertical() {
     const auto places = menu::verticalPlaces(verticalStrip->contentSize(), spacing, flagOpen);
     for (int index = 0; index < menu::kVerticalButtons; ++index)
-        buttons[static_cast<size_t>(menu::kFirstVerticalTag + index)]->setPosition(
+        buttons[static_cast<size_t>(menu::kFirstVerticalTag) + static_cast<size_t>(index)]->setPosition(
             places[static_cast<size_t>(index)]);
 }
 

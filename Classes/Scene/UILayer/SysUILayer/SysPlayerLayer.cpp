@@ -59,6 +59,7 @@ bool SysPlayerLayer::init() {
         kPageTouch.button, kCloseDepth);
     topButtons[0]->setTag(kCloseButtonTag);
     std::vector<TabRow::Tab> looks;
+    looks.reserve(kTabs.size());
     for (const Tab& tab : kTabs)
         looks.push_back({std::string(tab.frame), std::string(tab.selected), {}});
     tabs = addTabRow(*this, std::move(looks),

@@ -69,9 +69,9 @@ void Screens::everyDialog(const std::string& size) {
     ui().createUI(UITYPE_SYS_INFO, scene.get());
     frames(2);
     for (auto [channel, sender, text] : std::vector<std::tuple<uint8_t, std::string, std::string>>{
-             {1, "Liu Bei", "Who wants to trade land by the river?"},
-             {2, "Guan Yu", "Meet me at the tavern after your roll."},
-             {1, "Cao Cao", "The whole board will be mine before the third round is over, mark my words."}}) {
+             {1, "Tao Sen", "Who wants to trade land by the river?"},
+             {2, "Fen Rui", "Meet me at the tavern after your roll."},
+             {1, "Kui Lan", "The whole board will be mine before the third round is over, mark my words."}}) {
         protocol::World2ClientRecvChat line{.channel = channel};
         line.sender.assignTerminated(sender);
         line.text.assignTerminated(text);

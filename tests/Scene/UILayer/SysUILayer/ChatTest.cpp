@@ -97,10 +97,10 @@ TEST_F(Chat, ALongLineIsCutBetweenCharacters) {
 TEST_F(Chat, ReceivedLinesShowOnTheirPagesAndTheStrip) {
     onBoard();
     window->changeState(CHAR_OPEN);
-    receive(1, "Liu Bei", "to all");
-    receive(2, "Guan Yu", "to you");
-    receive(8, "Zhang Fei", "own channel");
-    receive(3, "Cao Cao", "copy");
+    receive(1, "Tao Sen", "to all");
+    receive(2, "Fen Rui", "to you");
+    receive(8, "Sheng Tai", "own channel");
+    receive(3, "Kui Lan", "copy");
     EXPECT_EQ(window->lineCount(), 4u);
     EXPECT_THAT(shownLines(), testing::Each(true));
     window->touchSiAction();
@@ -110,13 +110,13 @@ TEST_F(Chat, ReceivedLinesShowOnTheirPagesAndTheStrip) {
     EXPECT_THAT(strip->lineLabel()->getString(), testing::HasSubstr("copy"));
 
     for (int line = 0; line < 20; ++line)
-        receive(1, "Liu Bei", "again");
+        receive(1, "Tao Sen", "again");
     EXPECT_EQ(window->lineCount(), CharLayer::kShownLines);
 }
 
 TEST_F(Chat, ChatBeforeTheBoardIsNotKept) {
     const size_t before = data().chatList.size();
-    receive(1, "Liu Bei", "early");
+    receive(1, "Tao Sen", "early");
     EXPECT_EQ(data().chatList.size(), before);
     EXPECT_EQ(window->lineCount(), 0u);
 }
@@ -124,8 +124,8 @@ TEST_F(Chat, ChatBeforeTheBoardIsNotKept) {
 TEST_F(Chat, TappingALinePicksItsSenderAsThePrivateTarget) {
     onBoard();
     window->changeState(CHAR_OPEN);
-    receive(1, "Zhao Yun", "mine");
-    receive(1, "Guan Yu", "his");
+    receive(1, "Yao Ning", "mine");
+    receive(1, "Fen Rui", "his");
     const auto pointOf = [&](size_t index) {
         VoLabelTTF* label = window->lineLabel(index);
         return label->boundingBox().center();
@@ -133,7 +133,7 @@ TEST_F(Chat, TappingALinePicksItsSenderAsThePrivateTarget) {
     window->getTouchEnd(pointOf(0));
     EXPECT_EQ(window->privateTarget(), "");
     window->getTouchEnd(pointOf(1));
-    EXPECT_EQ(window->privateTarget(), "Guan Yu");
+    EXPECT_EQ(window->privateTarget(), "Fen Rui");
     EXPECT_EQ(window->channel(), ChatChannelType::Private);
 
     type("a word");
@@ -141,7 +141,7 @@ TEST_F(Chat, TappingALinePicksItsSenderAsThePrivateTarget) {
     const auto sent = requests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body[0], 2);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].body.data() + 1), "Guan Yu");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sent[0].body.data() + 1), "Fen Rui");
 }
 
 TEST_F(Chat, ADroppedChannelChoiceEmptiesTheWorldLine) {

@@ -78,14 +78,14 @@ TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
 
 TEST_F(SystemPractice, TheSettingsStoreTheSwitchesAndAskForTheServerList) {
     enterWithAll("127.72.5.3", "listener");
-    GameData::Instance()->serverList = {{1, "Red Cliff", 1}};
+    GameData::Instance()->serverList = {{1, "Jade Fern", 1}};
     GameData::Instance()->serverNum = 1;
     GameData::Instance()->serverId = 1;
     GameMain& game = *GameMain::Instance();
     game.setBackMusic(true);
     game.setEffect(true);
     auto& page = dynamic_cast<UISystem&>(open(UITYPE_SYSTEM));
-    EXPECT_EQ(page.serverNameLabel()->getString(), "Red Cliff");
+    EXPECT_EQ(page.serverNameLabel()->getString(), "Jade Fern");
     EXPECT_TRUE(page.effectSwitch()->isOn());
     ASSERT_TRUE(stage.tap(page.effectSwitch()));
     stage.frames(10);

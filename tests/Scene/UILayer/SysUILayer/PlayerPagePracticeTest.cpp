@@ -1,4 +1,4 @@
-// The player page's hero manager and bag against the practice server, by taps.
+// The player page's hero manager, bag and settings against the practice server, by taps.
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
 
@@ -32,13 +32,6 @@ engine::Node* slotButton(SysPlayerLayer& page, int slot) {
     engine::Node* layer =
         cell ? cell->childByTag(SysPlayerLayer::kFirstSlotLayerTag + slot % kSlotsPerColumn) : nullptr;
     return layer ? layer->childByTag(SysPlayerLayer::kFirstSlotButtonTag + slot) : nullptr;
-}
-
-void collectSwitches(engine::Node& node, std::vector<engine::Switch*>& found) {
-    if (auto* control = dynamic_cast<engine::Switch*>(&node))
-        found.push_back(control);
-    for (const auto& child : node.children())
-        collectSwitches(*child, found);
 }
 
 } // namespace
@@ -120,26 +113,26 @@ TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
     EXPECT_EQ(stage.ui().getMessageBoxLayer(), nullptr);
 }
 
-TEST_F(SystemPractice, TheSystemTabSwitchesTheSoundAndAsksForTheServerList) {
-    enterWithAll("127.72.3.3", "settings");
-    GameData::Instance()->serverList = {{1, "Red Cliff", 1}};
-    GameData::Instance()->serverNum = 1;
-    GameData::Instance()->serverId = 1;
+TEST_F(SystemPractice, TheSystemTabShowsTheServerAndStoresTheMoneyQuestionSwitch) {
+    enterWithAll("127.72.6.9", "settler");
+    GameData::Instance()->serverList = {{3, "Red Cliff", 1}, {4, "Long Slope", 1}};
+    GameData::Instance()->serverNum = 2;
+    GameData::Instance()->serverId = 4;
     GameMain& game = *GameMain::Instance();
-    game.setEffect(true);
+    game.setMoneyTip(true);
     auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
-    press(page, "btn_xt2.png");
-    EXPECT_EQ(page.pageType(), SysPlayerLayer::PAGE_SYSTEM);
-    std::vector<engine::Switch*> switches; // music, sound, money confirmation
-    collectSwitches(*page.content(), switches);
-    ASSERT_EQ(switches.size(), 3u);
-    EXPECT_TRUE(switches[1]->isOn());
-    ASSERT_TRUE(stage.tap(switches[1]));
+    page.touchSelectMenuButtonAction(kFirstTabTag + 4);
+    stage.frames(1);
+    ASSERT_EQ(page.pageType(), SysPlayerLayer::PAGE_SYSTEM);
+    EXPECT_TRUE(stage.shows(page, "Long Slope"));
+    ASSERT_NE(page.moneyTipSwitch(), nullptr);
+    EXPECT_TRUE(page.moneyTipSwitch()->isOn());
+    ASSERT_TRUE(stage.tap(page.moneyTipSwitch()));
     stage.frames(10);
-    EXPECT_FALSE(game.getEffect());
-    // The list's answer opens the server page on the board, which this stage has not: the server keeps it.
+    EXPECT_FALSE(page.moneyTipSwitch()->isOn());
+    EXPECT_FALSE(game.getMoneyTip());
     ASSERT_EQ(server->controls().command("swallow 0x4201"), "ok");
     press(page, "btnchangeserver.png");
     ASSERT_TRUE(untilSent(MsgId::GetServerList, 1));
-    game.setEffect(true);
+    game.setMoneyTip(true);
 }

@@ -104,9 +104,14 @@ TEST_F(StatusPanel, TheOpponentListFollowsTheOpponentsThatRemain) {
     EXPECT_EQ(panel->opponentList()->contentSize().height, 220);
     panel->updateNpcInfo();
     EXPECT_TRUE(shows("300"));
+    panel->touchDownAction();
+    frames(30);
+    ASSERT_EQ(panel->npcInfoState(), SysInfoLayer::NPC_SHOWN);
+    // Re-laid for the one that remains, the list stands hidden again, and its tab brings it back.
     opponents({3});
     panel->RemoveNpc(2);
     EXPECT_EQ(panel->opponentList()->contentSize().height, 165);
+    EXPECT_EQ(panel->npcInfoState(), SysInfoLayer::NPC_HIDDEN);
     panel->updateNpcInfo();
     EXPECT_TRUE(shows("300"));
     EXPECT_FALSE(shows("200"));

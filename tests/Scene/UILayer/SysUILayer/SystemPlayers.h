@@ -99,9 +99,9 @@ inline void rich(uint32_t serverClock = 0) {
                           static_cast<uint8_t>(place - 20), 0, 0, 0});
     player.OnGetPvpInfo({ResultCode::Success, rivals});
     GameData& data = *GameData::Instance();
-    data.serverList = {{1, "Red Cliff", 1},
+    data.serverList = {{1, "Jade Fern", 1},
                        {2, "Changban", 2},
-                       {kServer, "Hulao Gate", 1},
+                       {kServer, "Pine Ridge", 1},
                        {4, "Fan Castle", 3},
                        {5, "Guandu", 1}};
     data.serverNum = static_cast<int16_t>(data.serverList.size());

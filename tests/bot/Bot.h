@@ -1,0 +1,354 @@
+#pragma once
+
+// A player who knows the game only by what the screen shows (the game's state, the open kinds of page,
+// the texts and the named pictures with their centres) and who answers it with taps. Its policy is a
+// table: the first rule whose picture shows says what to do with it.
+
+#include "drive/Session.h"
+
+#include "Widget/UIType.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bot {
+
+/// What a rule does with its picture.
+enum class Do {
+    FollowFinger, // tap what the tutorial's finger points at
+    Tap,          // tap the picture whenever it shows
+    Once,         // tap it once while this set of pages stays open, then let later rules speak
+    Close,        // close: tapped only when no earlier rule applies
+    Roll,         // the dice: when nothing is open but the heads-up display
+    Fight,        // a battle point on the battle list, when a fight is wanted
+    Wait,         // nothing is tapped while the picture shows
+};
+
+struct Rule {
+    std::string_view picture;
+    Do action;
+};
+
+/// The finger, the tutorial's speech and its arrow.
+constexpr std::string_view kFinger = "other20_1.png";
+constexpr std::string_view kFingerParts[] = {"other20_1.png", "other20_2.png", "other20_4.png"};
+constexpr std::string_view kMenu = "btnmenu.png";
+constexpr std::string_view kDice = "btndiceback.png";
+constexpr std::string_view kBattleList = "btnbattle.png";
+constexpr std::string_view kBattleIcon = "battleicon1.png";
+
+/// The policy, in the order it is read.
+constexpr Rule kPolicy[] = {
+    {kFinger, Do::FollowFinger},
+    {"other38_1.png", Do::Tap},
+    // A speech that goes by itself: taps while it shows keep it up.
+    {"sysMesBoxBackNew.png", Do::Wait},
+    // The login road.
+    {"btngotogame1.png", Do::Tap},
+    {"btngo1.png", Do::Tap},
+    // A fight: the result, then the launch page's start after a look at the formation.
+    {"btnok.png", Do::Tap},
+    {"btnKaizhan.png", Do::Once},
+    {kBattleIcon, Do::Fight},
+    // The landings' pages: buy, build, raise, cure, drill, recruit, buy a piece, learn.
+    {"btn2Ok.png", Do::Once},
+    {"btnJianZao.png", Do::Once},
+    {"btnlevelup.png", Do::Once},
+    {"btn_hf.png", Do::Once},
+    {"btnarmy.png", Do::Once},
+    {"btnenlist.png", Do::Once},
+    {"btnbuy.png", Do::Once},
+    {"btnequit.png", Do::Once},
+    {"btnQianghua.png", Do::Once},
+    {"btn_lqjl.png", Do::Once},
+    // Whatever stands in the way.
+    {"btn_lj.png", Do::Tap},
+    {"btnclose.png", Do::Close},
+    {"battleexit.png", Do::Close},
+    {"btn2Cancel.png", Do::Close},
+
+    {kDice, Do::Roll},
+};
+
+/// The drawer's entries and the page each opens.
+struct DrawerEntry {
+    std::string_view picture;
+    UITYPE page;
+};
+constexpr DrawerEntry kDrawer[] = {
+    {"btnplayer.png", UITYPE_SYS_PLAYER},      {"btnposition.png", UITYPE_QUEUE},
+    {"btnqianghua.png", UITYPE_QIANGHUA_LIST}, {"army1.png", UITYPE_BINGSHU_UP},
+    {"btnbattle.png", UITYPE_FIGHT_BATTLE},    {"mission.png", UITYPE_MISSION},
+};
+
+/// The heads-up display's kinds, which stay open on the board.
+constexpr UITYPE kHeadsUp[] = {UITYPE_CHAR,     UITYPE_CHAR_SMALL, UITYPE_SYS_MENU,
+                               UITYPE_SYS_GO,   UITYPE_SYS_INFO,   UITYPE_SYS_ACTIVITY,
+                               UITYPE_SYS_CARD, UITYPE_PROMP,      UITYPE_SYS_RIGHT_UP};
+constexpr bool isHeadsUp(UITYPE kind) {
+    return std::ranges::find(kHeadsUp, kind) != std::end(kHeadsUp);
+}
+
+/// What the bot sees at one moment.
+struct View {
+    int state = 0;
+    std::vector<UITYPE> open;
+    drive::Sight sight;
+
+    std::optional<drive::ShownImage> image(std::string_view name) const {
+        for (const drive::ShownImage& shown : sight.images)
+            if (shown.name == name)
+                return shown;
+        return std::nullopt;
+    }
+    bool isOpen(UITYPE kind) const { return std::ranges::find(open, kind) != open.end(); }
+};
+
+struct Tap {
+    std::string picture;
+    engine::Point at;
+};
+
+class Bot {
+public:
+    /// What to tap now, if anything.
+    std::optional<Tap> decide(const View& view) {
+        for (UITYPE kind : view.open)
+            opened.insert(kind);
+        const std::string pages = pageKey(view);
+        if (pages != lastPages) {
+            tappedOnce.clear();
+            lastPages = pages;
+            rollsSincePage = 0;
+        }
+        // While the tutorial holds the screen it is followed and nothing else is touched.
+        const bool guided = view.isOpen(UITYPE_GAME_NO_TOUCH) || view.isOpen(UITYPE_BUTTON_TIP) ||
+                            view.isOpen(UITYPE_BLACK_CAPTION);
+        if (view.isOpen(UITYPE_CONNECT_BLANK))
+            return std::nullopt;
+        if (waitLooks > 0) {
+            --waitLooks;
+            return std::nullopt;
+        }
+        std::optional<Tap> closer;
+        for (const Rule& rule : kPolicy) {
+            const auto shown = view.image(rule.picture);
+            if (!shown)
+                continue;
+            const engine::Point at{static_cast<float>(shown->x), static_cast<float>(shown->y)};
+            switch (rule.action) {
+            case Do::FollowFinger:
+                if (auto target = fingerTarget(view, *shown))
+                    return remember(*target);
+                break;
+            case Do::Tap:
+                if (!guided || rule.picture == "other38_1.png")
+                    return remember({std::string(rule.picture), at});
+                break;
+            case Do::Once:
+                if (!guided && tappedOnce.insert(std::string(rule.picture)).second)
+                    return remember({std::string(rule.picture), at});
+                break;
+            case Do::Wait: return std::nullopt;
+            case Do::Fight:
+                if (!guided && fightPending && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER)) {
+                    fightPending = false;
+                    return remember(pointToFight(view));
+                }
+                break;
+            case Do::Close:
+                if (!guided && !closer)
+                    closer = Tap{std::string(rule.picture), at};
+                break;
+            case Do::Roll:
+                if (guided || closer || !onlyHeadsUp(view))
+                    break;
+                if (auto errand = drawerErrand(view))
+                    return remember(*errand);
+                ++rolls;
+                ++rollsSincePage;
+                return remember({std::string(rule.picture), at});
+            }
+        }
+        if (closer)
+            return remember(*closer);
+        // The drawer left open with nothing more to visit in it.
+        return std::nullopt;
+    }
+
+    /// How many times in a row the last tap was the same one.
+    int repeats() const {
+        int count = 0;
+        for (auto tap = recent.rbegin(); tap != recent.rend(); ++tap) {
+            if (tap->picture != recent.back().picture || tap->at != recent.back().at)
+                break;
+            ++count;
+        }
+        return count;
+    }
+
+    /// Every kind of page that was ever open.
+    const std::set<UITYPE>& pagesOpened() const { return opened; }
+    int rollsMade() const { return rolls; }
+    /// Dice taps since a page last opened or closed: a board that answers opens one every few rolls.
+    int rollsWithoutAPage() const { return rollsSincePage; }
+
+    /// The last taps, oldest first, for a failure's message.
+    std::string lastTaps() const {
+        std::string text;
+        const size_t from = recent.size() > kShown ? recent.size() - kShown : 0;
+        for (size_t index = from; index < recent.size(); ++index)
+            text += fmt::format("{}@{},{} ", recent[index].picture, recent[index].at.x, recent[index].at.y);
+        return text;
+    }
+
+    /// Asks for a fight from the battle list at the next quiet moment.
+    void wantFight() { fightWanted = true; }
+
+private:
+    static constexpr size_t kRemembered = 400;
+    static constexpr size_t kShown = 30;
+    /// How far from the finger a picture it points at may lie: the finger stands beside its target.
+    static constexpr float kFingerReach = 160;
+    static constexpr float kSamePlace = 3;
+    /// How far off the finger's line its target's centre may lie.
+    static constexpr int kLevel = 12;
+
+    Tap remember(Tap tap) {
+        recent.push_back(tap);
+        if (recent.size() > kRemembered)
+            recent.pop_front();
+        return tap;
+    }
+
+    std::string pageKey(const View& view) const {
+        std::vector<int> kinds;
+        for (UITYPE kind : view.open)
+            if (!isHeadsUp(kind))
+                kinds.push_back(kind);
+        std::ranges::sort(kinds);
+        return fmt::format("{}", fmt::join(kinds, ","));
+    }
+
+    bool onlyHeadsUp(const View& view) const { return std::ranges::all_of(view.open, isHeadsUp); }
+
+    /// The finger stands level with a copy of what it points at, which lies over the live picture: the
+    /// nearest picture on its line that is shown twice in one place, or else the nearest on its line.
+    std::optional<Tap> fingerTarget(const View& view, const drive::ShownImage& finger) const {
+        const drive::ShownImage* best = nullptr;
+        float bestDistance = kFingerReach;
+        bool bestDoubled = false;
+        for (const drive::ShownImage& image : view.sight.images) {
+            if (std::ranges::find(kFingerParts, image.name) != std::end(kFingerParts))
+                continue;
+            const float distance = static_cast<float>(std::abs(image.x - finger.x));
+            if (distance >= kFingerReach || std::abs(image.y - finger.y) > kLevel)
+                continue;
+            const bool doubled =
+                std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& other) {
+                    return other.name == image.name && std::abs(other.x - image.x) <= kSamePlace &&
+                           std::abs(other.y - image.y) <= kSamePlace;
+                }) >= 2;
+            if ((doubled && !bestDoubled) || (doubled == bestDoubled && distance < bestDistance)) {
+                best = &image;
+                bestDistance = distance;
+                bestDoubled = doubled;
+            }
+        }
+        if (!best)
+            return std::nullopt;
+        return Tap{best->name, {static_cast<float>(best->x), static_cast<float>(best->y)}};
+    }
+
+    /// On the quiet board: the drawer's pages not seen yet, and the battle list when a fight is wanted.
+    /// The drawer slides: after a tap on it the bot waits; entries still locked wait for the next roll.
+    std::optional<Tap> drawerErrand(const View& view) {
+        std::optional<std::string_view> wanted;
+        if (fightWanted) {
+            wanted = kBattleList;
+        } else {
+            for (const DrawerEntry& entry : kDrawer)
+                if (!opened.contains(entry.page)) {
+                    wanted = entry.picture;
+                    break;
+                }
+        }
+        const auto inView = [&](std::string_view picture) {
+            const auto shown = view.image(picture);
+            return shown && shown->x >= 0 && shown->x <= kScreenWidth && shown->y >= 0 &&
+                           shown->y <= kScreenHeight
+                       ? shown
+                       : std::nullopt;
+        };
+        const auto menu = view.image(kMenu);
+        const bool drawerOpen = std::ranges::any_of(
+            kDrawer, [&](const DrawerEntry& entry) { return inView(entry.picture).has_value(); });
+        if (!wanted || triedAtRoll == rolls) {
+            // Nothing more to visit: the drawer goes shut, as a player leaves the board clear.
+            if (!drawerOpen || !menu)
+                return std::nullopt;
+            waitLooks = kSlideLooks;
+            return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
+        }
+        if (const auto entry = inView(*wanted)) {
+            if (*wanted == kBattleList) {
+                fightWanted = false;
+                fightPending = true;
+            }
+            return Tap{std::string(*wanted), {static_cast<float>(entry->x), static_cast<float>(entry->y)}};
+        }
+        if (!menu)
+            return std::nullopt;
+        if (drawerOpen || menuTapped) {
+            // Open, and what is wanted is not in it yet: closed again until the next roll.
+            triedAtRoll = rolls;
+            menuTapped = false;
+            if (!drawerOpen)
+                return std::nullopt;
+        } else {
+            menuTapped = true;
+        }
+        waitLooks = kSlideLooks;
+        return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
+    }
+
+    /// The battle list's points in turn, the furthest first: one that was lost may be won later.
+    Tap pointToFight(const View& view) {
+        std::vector<drive::ShownImage> points;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name.starts_with("battleicon"))
+                points.push_back(image);
+        const drive::ShownImage& point =
+            points[points.size() - 1 - static_cast<size_t>(fights++) % points.size()];
+        return {point.name, {static_cast<float>(point.x), static_cast<float>(point.y)}};
+    }
+
+    /// Looks to wait while the drawer slides.
+    static constexpr int kSlideLooks = 12;
+    static constexpr int kScreenWidth = 800;
+    static constexpr int kScreenHeight = 480;
+    int waitLooks = 0;
+    int triedAtRoll = -1;
+    bool menuTapped = false;
+    std::set<UITYPE> opened;
+    std::set<std::string> tappedOnce;
+    std::string lastPages;
+    std::deque<Tap> recent;
+    bool fightWanted = false;
+    bool fightPending = false;
+    int fights = 0;
+    int rolls = 0;
+    int rollsSincePage = 0;
+};
+
+} // namespace bot

@@ -1,0 +1,177 @@
+// A new account played by the bot alone: it sees what the screen shows, taps, and so goes through the
+// tutorial's chapters and the campaign's maps, opening every building's page and every drawer page.
+// BANNERS_BOT_MAP names the last map to pass (3 by default; 10 is the whole campaign) and BANNERS_SEED
+// the chance seed.
+
+#include "bot/Bot.h"
+
+#include "shell/ShellFixture.h"
+
+#include "Game/GameData.h"
+#include "Game/Player/Player.h"
+#include "Scene/Board/GameMapScene.h"
+#include "Scene/Pawn/BaseActor.h"
+#include "engine/base/Random.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+namespace {
+
+constexpr engine::Size kWindow{800, 480};
+/// Frames between two looks: about a tenth of a second, as a quick player taps.
+constexpr int kPace = 4;
+constexpr int kFirstMap = 2;
+constexpr int kShortestRun = 3;
+constexpr uint32_t kTutorialDone = 8;
+/// The same tap this many times in a row: the bot is stuck.
+constexpr int kStuck = 300;
+/// Wall-clock seconds the run may take before it stops and says where it stands.
+constexpr uint32_t kSecondsAllowed = 90;
+constexpr long kTraceFrames = 40000;
+constexpr long kShotFrames = 400;
+/// The end of the game's log that a failure shows.
+constexpr size_t kLogShown = 2000;
+/// Dice taps without any page coming or going, after which the board has stopped answering.
+constexpr int kRollsWithoutAPage = 400;
+/// Rolls between two visits to the battle list.
+constexpr int kRollsPerFight = 6;
+/// Game time the bot may take per map, in frames (a frame is 25 ms of the game's clock).
+constexpr int kFramesPerMap = 40 * 60 * 60 * 40;
+
+uint32_t fromEnvironment(const char* name, uint32_t fallback) {
+    const char* set = std::getenv(name);
+    return set && *set ? static_cast<uint32_t>(std::strtoul(set, nullptr, 10)) : fallback;
+}
+
+/// The pages that the landings open. Raising a building needs a third landing on one's own plot, which
+/// the short run does not always bring: the long run looks for that page as well.
+constexpr UITYPE kBuildingPages[] = {
+    UITYPE_BUY_LAND, UITYPE_BUILD,      UITYPE_HOSPITAL,   UITYPE_PLAYGROUND,
+    UITYPE_TAVERN,   UITYPE_BLACKSMITH, UITYPE_BINGSHU_UP, UITYPE_FIGHT_PVE_TRIGGER};
+constexpr UITYPE kOwnPlotPages[] = {UITYPE_BUILD_UP};
+/// The chapters of the map after the first battle map end at this stage.
+constexpr uint32_t kThirdMapChapters = 7;
+
+} // namespace
+
+class BotPlay : public ShellFixture {
+protected:
+    bot::View view() const {
+        bot::View seen{state(), UIManager::Instance()->openKinds(), session->look()};
+        return seen;
+    }
+
+    /// One look and its answer, then the frames until the next look.
+    void step() {
+        const bot::View seen = view();
+        const int rollsBefore = player.rollsMade();
+        if (const auto tap = player.decide(seen))
+            session->tap(tap->at);
+        if (player.rollsMade() != rollsBefore && player.rollsMade() % kRollsPerFight == 0)
+            player.wantFight();
+        session->frames(kPace);
+        framesPlayed += kPace;
+        if (GameData::Instance()->mapId > 0)
+            mapsReached.insert(GameData::Instance()->mapId);
+    }
+
+    std::string story() const {
+        std::string text = fmt::format(
+            "seed {} map {} stage {} rolls {} frames {}\nlast taps: {}\nopen:", seed,
+            GameData::Instance()->mapId, stage(), player.rollsMade(), framesPlayed, player.lastTaps());
+        if (!engine::Director::shared().touches().isEnabled())
+            text += " (touches off)";
+        if (GameMapScene* board = GameMapScene::board()) {
+            text += fmt::format(" (acting camp {}, walking {})", board->actingCamp, board->pawnWalking);
+            for (const auto& pawn : board->getActors())
+                text += fmt::format(" [camp {} acting {} ended {} queue {}]", pawn->camp, pawn->isActing,
+                                    pawn->moveEndReceived, pawn->getActionQueue().size());
+        }
+        for (UITYPE kind : UIManager::Instance()->openKinds())
+            text += fmt::format(" {}", static_cast<int>(kind));
+        text += "\nimages:";
+        for (const drive::ShownImage& image : session->look().images)
+            text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
+        text += "\ntexts:";
+        for (const std::string& line : session->look().texts)
+            text += " [" + line + "]";
+        text += "\nlog: " + logged.substr(logged.size() > kLogShown ? logged.size() - kLogShown : 0);
+        return text;
+    }
+
+    static uint32_t stage() { return Player::Instance()->GetUserInfo(UserInfoType::TutorialStage); }
+
+    uint32_t seed = fromEnvironment("BANNERS_SEED", 1);
+    bot::Bot player;
+    long framesPlayed = 0;
+    std::set<int> mapsReached;
+};
+
+TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
+    const int lastMap = static_cast<int>(fromEnvironment("BANNERS_BOT_MAP", kShortestRun));
+    engine::pinChanceSeed(seed);
+    launch(kWindow);
+    const auto started = std::chrono::steady_clock::now();
+    // Past the last map the server moves the player on: reaching the next one is passing it.
+    const long limit = static_cast<long>(kFramesPerMap) * (lastMap - kFirstMap + 1);
+    const auto budget = std::chrono::seconds(fromEnvironment("BANNERS_BOT_SECONDS", kSecondsAllowed));
+    const bool trace = std::getenv("BANNERS_BOT_TRACE") != nullptr;
+    int mapShown = 0;
+    const bool whole = lastMap > kShortestRun;
+    // The short run goes on past its map until the next map's chapters are over and every page was seen.
+    const auto done = [&] {
+        if (!mapsReached.contains(lastMap + 1))
+            return false;
+        if (whole)
+            return true;
+        const auto seen = [&](UITYPE page) { return player.pagesOpened().contains(page); };
+        return stage() >= kThirdMapChapters && std::ranges::all_of(kBuildingPages, seen) &&
+               std::ranges::all_of(bot::kDrawer,
+                                   [&](const bot::DrawerEntry& entry) { return seen(entry.page); });
+    };
+    while (!done() && framesPlayed < limit && player.repeats() < kStuck &&
+           player.rollsWithoutAPage() < kRollsWithoutAPage &&
+           std::chrono::steady_clock::now() - started < budget) {
+        step();
+        if (trace && (GameData::Instance()->mapId != mapShown || framesPlayed % kTraceFrames == 0)) {
+            mapShown = GameData::Instance()->mapId;
+            std::cout << story() << std::endl;
+        }
+        if (const char* folder = std::getenv("BANNERS_SHOTS"); folder && framesPlayed % kShotFrames == 0)
+            session->shot(std::filesystem::path(folder) / fmt::format("bot-{:08}.png", framesPlayed));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::vector<int> pages;
+    for (UITYPE page : player.pagesOpened())
+        pages.push_back(page);
+    std::cout << fmt::format("seed {}: played to map {} in {:.1f} s, {} frames, {} rolls; pages {}\n", seed,
+                             GameData::Instance()->mapId, seconds, framesPlayed, player.rollsMade(),
+                             fmt::join(pages, " "));
+    EXPECT_LT(player.rollsWithoutAPage(), kRollsWithoutAPage) << "the dice stopped answering\n" << story();
+    EXPECT_LT(player.repeats(), kStuck) << "the same tap changed nothing\n" << story();
+    for (int map = kFirstMap + 1; map <= lastMap + 1; ++map)
+        EXPECT_TRUE(mapsReached.contains(map)) << "map " << map << " never reached\n" << story();
+    if (lastMap >= 9) {
+        EXPECT_GE(stage(), kTutorialDone) << story();
+    } else {
+        EXPECT_GE(stage(), kThirdMapChapters) << story();
+    }
+    if (whole) {
+        for (UITYPE page : kOwnPlotPages)
+            EXPECT_TRUE(player.pagesOpened().contains(page)) << "page " << page << " never opened\n"
+                                                             << story();
+    }
+    for (UITYPE page : kBuildingPages)
+        EXPECT_TRUE(player.pagesOpened().contains(page)) << "page " << page << " never opened\n" << story();
+    for (const bot::DrawerEntry& entry : bot::kDrawer)
+        EXPECT_TRUE(player.pagesOpened().contains(entry.page))
+            << "drawer page " << entry.page << " never opened\n"
+            << story();
+}

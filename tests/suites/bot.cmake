@@ -1,0 +1,7 @@
+# A player who sees only the screen and answers it with taps, from a new account through the tutorial and
+# the campaign's maps, on the practice server inside the process. CI plays through the marsh and the
+# chapters after it; BANNERS_BOT_MAP=10 asks for the whole campaign, BANNERS_SEED for another seed.
+add_suite(bot-tests FOLDERS bot LINKS desktop drive_session practice)
+if(TARGET pack)
+    add_dependencies(bot-tests pack)
+endif()
