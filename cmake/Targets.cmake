@@ -13,14 +13,15 @@ function(find_sources variable)
 endfunction()
 
 # precompile(<target> [<header>...]) parses the standard headers that nearly every file needs only once.
-# With precompiled headers switched off (they cost the coverage build gigabytes) every file still sees
-# the same headers, each parsed anew.
+# The coverage build switches precompiled headers off (they cost it gigabytes) and has every file include
+# the same headers instead, each parsed anew.
+option(BANNERS_INCLUDE_PRECOMPILED "Include the precompiled headers in every file instead" OFF)
 function(precompile target)
     set(headers
         <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
         <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
         <fmt/format.h> ${ARGN})
-    if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    if(BANNERS_INCLUDE_PRECOMPILED)
         list(TRANSFORM headers REPLACE "^<(.*)>$" "SHELL:-include \\1")
         target_compile_options(${target} PRIVATE ${headers})
     else()
