@@ -13,9 +13,18 @@ function(find_sources variable)
 endfunction()
 
 # precompile(<target> [<header>...]) parses the standard headers that nearly every file needs only once.
+# The coverage build switches precompiled headers off (they cost it gigabytes) and has every file include
+# the same headers instead, each parsed anew.
+option(BANNERS_INCLUDE_PRECOMPILED "Include the precompiled headers in every file instead" OFF)
 function(precompile target)
-    target_precompile_headers(${target} PRIVATE
+    set(headers
         <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory>
         <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
         <fmt/format.h> ${ARGN})
+    if(BANNERS_INCLUDE_PRECOMPILED)
+        list(TRANSFORM headers REPLACE "^<(.*)>$" "SHELL:-include \\1")
+        target_compile_options(${target} PRIVATE ${headers})
+    else()
+        target_precompile_headers(${target} PRIVATE ${headers})
+    endif()
 endfunction()

@@ -35,13 +35,15 @@ configure_and_build() {
     cmake --build --preset "$preset" --parallel "$jobs" ${1:+--target "$@"}
 }
 
-# run_tests PRESET: every test of the preset, without a display. Tests listen on fixed loopback addresses,
-# so where the system allows it they get a loopback of their own, and two checkouts testing at once never
-# meet.
+# run_tests PRESET [ctest arguments...]: the tests of the preset, without a display. Tests listen on fixed
+# loopback addresses, so where the system allows it they get a loopback of their own, and two checkouts
+# testing at once never meet.
 run_tests() {
     export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
     unset DISPLAY WAYLAND_DISPLAY
-    local test=(ctest --preset "$1" --parallel "${BANNERS_JOBS:-$(nproc)}")
+    local preset="$1"
+    shift
+    local test=(ctest --preset "$preset" --parallel "${BANNERS_JOBS:-$(nproc)}" "$@")
     if command -v ip >/dev/null && unshare --net --map-root-user ip link set lo up 2>/dev/null; then
         unshare --net --map-root-user sh -c 'ip link set lo up && exec "$@"' tests "${test[@]}"
     else

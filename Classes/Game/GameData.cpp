@@ -8,6 +8,7 @@
 #include "Game/StoredPassword.h"
 #include "Net/NetManager.h"
 #include "Net/Protocol/Item.h"
+#include "Net/Senders/MapState.h"
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Utf8.h"
@@ -147,12 +148,12 @@ void GameData::readServerConfig() {
 void GameData::OnGetMapInfoResult(const World2ClientGetMapInfoResult& reply) {
     mapId = reply.mapId;
     mapInfo = reply;
-    NetManager::instance().SendMsg(Client2WorldGetNpcListInfo{});
+    NetGetNpcList();
 }
 
 void GameData::OnGetNPCListResult(const World2ClientGetNpcListInfoResult& reply) {
     npcListInfo = reply;
-    NetManager::instance().SendMsg(Client2WorldGetMapStateInfo{.mapId = mapInfo.mapId});
+    NetGetMapStateInfo(mapInfo.mapId);
 }
 
 void GameData::OnGetMapStateInfoResult(const World2ClientGetMapStateInfoResult& reply) {

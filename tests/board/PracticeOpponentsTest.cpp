@@ -267,6 +267,17 @@ TEST_P(PracticeOpponents, TwoOpponentsAndAThiefMoveSinglyAndInOrderOverThreeRoun
 
 INSTANTIATE_TEST_SUITE_P(OneWriteAndASecondApart, PracticeOpponents, ::testing::Values(0, 1000));
 
+TEST_F(RivalsStage, AGeneralWhoArrivesJoinsTheBoardAtTheRoundsEnd) {
+    reachRivals();
+    const size_t others = othersInOrder().size();
+    ASSERT_EQ(serverCommand("arrive general"), "true");
+    playRound();
+    EXPECT_EQ(othersInOrder().size(), others + 1);
+    auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
+    ASSERT_TRUE(dice);
+    EXPECT_TRUE(dice->getButtonPoint()->isEnabled()) << "the dice is the player's again";
+}
+
 namespace {
 
 /// How a card is aimed once it is chosen in the bag.

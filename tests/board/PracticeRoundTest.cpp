@@ -10,6 +10,8 @@
 #include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
+#include "Widget/ConnectBlankLayer.h"
+#include "Widget/ExitMenu.h"
 
 #include <fmt/format.h>
 
@@ -23,6 +25,9 @@ constexpr int kFacings = 4;
 constexpr int kTavern = 5;
 constexpr int kStartColumn = 3;
 constexpr int kStartRow = 10;
+/// The waiting blanket shows its text after 3 s and gives up after 30 s more.
+constexpr int kBlanketTextFrames = 130;
+constexpr int kBlanketGivesUpFrames = 1400;
 
 int movesEnded(std::string_view log) {
     int count = 0;
@@ -148,6 +153,48 @@ TEST_F(PracticeRound, ARollOfThreeShowsTheDiceWalksAndEndsTheMoveOnce) {
     ASSERT_TRUE(runUntil([&] { return !player().isMoving; }));
     session->frames(100);
     EXPECT_EQ(movesEnded(logged), 3);
+}
+
+TEST_F(PracticeRound, AnUnansweredRollWaitsUnderTheBlanketAndThenShowsTheLostLinkBox) {
+    reachBoard();
+    ASSERT_EQ(serverCommand("swallow 0x4209"), "true");
+    ASSERT_TRUE(tapImage("btndice.png"));
+    session->frames(kBlanketTextFrames);
+    const auto* blanket = findOnStage<ConnectBlankLayer>();
+    ASSERT_TRUE(blanket && blanket->text()) << "the wait shows after three seconds";
+    EXPECT_FALSE(player().isMoving);
+    // The link's own reply timer runs out on the way, at ten seconds, and leaves the wait to the blanket.
+    ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }, kBlanketGivesUpFrames));
+    EXPECT_EQ(findOnStage<ExitMenu>()->kind(), ExitMenu::BOX_CONNECTION_LOST);
+    EXPECT_FALSE(findOnStage<ConnectBlankLayer>());
+}
+
+TEST_F(PracticeRound, MovePointsAndACardSlotAreBoughtThroughTheirConfirmations) {
+    reachBoard();
+    Player& me = *Player::Instance();
+    ASSERT_EQ(serverCommand("set 1 money 1000"), "true");
+    ASSERT_EQ(serverCommand("set 1 info 19 50"), "true");
+    ASSERT_TRUE(runUntil([&] { return me.GetUserInfo(UserInfoType::MovePoints) == 50; }));
+    const int64_t money = me.getPlayerBaseInfo().money;
+
+    // The status panel's plus, then the box's OK.
+    ASSERT_TRUE(tapImage("btn_h.png"));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btn2Ok.png").has_value(); }));
+    ASSERT_TRUE(tapImage("btn2Ok.png"));
+    ASSERT_TRUE(runUntil([&] { return me.GetUserInfo(UserInfoType::MovePoints) > 50; }));
+    EXPECT_LT(me.getPlayerBaseInfo().money, money);
+    EXPECT_FALSE(isOpen(UITYPE_CONNECT_BLANK));
+
+    // The card bag's add button, then the box's OK.
+    const PlayerItem& bags = *me.getPlayerItemList();
+    const int16_t slots = bags.getItemPacketSum(protocol::ItemPacketType::Cards);
+    ASSERT_TRUE(tapImage("btncard.png"));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btn_jh.png").has_value(); }));
+    ASSERT_TRUE(tapImage("btn_jh.png"));
+    ASSERT_TRUE(runUntil([&] { return imageAt("btn2Ok.png").has_value(); }));
+    ASSERT_TRUE(tapImage("btn2Ok.png"));
+    ASSERT_TRUE(
+        runUntil([&] { return bags.getItemPacketSum(protocol::ItemPacketType::Cards) == slots + 1; }));
 }
 
 TEST_F(PracticeRound, ALotIsBoughtAtItsPriceBuiltOnUpgradedAndAllOfItIsThereAfterALogin) {

@@ -2,6 +2,7 @@
 
 #include "Game/GameData.h"
 #include "Net/Senders/Item.h"
+#include "Net/Senders/Move.h"
 #include "Net/Senders/Service.h"
 #include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
 #include "Scene/UILayer/MapUILayer/BlackSmithLayer.h"
@@ -22,6 +23,9 @@ constexpr uint8_t kPaidStrengthen = 1;
 constexpr int kPaidTraining = 1;
 /// The sell box sells one at a time.
 constexpr uint8_t kSoldAtOnce = 1;
+/// The card bag's extra slot is row 10 of the mall.
+constexpr uint8_t kFromMall = 0;
+constexpr int32_t kCardSlotRow = 10;
 
 } // namespace
 
@@ -47,6 +51,8 @@ void addBuildingConfirmations(UIHooks& hooks) {
         NetExpCacheHero(kPaidTraining, GameData::Instance()->expCacheHeroId);
     };
     hooks.confirmations[MSGBOX_CONFIRM_TRAIN] = [] { NetTrainHero(ClientEventType::Paid); };
+    hooks.confirmations[MSGBOX_CONFIRM_REFRESH_HERO] = [] { NetGetRefreshHeroInfo(ClientEventType::Paid); };
+    hooks.confirmations[MSGBOX_CONFIRM_CARD_BAG] = [] { NetBuyItem(kFromMall, kCardSlotRow); };
     hooks.sellItem = [](int32_t bag, int64_t guid) {
         NetDelItem(static_cast<protocol::ItemPacketType>(bag), guid, kSoldAtOnce);
     };

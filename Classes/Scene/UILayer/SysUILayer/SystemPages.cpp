@@ -4,6 +4,7 @@
 #include "Game/GameData.h"
 #include "Net/Senders/Hero.h"
 #include "Net/Senders/Item.h"
+#include "Net/Senders/Move.h"
 #include "Net/Senders/Service.h"
 #include "Scene/UILayer/Common/ItemSale.h"
 #include "Scene/UILayer/OtherLayer/UIVipShopLayer.h"
@@ -39,6 +40,7 @@ std::vector<LayerKind> systemPageKinds() {
 
 void addSystemPageConfirmations(UIHooks& hooks) {
     hooks.confirmations[MSGBOX_CONFIRM_COLLECT] = [] { NetCollect(protocol::ClientEventType::Paid); };
+    hooks.confirmations[MSGBOX_CONFIRM_BUY_MOBILE] = [] { NetBuyMobilePoint(); };
     hooks.confirmations[MSGBOX_CONFIRM_WORD_HERO] = [] { NetWordHero(GameData::Instance()->managedHeroId); };
     hooks.confirmations[MSGBOX_CONFIRM_SHOP_BUY] = [] {
         NetBuyItem(kShopItem, GameData::Instance()->vipShopIndex);
