@@ -10,17 +10,17 @@ from .paint import BRONZE, GOLD, INK, SILK, VERMILION, WHITE
 QUALITY = {1: (0.55, 0.55, 0.52), 2: (0.22, 0.50, 0.26), 3: (0.20, 0.35, 0.70), 4: (0.62, 0.50, 0.12),
            5: (0.70, 0.32, 0.08)}
 # The silhouettes of item_w1, item_w2, ... in order, one for each piece the item table names
-# (Oak Staff, Bronze Sword, Hook Spear, Horn Bow, Iron Halberd, Crescent Blade, Tiger Fang, Crane Fan).
+# (Oak Staff, Bronze Sword, Hook Spear, Horn Bow, Iron Halberd, Crescent Blade, Tiger Fang, Crane Silk Fan).
 WEAPONS = ["wizard-staff", "broadsword", "barbed-spear", "bow-arrow", "halberd", "crescent-blade", "fangs",
            "feather"]
-# Lucky Coin, Jade Seal, Bronze Mirror, Pearl Charm, Tiger Tally, Crane Pendant
+# Lucky Coin, Jade Token, Bronze Mirror, Pearl Charm, Tiger Tally, Crane Pendant
 TREASURES = ["two-coins", "stamper", "mirror-mirror", "pearl-necklace", "tiger-head", "gem-pendant"]
 TREASURE_COLOURS = [(0.95, 0.78, 0.30), (0.35, 0.80, 0.50), (0.85, 0.60, 0.35), (0.95, 0.93, 0.88),
                     (0.98, 0.62, 0.20), (0.60, 0.85, 0.98)]
 # Padded Coat, Leather Vest, Scale Mail, Lamellar, Lacquer Plate, Mountain Armour, Tiger Hide, Crane Robe
 ARMOUR = ["leather-armor", "leather-vest", "scale-mail", "lamellar", "breastplate", "chest-armor", "tiger",
           "robe"]
-# Farmer's Almanac, Art of Camps, Book of Rivers, Six Secret Plans, Tiger Scroll, Crane Scroll
+# Farmer's Almanac, Camp Manual, Book of Rivers, Hidden Plans, Tiger Scroll, Crane Scroll
 BOOKS = ["book-cover", "open-book", "tied-scroll", "spell-book", "scroll-unfurled", "scroll-quill"]
 NAMED = {"item_chest1": ("locked-chest", (0.55, 0.35, 0.18)), "item_chest2": ("locked-chest", (0.75, 0.25, 0.20)),
          "item_chest3": ("locked-chest", GOLD), "item_key1": ("key", (0.35, 0.55, 0.95)),
