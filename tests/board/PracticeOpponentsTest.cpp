@@ -2,6 +2,7 @@
 // three rounds, their batches sent in one write and sent a second apart; and the player's cards of every
 // kind of target, played by taps.
 
+#include "board/OneStepBefore.h"
 #include "shell/ShellFixture.h"
 
 #include "Config/TextFormat.h"
@@ -35,7 +36,6 @@ constexpr int kFirstRival = 2;
 constexpr int kRounds = 3;
 constexpr int kStateTurns = 3;
 constexpr int kDiceFaces = 6;
-constexpr int kFacings = 4;
 constexpr int kRoundFrames = 3000;
 /// Squares whose landing needs no answer from the player: gold, hero points, no event, plain, card bag.
 constexpr int kQuietSquares[] = {10, 11, 12, 15, 16};
@@ -122,19 +122,7 @@ protected:
         return std::nullopt;
     }
     /// A road tile and a facing from which a walk of one ends on `tile`.
-    std::optional<std::pair<int, int>> oneStepBefore(int tile) {
-        const rules::BoardShape& shape = board().shape();
-        const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
-        const rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
-        for (int from = 0; from < shape.columns * shape.rows; ++from) {
-            const rules::TilePoint at{from % shape.columns, from / shape.columns};
-            for (int facing = 0; facing < kFacings && road(at); ++facing)
-                if (shape.indexOf(rules::walkEnd(walk, at, static_cast<rules::Facing>(facing), 1).tile) ==
-                    tile)
-                    return std::pair{from, facing};
-        }
-        return std::nullopt;
-    }
+    std::optional<std::pair<int, int>> oneStepBefore(int tile) { return ::oneStepBefore(board(), tile); }
     int kindOf(int tile) { return board().getCells()[static_cast<size_t>(tile)].blockType; }
     /// A square whose landing needs no answer from the player and plays no event.
     bool quiet(int tile) {

@@ -1,5 +1,6 @@
 // The board in the whole game, by taps, against the practice server inside the process.
 
+#include "board/OneStepBefore.h"
 #include "shell/ShellFixture.h"
 
 #include "Config/MapInfoManager.h"
@@ -21,7 +22,6 @@ constexpr int kFirstLot = 156; // three tiles along map 2's ring from its start
 constexpr int kStartTile = 153;
 constexpr int kFacingRight = 3;
 constexpr float kStepSeconds = 0.32f;
-constexpr int kFacings = 4;
 constexpr int kTavern = 5;
 constexpr int kStartColumn = 3;
 constexpr int kStartRow = 10;
@@ -96,19 +96,7 @@ protected:
         }
     }
     /// A road tile and a facing from which a walk of one ends on `tile`.
-    std::optional<std::pair<int, int>> oneStepBefore(int tile) {
-        const rules::BoardShape& shape = board().shape();
-        const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
-        const rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
-        for (int from = 0; from < shape.columns * shape.rows; ++from) {
-            const rules::TilePoint at{from % shape.columns, from / shape.columns};
-            for (int facing = 0; facing < kFacings && road(at); ++facing)
-                if (shape.indexOf(rules::walkEnd(walk, at, static_cast<rules::Facing>(facing), 1).tile) ==
-                    tile)
-                    return std::pair{from, facing};
-        }
-        return std::nullopt;
-    }
+    std::optional<std::pair<int, int>> oneStepBefore(int tile) { return ::oneStepBefore(board(), tile); }
     bool flagShown() { return board().landFlagAt(lot().dataB) != nullptr; }
 };
 

@@ -3,6 +3,7 @@
 // again: the taps a player would make lead back to the dice, and a roll goes out.
 
 #include "Net/InGame/InGame.h"
+#include "board/OneStepBefore.h"
 
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Game/Player/Player.h"
@@ -97,7 +98,6 @@ constexpr int kRefusalCode = 2201; // "Busy", with a row of its own
 constexpr uint32_t kSeed = 20261229;
 /// Reed Marsh, past the tutorial, with cities and a tavern on its ring (the first map has the smith).
 constexpr int kCityMap = 3;
-constexpr int kFacings = 4;
 constexpr int kStartTile = 153;
 constexpr int kFacingTheLot = 3;
 /// The blanket's give-up (about 33 s) and the road back, in frames.
@@ -168,19 +168,7 @@ protected:
         told = told || (refused && row && showsText(row->text)) || findOnStage<ExitMenu>() != nullptr;
     }
 
-    std::optional<std::pair<int, int>> oneStepBefore(int tile) {
-        const rules::BoardShape& shape = board().shape();
-        const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
-        const rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
-        for (int from = 0; from < shape.columns * shape.rows; ++from) {
-            const rules::TilePoint at{from % shape.columns, from / shape.columns};
-            for (int facing = 0; facing < kFacings && road(at); ++facing)
-                if (shape.indexOf(rules::walkEnd(walk, at, static_cast<rules::Facing>(facing), 1).tile) ==
-                    tile)
-                    return std::pair{from, facing};
-        }
-        return std::nullopt;
-    }
+    std::optional<std::pair<int, int>> oneStepBefore(int tile) { return ::oneStepBefore(board(), tile); }
 
     void rollByTap() {
         ASSERT_EQ(serverCommand("roll 1"), "true");

@@ -3,6 +3,7 @@
 // with the server.
 
 #include "Net/InGame/InGame.h"
+#include "board/OneStepBefore.h"
 
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
@@ -69,7 +70,6 @@ const Cut kCuts[] = {
 
 constexpr uint32_t kSeed = 20261229;
 constexpr int kStartTile = 153;
-constexpr int kFacings = 4;
 constexpr int kStraightAhead = 3; // from the start tile to map 2's first free lot
 /// Reed Marsh, past the tutorial, with cities on its ring.
 constexpr int kCityMap = 3;
@@ -177,19 +177,7 @@ protected:
     }
 
     /// A road tile and a facing from which a walk of one ends on `tile`.
-    std::optional<std::pair<int, int>> oneStepBefore(int tile) {
-        const rules::BoardShape& shape = board().shape();
-        const auto road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
-        const rules::WalkBoard walk{shape.columns, shape.rows, road, {}};
-        for (int from = 0; from < shape.columns * shape.rows; ++from) {
-            const rules::TilePoint at{from % shape.columns, from / shape.columns};
-            for (int facing = 0; facing < kFacings && road(at); ++facing)
-                if (shape.indexOf(rules::walkEnd(walk, at, static_cast<rules::Facing>(facing), 1).tile) ==
-                    tile)
-                    return std::pair{from, facing};
-        }
-        return std::nullopt;
-    }
+    std::optional<std::pair<int, int>> oneStepBefore(int tile) { return ::oneStepBefore(board(), tile); }
 
     /// Rolls `face` by a tap and plays until the pawn has landed.
     void rollByTap(int face) {
