@@ -43,19 +43,6 @@ constexpr int kLandLot = 2;
 constexpr int kRandomEvent = 3;
 constexpr int kMonsterSquare = 13;
 
-int movesEnded(std::string_view log) {
-    int count = 0;
-    constexpr std::string_view kLine = "---Send Move End";
-    for (size_t at = log.find(kLine); at != std::string_view::npos; at = log.find(kLine, at + kLine.size()))
-        ++count;
-    return count;
-}
-
-std::string serverCommand(std::string_view line) {
-    const ToolCommand* server = findToolCommand("server");
-    return server ? (*server)(line).text : "no server command";
-}
-
 int occurrences(std::string_view text, std::string_view part) {
     int found = 0;
     for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))

@@ -29,19 +29,6 @@ constexpr int kStartRow = 10;
 constexpr int kBlanketTextFrames = 130;
 constexpr int kBlanketGivesUpFrames = 1400;
 
-int movesEnded(std::string_view log) {
-    int count = 0;
-    constexpr std::string_view kLine = "---Send Move End";
-    for (size_t at = log.find(kLine); at != std::string_view::npos; at = log.find(kLine, at + kLine.size()))
-        ++count;
-    return count;
-}
-
-std::string serverCommand(std::string_view line) {
-    const ToolCommand* server = findToolCommand("server");
-    return server ? (*server)(line).text : "no server command";
-}
-
 } // namespace
 
 class PracticeRound : public ShellFixture {

@@ -39,11 +39,6 @@ constexpr std::string_view kChainRequests = "0x4241 0x4201 0x4205 0x4206 0x4207 
                                             "0x421b 0x421a 0x421a 0x421a 0x4229 0x422a 0x4218 0x422f 0x4235";
 constexpr std::string_view kTakenName = "Kui Lan";
 
-std::string serverCommand(std::string_view line) {
-    const ToolCommand* server = findToolCommand("server");
-    return server ? (*server)(line).text : "no server command";
-}
-
 } // namespace
 
 class LoginRoad : public ShellFixture {

@@ -31,6 +31,21 @@ public:
 protected:
     void TearDown() override { engine::setLogListener({}); }
 
+    /// A test control of the practice server; "true" when it was done.
+    static std::string serverCommand(std::string_view line) {
+        const ToolCommand* server = findToolCommand("server");
+        return server ? (*server)(line).text : "no server command";
+    }
+    /// How many times the game has ended a move in `log`.
+    static int movesEnded(std::string_view log) {
+        int count = 0;
+        constexpr std::string_view kLine = "---Send Move End";
+        for (size_t at = log.find(kLine); at != std::string_view::npos;
+             at = log.find(kLine, at + kLine.size()))
+            ++count;
+        return count;
+    }
+
     /// Starts the game on a window of `pixels` as user `user`; an empty server runs the practice one.
     void launch(engine::Size pixels = {1280, 720}, std::string server = {}, int user = 1) {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -32,10 +32,4 @@ protected:
         engine::pinChanceSeed(seed);
         return seed;
     }
-
-    /// A test control of the practice server; "true" when it was done.
-    static std::string serverCommand(std::string_view line) {
-        const ToolCommand* server = findToolCommand("server");
-        return server ? (*server)(line).text : "no server command";
-    }
 };

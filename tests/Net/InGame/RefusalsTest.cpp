@@ -34,14 +34,6 @@ std::vector<uint8_t> refused(ResultCode code = kRefusal) {
     return encode(reply);
 }
 
-int movesEnded(std::string_view log) {
-    int count = 0;
-    constexpr std::string_view kLine = "---Send Move End";
-    for (size_t at = log.find(kLine); at != std::string_view::npos; at = log.find(kLine, at + kLine.size()))
-        ++count;
-    return count;
-}
-
 struct RefusedLanding {
     const char* what;
     UITYPE page; // the page that the landing would have opened, and whose closing ends the move
