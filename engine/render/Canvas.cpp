@@ -100,6 +100,28 @@ float quantised(float scale) {
     return std::round(scale / kScaleStep) * kScaleStep;
 }
 
+/// `source` of `picture` (all of it when null), stretched unblended into a new texture of `width` x
+/// `height` that blends like any picture; null when the texture can't be made.
+SDL_Texture* copyOf(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect* source, int width,
+                    int height) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, kOpaque, kOpaque, kOpaque);
+    SDL_SetTextureAlphaMod(picture, kOpaque);
+    SDL_RenderCopy(renderer, picture, source, nullptr);
+    SDL_SetRenderTarget(renderer, before);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
 /// The copy of the picture at the given scale, once it has been asked for often enough; null before.
 SDL_Texture* scaledCopy(SDL_Renderer* renderer, Texture::Backend& picture, Size pixels, float scaleX,
                         float scaleY) {
@@ -129,21 +151,7 @@ SDL_Texture* scaledCopy(SDL_Renderer* renderer, Texture::Backend& picture, Size 
     const int height = static_cast<int>(std::lround(pixels.height * scaleY));
     if (width <= 0 || height <= 0 || width > kLargestCopy || height > kLargestCopy)
         return nullptr;
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!copy)
-        return nullptr;
-    SDL_Texture* before = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, copy);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture.texture, kOpaque, kOpaque, kOpaque);
-    SDL_SetTextureAlphaMod(picture.texture, kOpaque);
-    SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer, before);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_Texture* copy = copyOf(renderer, picture.texture, nullptr, width, height);
     found->copy = copy;
     return copy;
 }
@@ -164,20 +172,9 @@ Texture::Backend* pieceOf(SDL_Renderer* renderer, Texture::Backend& picture, Siz
             return piece.copy.get();
     if (picture.pieces.size() >= kPiecesPerPicture)
         return nullptr;
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, source.w, source.h);
+    SDL_Texture* copy = copyOf(renderer, picture.texture, &source, source.w, source.h);
     if (!copy)
         return nullptr;
-    SDL_Texture* before = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, copy);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture.texture, kOpaque, kOpaque, kOpaque);
-    SDL_SetTextureAlphaMod(picture.texture, kOpaque);
-    SDL_RenderCopy(renderer, picture.texture, &source, nullptr);
-    SDL_SetRenderTarget(renderer, before);
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(picture.texture, &mode);
     SDL_SetTextureScaleMode(copy, mode);
