@@ -140,6 +140,20 @@ public:
             --waitLooks;
             return std::nullopt;
         }
+        if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
+            triedRows.clear();
+        if (!view.isOpen(UITYPE_QUEUE)) {
+            triedCells.clear();
+            formationChanged = false;
+        }
+        if (!view.isOpen(UITYPE_SYS_PLAYER)) {
+            triedSlots.clear();
+            managerTabTapped = false;
+        }
+        if (!guided) {
+            if (auto tap = armyStep(view))
+                return remember(*tap);
+        }
         std::optional<Tap> closer;
         for (const Rule& rule : kPolicy) {
             const auto shown = view.image(rule.picture);
@@ -212,8 +226,13 @@ public:
         return text;
     }
 
-    /// Asks for a fight from the battle list at the next quiet moment.
-    void wantFight() { fightWanted = true; }
+    /// Asks for a fight from the battle list at the next quiet moment, after a round of the army's
+    /// errands: the art-of-war hall raises the formation, the hero manager puts recruits into service,
+    /// and the formation page fills its open cells.
+    void wantFight() {
+        fightWanted = true;
+        errands.assign(std::begin(kArmyErrands), std::end(kArmyErrands));
+    }
 
 private:
     static constexpr size_t kRemembered = 400;
@@ -274,7 +293,9 @@ private:
     /// The drawer slides: after a tap on it the bot waits; entries still locked wait for the next roll.
     std::optional<Tap> drawerErrand(const View& view) {
         std::optional<std::string_view> wanted;
-        if (fightWanted) {
+        if (!errands.empty()) {
+            wanted = errands.front();
+        } else if (fightWanted) {
             wanted = kBattleList;
         } else {
             for (const DrawerEntry& entry : kDrawer)
@@ -301,6 +322,10 @@ private:
             return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
         }
         if (const auto entry = inView(*wanted)) {
+            if (!errands.empty() && errands.front() == *wanted) {
+                errands.erase(errands.begin());
+                errandPage = *wanted == "btnplayer.png";
+            }
             if (*wanted == kBattleList) {
                 fightWanted = false;
                 fightPending = true;
@@ -311,6 +336,7 @@ private:
             return std::nullopt;
         if (drawerOpen || menuTapped) {
             // Open, and what is wanted is not in it yet: closed again until the next roll.
+            errands.clear();
             triedAtRoll = rolls;
             menuTapped = false;
             if (!drawerOpen)
@@ -332,6 +358,126 @@ private:
             points[points.size() - 1 - static_cast<size_t>(fights++) % points.size()];
         return {point.name, {static_cast<float>(point.x), static_cast<float>(point.y)}};
     }
+
+    static Tap tapOn(const drive::ShownImage& image) {
+        return {image.name, {static_cast<float>(image.x), static_cast<float>(image.y)}};
+    }
+
+    /// The heroes' portraits that lie on a picture: a hero's picture is named after its id.
+    static std::vector<drive::ShownImage> heroesNear(const View& view, const drive::ShownImage& at,
+                                                     int reach) {
+        std::vector<drive::ShownImage> found;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name.starts_with(kHeroPicture) && std::abs(image.x - at.x) <= reach &&
+                std::abs(image.y - at.y) <= reach)
+                found.push_back(image);
+        return found;
+    }
+
+    static bool near(const drive::ShownImage& one, const drive::ShownImage& other, int reach) {
+        return std::abs(one.x - other.x) <= reach && std::abs(one.y - other.y) <= reach;
+    }
+
+    /// The army's pages: the picker, the formation and the hero manager, as a player fills them.
+    std::optional<Tap> armyStep(const View& view) {
+        if (view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
+            return pickerStep(view);
+        if (view.isOpen(UITYPE_QUEUE))
+            return formationStep(view);
+        if (view.isOpen(UITYPE_SYS_PLAYER))
+            return heroManagerStep(view);
+        return std::nullopt;
+    }
+
+    /// The picker lists the heroes in service: the first that stands in no cell goes into the chosen one.
+    std::optional<Tap> pickerStep(const View& view) {
+        const auto portrait = view.image("backHeroIcon.png");
+        const auto place = view.image("btnShangChang.png");
+        if (portrait && place) {
+            const auto shown = heroesNear(view, *portrait, kPortraitReach);
+            if (!shown.empty() && !inFormation.contains(shown.front().name)) {
+                inFormation.insert(shown.front().name);
+                formationChanged = true;
+                return tapOn(*place);
+            }
+        }
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name == "cellback.png" && triedRows.insert({image.x, image.y}).second)
+                return tapOn(image);
+        if (const auto close = view.image("btnclose.png"))
+            return tapOn(*close);
+        return std::nullopt;
+    }
+
+    /// The formation page: each open cell without a hero is tapped once for the picker; a change is
+    /// saved. Its own buttons close it afterwards.
+    std::optional<Tap> formationStep(const View& view) {
+        inFormation.clear();
+        std::vector<drive::ShownImage> cells;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name == kOpenCell)
+                cells.push_back(image);
+        for (const drive::ShownImage& cell : cells)
+            for (const drive::ShownImage& hero : heroesNear(view, cell, kCellReach))
+                inFormation.insert(hero.name);
+        for (const drive::ShownImage& cell : cells)
+            if (heroesNear(view, cell, kCellReach).empty() && triedCells.insert({cell.x, cell.y}).second)
+                return tapOn(cell);
+        if (formationChanged) {
+            if (const auto save = view.image("btnsave.png")) {
+                formationChanged = false;
+                return tapOn(*save);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The hero manager: every hero in reserve goes into service.
+    std::optional<Tap> heroManagerStep(const View& view) {
+        if (!errandPage)
+            return std::nullopt;
+        if (!managerTabTapped) {
+            if (const auto tab = view.image("btnYiGuan.png")) {
+                managerTabTapped = true;
+                return tapOn(*tab);
+            }
+            return std::nullopt;
+        }
+        if (const auto intoService = view.image("btnShangChang.png"); intoService && lastSlotTapped) {
+            lastSlotTapped = false;
+            return tapOn(*intoService);
+        }
+        lastSlotTapped = false;
+        for (const drive::ShownImage& slot : view.sight.images) {
+            if (slot.name != "heroManagerBack.png" || heroesNear(view, slot, kSlotReach).empty())
+                continue;
+            const bool serving = std::ranges::any_of(view.sight.images, [&](const drive::ShownImage& mark) {
+                return mark.name == "upye.png" && near(mark, slot, kSlotReach + kSlotReach);
+            });
+            if (!serving && triedSlots.insert({slot.x, slot.y}).second) {
+                lastSlotTapped = true;
+                return tapOn(slot);
+            }
+        }
+        errandPage = false;
+        return std::nullopt;
+    }
+
+    static constexpr std::string_view kArmyErrands[] = {"army1.png", "btnplayer.png", "btnposition.png"};
+    static constexpr std::string_view kHeroPicture = "hero_";
+    static constexpr std::string_view kOpenCell = "queueIcon_0.png";
+    static constexpr int kPortraitReach = 8;
+    static constexpr int kCellReach = 20;
+    static constexpr int kSlotReach = 20;
+    std::vector<std::string_view> errands;
+    std::set<std::pair<int, int>> triedRows;
+    std::set<std::pair<int, int>> triedCells;
+    std::set<std::pair<int, int>> triedSlots;
+    std::set<std::string> inFormation;
+    bool formationChanged = false;
+    bool managerTabTapped = false;
+    bool lastSlotTapped = false;
+    bool errandPage = false;
 
     /// Looks to wait while the drawer slides.
     static constexpr int kSlideLooks = 12;

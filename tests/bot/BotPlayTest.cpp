@@ -96,6 +96,14 @@ protected:
         }
         for (UITYPE kind : UIManager::Instance()->openKinds())
             text += fmt::format(" {}", static_cast<int>(kind));
+        Player& me = *Player::Instance();
+        text += fmt::format(
+            "\narmy: level {}, {} in service, {} in reserve, formation {}:", me.getPlayerBaseInfo().level,
+            me.getPlayerHeroNum(), me.getPlayerHeroList()->getLaidoHeroListNum(), me.getQueueSelectID());
+        for (int index = 0; index < me.getQueueInfoNum(); ++index)
+            if (const auto* queue = me.getQueueInfoWithIndex(index))
+                text += fmt::format(" [{} lv {}: {}]", queue->queueId, queue->level,
+                                    fmt::join(queue->heroIds, ","));
         text += "\nimages:";
         for (const drive::ShownImage& image : session->look().images)
             text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
