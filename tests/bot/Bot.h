@@ -71,6 +71,7 @@ constexpr Rule kPolicy[] = {
     {"btnequit.png", Do::Once},
     {"btnQianghua.png", Do::Once},
     {"btn_lqjl.png", Do::Once},
+    {"btnbelevy.png", Do::Once},
     // Whatever stands in the way.
     {"btn_lj.png", Do::Tap},
     {"btnclose.png", Do::Close},
@@ -144,8 +145,11 @@ public:
             triedRows.clear();
         if (!view.isOpen(UITYPE_QUEUE)) {
             triedCells.clear();
+            formationRows.clear();
             formationChanged = false;
         }
+        if (!view.isOpen(UITYPE_BINGSHU_UP))
+            artCardChosen = false;
         if (!view.isOpen(UITYPE_SYS_PLAYER)) {
             triedSlots.clear();
             managerTabTapped = false;
@@ -386,6 +390,8 @@ private:
             return formationStep(view);
         if (view.isOpen(UITYPE_SYS_PLAYER))
             return heroManagerStep(view);
+        if (view.isOpen(UITYPE_BINGSHU_UP))
+            return artStep(view);
         return std::nullopt;
     }
 
@@ -417,6 +423,21 @@ private:
         for (const drive::ShownImage& image : view.sight.images)
             if (image.name == kOpenCell)
                 cells.push_back(image);
+        // Each formation in the list is looked at once, and the one with the most open cells is filled.
+        if (const auto chosen = view.image("cellback_select.png")) {
+            const std::pair<int, int> here{chosen->x, chosen->y};
+            formationRows.try_emplace(here, static_cast<int>(cells.size()));
+            for (const drive::ShownImage& row : view.sight.images)
+                if (row.name == "cellback.png" && !formationRows.contains({row.x, row.y}))
+                    return tapOn(row);
+            const auto best = std::ranges::max_element(
+                formationRows, [](const auto& one, const auto& other) { return one.second < other.second; });
+            if (best->first != here && best->second > formationRows[here]) {
+                formationChanged = true;
+                return Tap{"cellback.png",
+                           {static_cast<float>(best->first.first), static_cast<float>(best->first.second)}};
+            }
+        }
         for (const drive::ShownImage& cell : cells)
             for (const drive::ShownImage& hero : heroesNear(view, cell, kCellReach))
                 inFormation.insert(hero.name);
@@ -463,7 +484,36 @@ private:
         return std::nullopt;
     }
 
-    static constexpr std::string_view kArmyErrands[] = {"army1.png", "btnplayer.png", "btnposition.png"};
+    /// The art-of-war hall: the formation with the most cells is the one raised.
+    std::optional<Tap> artStep(const View& view) {
+        if (artCardChosen)
+            return std::nullopt;
+        artCardChosen = true;
+        std::optional<drive::ShownImage> best;
+        long bestCells = 0;
+        for (const drive::ShownImage& card : view.sight.images) {
+            if (card.name != "cardBack_1.png" && card.name != "cardBack_0.png")
+                continue;
+            const long cells = std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
+                return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
+                       std::abs(dot.x - card.x) <= kCardHalfWidth &&
+                       std::abs(dot.y - card.y) <= kCardHalfHeight;
+            });
+            if (cells > bestCells) {
+                best = card;
+                bestCells = cells;
+            }
+        }
+        if (!best)
+            return std::nullopt;
+        return tapOn(*best);
+    }
+
+    static constexpr int kCardHalfWidth = 70;
+    static constexpr int kCardHalfHeight = 90;
+    bool artCardChosen = false;
+    static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
+                                                        "btnposition.png"};
     static constexpr std::string_view kHeroPicture = "hero_";
     static constexpr std::string_view kOpenCell = "queueIcon_0.png";
     static constexpr int kPortraitReach = 8;
@@ -474,6 +524,7 @@ private:
     std::set<std::pair<int, int>> triedCells;
     std::set<std::pair<int, int>> triedSlots;
     std::set<std::string> inFormation;
+    std::map<std::pair<int, int>, int> formationRows;
     bool formationChanged = false;
     bool managerTabTapped = false;
     bool lastSlotTapped = false;
