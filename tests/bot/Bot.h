@@ -297,6 +297,26 @@ private:
     /// The drawer slides: after a tap on it the bot waits; entries still locked wait for the next roll.
     std::optional<Tap> drawerErrand(const View& view) {
         std::optional<std::string_view> wanted;
+        const auto menuAt = view.image(kMenu);
+        const auto visible = [&](std::string_view picture) {
+            const auto shown = view.image(picture);
+            return shown && shown->x >= 0 && shown->x <= kScreenWidth && shown->y >= 0 &&
+                   shown->y <= kScreenHeight;
+        };
+        // The army's errands: a picture on the heads-up display is tapped at once; one in the drawer
+        // opens the drawer first, and one still locked in it is passed over.
+        while (!errands.empty() && !visible(errands.front())) {
+            const bool inDrawer = std::ranges::any_of(
+                kDrawer, [&](const DrawerEntry& entry) { return entry.picture == errands.front(); });
+            const bool drawerShown = std::ranges::any_of(
+                kDrawer, [&](const DrawerEntry& entry) { return visible(entry.picture); });
+            if (!inDrawer || drawerShown || !menuAt) {
+                errands.erase(errands.begin());
+                continue;
+            }
+            waitLooks = kSlideLooks;
+            return Tap{std::string(kMenu), {static_cast<float>(menuAt->x), static_cast<float>(menuAt->y)}};
+        }
         if (!errands.empty()) {
             wanted = errands.front();
         } else if (fightWanted) {
@@ -340,7 +360,6 @@ private:
             return std::nullopt;
         if (drawerOpen || menuTapped) {
             // Open, and what is wanted is not in it yet: closed again until the next roll.
-            errands.clear();
             triedAtRoll = rolls;
             menuTapped = false;
             if (!drawerOpen)
