@@ -141,6 +141,13 @@ public:
             --waitLooks;
             return std::nullopt;
         }
+        // Out of move points: the bot rests while they come back, enough for a fight and a few rolls.
+        if (restedAtRoll != rolls &&
+            std::ranges::find(view.sight.texts, kNoMovePoints) != view.sight.texts.end()) {
+            restedAtRoll = rolls;
+            waitLooks = kRestLooks;
+            return std::nullopt;
+        }
         if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
             triedRows.clear();
         if (!view.isOpen(UITYPE_QUEUE)) {
@@ -505,8 +512,19 @@ private:
 
     /// The art-of-war hall: the formation with the most cells is the one raised.
     std::optional<Tap> artStep(const View& view) {
+        // After the formation's rise, the training tab spends the hero points on the heroes' levels.
+        if (artCardChosen && tappedOnce.contains("btnlevelup.png")) {
+            if (const auto tab = view.image("btntrain.png"))
+                return tapOn(*tab);
+            if (const auto train = view.image("btnbetrain.png"); train && trainings < kTrainingsPerVisit) {
+                ++trainings;
+                return tapOn(*train);
+            }
+            return std::nullopt;
+        }
         if (artCardChosen)
             return std::nullopt;
+        trainings = 0;
         artCardChosen = true;
         std::optional<drive::ShownImage> best;
         long bestCells = 0;
@@ -528,9 +546,15 @@ private:
         return tapOn(*best);
     }
 
+    static constexpr std::string_view kNoMovePoints = "Not\u00a0enough\u00a0move\u00a0points.";
+    /// A move point comes back every six minutes of the game, a look is four frames of 25 ms: ten points.
+    static constexpr int kRestLooks = 10 * 6 * 60 * 10;
+    int restedAtRoll = -1;
     static constexpr int kCardHalfWidth = 70;
     static constexpr int kCardHalfHeight = 90;
     bool artCardChosen = false;
+    static constexpr int kTrainingsPerVisit = 3;
+    int trainings = 0;
     static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
                                                         "btnposition.png"};
     static constexpr std::string_view kHeroPicture = "hero_";

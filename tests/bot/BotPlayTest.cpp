@@ -100,6 +100,11 @@ protected:
         text += fmt::format(
             "\narmy: level {}, {} in service, {} in reserve, formation {}:", me.getPlayerBaseInfo().level,
             me.getPlayerHeroNum(), me.getPlayerHeroList()->getLaidoHeroListNum(), me.getQueueSelectID());
+        text += fmt::format(" troops {};", me.getPlayerBaseInfo().troops);
+        for (int index = 0; index < me.getPlayerHeroNum(); ++index)
+            if (const auto* hero = me.getPlayerHeroList()->FindHeroInfoForIndex(index))
+                text += fmt::format(" hero {} lv {} health {} soldiers {};", hero->heroId, hero->level,
+                                    hero->health, hero->soldiers);
         for (int index = 0; index < me.getQueueInfoNum(); ++index)
             if (const auto* queue = me.getQueueInfoWithIndex(index))
                 text += fmt::format(" [{} lv {}: {}]", queue->queueId, queue->level,
