@@ -141,6 +141,9 @@ public:
             --waitLooks;
             return std::nullopt;
         }
+        // A battle refused as locked: its page is passed over next time.
+        if (!fightTitle.empty() && std::ranges::find(view.sight.texts, kLocked) != view.sight.texts.end())
+            lockedBattles.insert(fightTitle);
         // Out of move points: the bot rests while they come back, enough for a fight and a few rolls.
         if (restedAtRoll != rolls &&
             std::ranges::find(view.sight.texts, kNoMovePoints) != view.sight.texts.end()) {
@@ -410,6 +413,8 @@ private:
 
     /// The army's pages: the picker, the formation and the hero manager, as a player fills them.
     std::optional<Tap> armyStep(const View& view) {
+        if (view.isOpen(UITYPE_FIGHT_BATTLE) && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+            return battlePageStep(view);
         if (view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
             return pickerStep(view);
         if (view.isOpen(UITYPE_QUEUE))
@@ -513,6 +518,13 @@ private:
     /// The art-of-war hall: the formation with the most cells is the one raised.
     std::optional<Tap> artStep(const View& view) {
         // After the formation's rise, the training tab spends the hero points on the heroes' levels.
+        if (artCardChosen && raises < kRaisesPerVisit) {
+            if (const auto raise = view.image("btnlevelup.png")) {
+                ++raises;
+                tappedOnce.insert("btnlevelup.png");
+                return tapOn(*raise);
+            }
+        }
         if (artCardChosen && tappedOnce.contains("btnlevelup.png")) {
             if (const auto tab = view.image("btntrain.png"))
                 return tapOn(*tab);
@@ -525,6 +537,7 @@ private:
         if (artCardChosen)
             return std::nullopt;
         trainings = 0;
+        raises = 0;
         artCardChosen = true;
         std::optional<drive::ShownImage> best;
         long bestCells = 0;
@@ -546,6 +559,37 @@ private:
         return tapOn(*best);
     }
 
+    /// The battle list opens on the first map's battle: it pages on past the battles that were refused
+    /// as locked, and starts again from the first when every page was.
+    std::optional<Tap> battlePageStep(const View& view) {
+        if (!fightPending)
+            return std::nullopt;
+        const auto title = std::ranges::find_if(view.sight.texts, [](const std::string& text) {
+            const auto dot = text.find('.');
+            return dot != std::string::npos && dot > 0 &&
+                   std::all_of(text.begin(), text.begin() + static_cast<long>(dot),
+                               [](char digit) { return digit >= '0' && digit <= '9'; });
+        });
+        if (title == view.sight.texts.end())
+            return std::nullopt;
+        fightTitle = *title;
+        if (!lockedBattles.contains(*title))
+            return std::nullopt;
+        const auto next = view.image("btnnext.png");
+        if (!next || *title == lastPagedTitle) {
+            lockedBattles.clear();
+            lastPagedTitle.clear();
+            return std::nullopt;
+        }
+        lastPagedTitle = *title;
+        waitLooks = 1;
+        return tapOn(*next);
+    }
+
+    static constexpr std::string_view kLocked = "That\u00a0map\u00a0is\u00a0still\u00a0locked.";
+    std::set<std::string> lockedBattles;
+    std::string fightTitle;
+    std::string lastPagedTitle;
     static constexpr std::string_view kNoMovePoints = "Not\u00a0enough\u00a0move\u00a0points.";
     /// A move point comes back every six minutes of the game, a look is four frames of 25 ms: ten points.
     static constexpr int kRestLooks = 10 * 6 * 60 * 10;
@@ -555,6 +599,8 @@ private:
     bool artCardChosen = false;
     static constexpr int kTrainingsPerVisit = 3;
     int trainings = 0;
+    static constexpr int kRaisesPerVisit = 3;
+    int raises = 0;
     static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
                                                         "btnposition.png"};
     static constexpr std::string_view kHeroPicture = "hero_";
