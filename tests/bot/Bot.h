@@ -363,6 +363,11 @@ private:
             if (*wanted == kBattleList) {
                 fightWanted = false;
                 fightPending = true;
+                pageSettled = false;
+                seenOpenPage = false;
+                lastPagedTitle.clear();
+                if (fights % kFightsRemembered == kFightsRemembered - 1)
+                    lockedBattles.clear();
             }
             return Tap{std::string(*wanted), {static_cast<float>(entry->x), static_cast<float>(entry->y)}};
         }
@@ -559,10 +564,11 @@ private:
         return tapOn(*best);
     }
 
-    /// The battle list opens on the first map's battle: it pages on past the battles that were refused
-    /// as locked, and starts again from the first when every page was.
+    /// The battle list opens on the first map's battle. The bot pages on to the furthest battle not
+    /// refused as locked: from a page that was, it steps back to the one before and fights there. What
+    /// was locked is forgotten every few fights, since passing a map opens the next battle.
     std::optional<Tap> battlePageStep(const View& view) {
-        if (!fightPending)
+        if (!fightPending || pageSettled)
             return std::nullopt;
         const auto title = std::ranges::find_if(view.sight.texts, [](const std::string& text) {
             const auto dot = text.find('.');
@@ -573,19 +579,35 @@ private:
         if (title == view.sight.texts.end())
             return std::nullopt;
         fightTitle = *title;
-        if (!lockedBattles.contains(*title))
-            return std::nullopt;
+        const bool atEnd = *title == lastPagedTitle;
         const auto next = view.image("btnnext.png");
-        if (!next || *title == lastPagedTitle) {
-            lockedBattles.clear();
-            lastPagedTitle.clear();
-            return std::nullopt;
+        const auto back = view.image("btnfront.png");
+        if (lockedBattles.contains(*title)) {
+            if (seenOpenPage && back) {
+                pageSettled = true;
+                waitLooks = 1;
+                return tapOn(*back);
+            }
+            if (atEnd || !next) {
+                lockedBattles.clear();
+                pageSettled = true;
+                return std::nullopt;
+            }
+        } else {
+            seenOpenPage = true;
+            if (atEnd || !next) {
+                pageSettled = true;
+                return std::nullopt;
+            }
         }
         lastPagedTitle = *title;
         waitLooks = 1;
         return tapOn(*next);
     }
 
+    static constexpr int kFightsRemembered = 20;
+    bool pageSettled = false;
+    bool seenOpenPage = false;
     static constexpr std::string_view kLocked = "That\u00a0map\u00a0is\u00a0still\u00a0locked.";
     std::set<std::string> lockedBattles;
     std::string fightTitle;
