@@ -214,6 +214,13 @@ public:
         return std::nullopt;
     }
 
+    /// While the bot waits it needs no look: the caller may let the frames pass without one.
+    bool waiting() const { return waitLooks > 0; }
+    void passLook() {
+        if (waitLooks > 0)
+            --waitLooks;
+    }
+
     /// How many times in a row the last tap was the same one.
     int repeats() const {
         int count = 0;

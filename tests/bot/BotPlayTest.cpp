@@ -70,6 +70,12 @@ protected:
 
     /// One look and its answer, then the frames until the next look.
     void step() {
+        if (player.waiting()) {
+            player.passLook();
+            session->frames(kPace);
+            framesPlayed += kPace;
+            return;
+        }
         const bot::View seen = view();
         const int rollsBefore = player.rollsMade();
         if (const auto tap = player.decide(seen))
