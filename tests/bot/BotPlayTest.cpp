@@ -29,6 +29,8 @@ constexpr engine::Size kWindow{800, 480};
 constexpr int kPace = 4;
 constexpr int kFirstMap = 2;
 constexpr int kShortestRun = 3;
+/// The campaign's last map, which leads to no other.
+constexpr int kCampaignEnd = 10;
 constexpr uint32_t kTutorialDone = 8;
 /// The same tap this many times in a row: the bot is stuck.
 constexpr int kStuck = 300;
@@ -144,9 +146,12 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     const bool trace = std::getenv("BANNERS_BOT_TRACE") != nullptr;
     int mapShown = 0;
     const bool whole = lastMap > kShortestRun;
+    // Passing a map shows as reaching the next; the campaign's last map leads nowhere, so reaching it
+    // is the goal.
+    const int goal = lastMap >= kCampaignEnd ? kCampaignEnd : lastMap + 1;
     // The short run goes on past its map until the next map's chapters are over and every page was seen.
     const auto done = [&] {
-        if (!mapsReached.contains(lastMap + 1))
+        if (!mapsReached.contains(goal))
             return false;
         if (whole)
             return true;
@@ -175,7 +180,7 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
                              fmt::join(pages, " "));
     EXPECT_LT(player.rollsWithoutAPage(), kRollsWithoutAPage) << "the dice stopped answering\n" << story();
     EXPECT_LT(player.repeats(), kStuck) << "the same tap changed nothing\n" << story();
-    for (int map = kFirstMap + 1; map <= lastMap + 1; ++map)
+    for (int map = kFirstMap + 1; map <= goal; ++map)
         EXPECT_TRUE(mapsReached.contains(map)) << "map " << map << " never reached\n" << story();
     if (lastMap >= 9) {
         EXPECT_GE(stage(), kTutorialDone) << story();
