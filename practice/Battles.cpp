@@ -40,6 +40,9 @@ bool ownsHero(const PlayerState& player, int32_t heroId) {
 
 /// Whether the player may attack a point: one of the battle of its map or of a map it passed, or the
 /// city its pawn stands on.
+/// More maps than the campaign has: a road of required maps never runs longer.
+constexpr int kLongestRoad = 64;
+
 bool mayAttack(Context& context, const BattlePointInfo& point) {
     const PlayerState& player = context.player();
     if (context.session().landingBattlePoint == point.id)
@@ -47,6 +50,14 @@ bool mayAttack(Context& context, const BattlePointInfo& point) {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(player.mapId);
     if (map && map->battleId == point.battleId)
         return true;
+    // The maps on the road to the player's own lie behind it, passed or not: the tutorial moves a new
+    // player off the first map without its boss, and the battle list opens on that map's battle until
+    // its points are won.
+    for (int step = 0; map && map->requiredMap != 0 && step < kLongestRoad; ++step) {
+        map = MapInfoManager::Instance()->FindMapInfo(map->requiredMap);
+        if (map && map->battleId == point.battleId)
+            return true;
+    }
     return std::ranges::any_of(player.passedMaps, [&](const Msg_PassedMapInfo& passed) {
         const MapInfo* passedMap = MapInfoManager::Instance()->FindMapInfo(passed.mapId);
         return passedMap && passedMap->battleId == point.battleId;

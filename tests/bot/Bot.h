@@ -71,6 +71,7 @@ constexpr Rule kPolicy[] = {
     {"btnequit.png", Do::Once},
     {"btnQianghua.png", Do::Once},
     {"btn_lqjl.png", Do::Once},
+    {"btnbelevy.png", Do::Once},
     // Whatever stands in the way.
     {"btn_lj.png", Do::Tap},
     {"btnclose.png", Do::Close},
@@ -140,6 +141,33 @@ public:
             --waitLooks;
             return std::nullopt;
         }
+        // A battle refused as locked: its page is passed over next time.
+        if (!fightTitle.empty() && std::ranges::find(view.sight.texts, kLocked) != view.sight.texts.end())
+            lockedBattles.insert(fightTitle);
+        // Out of move points: the bot rests while they come back, enough for a fight and a few rolls.
+        if (restedAtRoll != rolls &&
+            std::ranges::find(view.sight.texts, kNoMovePoints) != view.sight.texts.end()) {
+            restedAtRoll = rolls;
+            waitLooks = kRestLooks;
+            return std::nullopt;
+        }
+        if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
+            triedRows.clear();
+        if (!view.isOpen(UITYPE_QUEUE)) {
+            triedCells.clear();
+            formationRows.clear();
+            formationChanged = false;
+        }
+        if (!view.isOpen(UITYPE_BINGSHU_UP))
+            artCardChosen = false;
+        if (!view.isOpen(UITYPE_SYS_PLAYER)) {
+            triedSlots.clear();
+            managerTabTapped = false;
+        }
+        if (!guided) {
+            if (auto tap = armyStep(view))
+                return remember(*tap);
+        }
         std::optional<Tap> closer;
         for (const Rule& rule : kPolicy) {
             const auto shown = view.image(rule.picture);
@@ -186,6 +214,13 @@ public:
         return std::nullopt;
     }
 
+    /// While the bot waits it needs no look: the caller may let the frames pass without one.
+    bool waiting() const { return waitLooks > 0; }
+    void passLook() {
+        if (waitLooks > 0)
+            --waitLooks;
+    }
+
     /// How many times in a row the last tap was the same one.
     int repeats() const {
         int count = 0;
@@ -212,8 +247,13 @@ public:
         return text;
     }
 
-    /// Asks for a fight from the battle list at the next quiet moment.
-    void wantFight() { fightWanted = true; }
+    /// Asks for a fight from the battle list at the next quiet moment, after a round of the army's
+    /// errands: the art-of-war hall raises the formation, the hero manager puts recruits into service,
+    /// and the formation page fills its open cells.
+    void wantFight() {
+        fightWanted = true;
+        errands.assign(std::begin(kArmyErrands), std::end(kArmyErrands));
+    }
 
 private:
     static constexpr size_t kRemembered = 400;
@@ -274,7 +314,29 @@ private:
     /// The drawer slides: after a tap on it the bot waits; entries still locked wait for the next roll.
     std::optional<Tap> drawerErrand(const View& view) {
         std::optional<std::string_view> wanted;
-        if (fightWanted) {
+        const auto menuAt = view.image(kMenu);
+        const auto visible = [&](std::string_view picture) {
+            const auto shown = view.image(picture);
+            return shown && shown->x >= 0 && shown->x <= kScreenWidth && shown->y >= 0 &&
+                   shown->y <= kScreenHeight;
+        };
+        // The army's errands: a picture on the heads-up display is tapped at once; one in the drawer
+        // opens the drawer first, and one still locked in it is passed over.
+        while (!errands.empty() && !visible(errands.front())) {
+            const bool inDrawer = std::ranges::any_of(
+                kDrawer, [&](const DrawerEntry& entry) { return entry.picture == errands.front(); });
+            const bool drawerShown = std::ranges::any_of(
+                kDrawer, [&](const DrawerEntry& entry) { return visible(entry.picture); });
+            if (!inDrawer || drawerShown || !menuAt) {
+                errands.erase(errands.begin());
+                continue;
+            }
+            waitLooks = kSlideLooks;
+            return Tap{std::string(kMenu), {static_cast<float>(menuAt->x), static_cast<float>(menuAt->y)}};
+        }
+        if (!errands.empty()) {
+            wanted = errands.front();
+        } else if (fightWanted) {
             wanted = kBattleList;
         } else {
             for (const DrawerEntry& entry : kDrawer)
@@ -301,9 +363,18 @@ private:
             return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
         }
         if (const auto entry = inView(*wanted)) {
+            if (!errands.empty() && errands.front() == *wanted) {
+                errands.erase(errands.begin());
+                errandPage = *wanted == "btnplayer.png";
+            }
             if (*wanted == kBattleList) {
                 fightWanted = false;
                 fightPending = true;
+                pageSettled = false;
+                seenOpenPage = false;
+                lastPagedTitle.clear();
+                if (fights % kFightsRemembered == kFightsRemembered - 1)
+                    lockedBattles.clear();
             }
             return Tap{std::string(*wanted), {static_cast<float>(entry->x), static_cast<float>(entry->y)}};
         }
@@ -332,6 +403,250 @@ private:
             points[points.size() - 1 - static_cast<size_t>(fights++) % points.size()];
         return {point.name, {static_cast<float>(point.x), static_cast<float>(point.y)}};
     }
+
+    static Tap tapOn(const drive::ShownImage& image) {
+        return {image.name, {static_cast<float>(image.x), static_cast<float>(image.y)}};
+    }
+
+    /// The heroes' portraits that lie on a picture: a hero's picture is named after its id.
+    static std::vector<drive::ShownImage> heroesNear(const View& view, const drive::ShownImage& at,
+                                                     int reach) {
+        std::vector<drive::ShownImage> found;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name.starts_with(kHeroPicture) && std::abs(image.x - at.x) <= reach &&
+                std::abs(image.y - at.y) <= reach)
+                found.push_back(image);
+        return found;
+    }
+
+    static bool near(const drive::ShownImage& one, const drive::ShownImage& other, int reach) {
+        return std::abs(one.x - other.x) <= reach && std::abs(one.y - other.y) <= reach;
+    }
+
+    /// The army's pages: the picker, the formation and the hero manager, as a player fills them.
+    std::optional<Tap> armyStep(const View& view) {
+        if (view.isOpen(UITYPE_FIGHT_BATTLE) && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+            return battlePageStep(view);
+        if (view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
+            return pickerStep(view);
+        if (view.isOpen(UITYPE_QUEUE))
+            return formationStep(view);
+        if (view.isOpen(UITYPE_SYS_PLAYER))
+            return heroManagerStep(view);
+        if (view.isOpen(UITYPE_BINGSHU_UP))
+            return artStep(view);
+        return std::nullopt;
+    }
+
+    /// The picker lists the heroes in service: the first that stands in no cell goes into the chosen one.
+    std::optional<Tap> pickerStep(const View& view) {
+        const auto portrait = view.image("backHeroIcon.png");
+        const auto place = view.image("btnShangChang.png");
+        if (portrait && place) {
+            const auto shown = heroesNear(view, *portrait, kPortraitReach);
+            if (!shown.empty() && !inFormation.contains(shown.front().name)) {
+                inFormation.insert(shown.front().name);
+                formationChanged = true;
+                return tapOn(*place);
+            }
+        }
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name == "cellback.png" && triedRows.insert({image.x, image.y}).second)
+                return tapOn(image);
+        if (const auto close = view.image("btnclose.png"))
+            return tapOn(*close);
+        return std::nullopt;
+    }
+
+    /// The formation page: each open cell without a hero is tapped once for the picker; a change is
+    /// saved. Its own buttons close it afterwards.
+    std::optional<Tap> formationStep(const View& view) {
+        inFormation.clear();
+        std::vector<drive::ShownImage> cells;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name == kOpenCell)
+                cells.push_back(image);
+        // Each formation in the list is looked at once, and the one with the most open cells is filled.
+        if (const auto chosen = view.image("cellback_select.png")) {
+            const std::pair<int, int> here{chosen->x, chosen->y};
+            formationRows.try_emplace(here, static_cast<int>(cells.size()));
+            for (const drive::ShownImage& row : view.sight.images)
+                if (row.name == "cellback.png" && !formationRows.contains({row.x, row.y}))
+                    return tapOn(row);
+            const auto best = std::ranges::max_element(
+                formationRows, [](const auto& one, const auto& other) { return one.second < other.second; });
+            if (best->first != here && best->second > formationRows[here]) {
+                formationChanged = true;
+                return Tap{"cellback.png",
+                           {static_cast<float>(best->first.first), static_cast<float>(best->first.second)}};
+            }
+        }
+        for (const drive::ShownImage& cell : cells)
+            for (const drive::ShownImage& hero : heroesNear(view, cell, kCellReach))
+                inFormation.insert(hero.name);
+        for (const drive::ShownImage& cell : cells)
+            if (heroesNear(view, cell, kCellReach).empty() && triedCells.insert({cell.x, cell.y}).second)
+                return tapOn(cell);
+        if (formationChanged) {
+            if (const auto save = view.image("btnsave.png")) {
+                formationChanged = false;
+                return tapOn(*save);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The hero manager: every hero in reserve goes into service.
+    std::optional<Tap> heroManagerStep(const View& view) {
+        if (!errandPage)
+            return std::nullopt;
+        if (!managerTabTapped) {
+            if (const auto tab = view.image("btnYiGuan.png")) {
+                managerTabTapped = true;
+                return tapOn(*tab);
+            }
+            return std::nullopt;
+        }
+        if (const auto intoService = view.image("btnShangChang.png"); intoService && lastSlotTapped) {
+            lastSlotTapped = false;
+            return tapOn(*intoService);
+        }
+        lastSlotTapped = false;
+        for (const drive::ShownImage& slot : view.sight.images) {
+            if (slot.name != "heroManagerBack.png" || heroesNear(view, slot, kSlotReach).empty())
+                continue;
+            const bool serving = std::ranges::any_of(view.sight.images, [&](const drive::ShownImage& mark) {
+                return mark.name == "upye.png" && near(mark, slot, kSlotReach + kSlotReach);
+            });
+            if (!serving && triedSlots.insert({slot.x, slot.y}).second) {
+                lastSlotTapped = true;
+                return tapOn(slot);
+            }
+        }
+        errandPage = false;
+        return std::nullopt;
+    }
+
+    /// The art-of-war hall: the formation with the most cells is the one raised.
+    std::optional<Tap> artStep(const View& view) {
+        // After the formation's rise, the training tab spends the hero points on the heroes' levels.
+        if (artCardChosen && raises < kRaisesPerVisit) {
+            if (const auto raise = view.image("btnlevelup.png")) {
+                ++raises;
+                tappedOnce.insert("btnlevelup.png");
+                return tapOn(*raise);
+            }
+        }
+        if (artCardChosen && tappedOnce.contains("btnlevelup.png")) {
+            if (const auto tab = view.image("btntrain.png"))
+                return tapOn(*tab);
+            if (const auto train = view.image("btnbetrain.png"); train && trainings < kTrainingsPerVisit) {
+                ++trainings;
+                return tapOn(*train);
+            }
+            return std::nullopt;
+        }
+        if (artCardChosen)
+            return std::nullopt;
+        trainings = 0;
+        raises = 0;
+        artCardChosen = true;
+        std::optional<drive::ShownImage> best;
+        long bestCells = 0;
+        for (const drive::ShownImage& card : view.sight.images) {
+            if (card.name != "cardBack_1.png" && card.name != "cardBack_0.png")
+                continue;
+            const long cells = std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
+                return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
+                       std::abs(dot.x - card.x) <= kCardHalfWidth &&
+                       std::abs(dot.y - card.y) <= kCardHalfHeight;
+            });
+            if (cells > bestCells) {
+                best = card;
+                bestCells = cells;
+            }
+        }
+        if (!best)
+            return std::nullopt;
+        return tapOn(*best);
+    }
+
+    /// The battle list opens on the first map's battle. The bot pages on to the furthest battle not
+    /// refused as locked: from a page that was, it steps back to the one before and fights there. What
+    /// was locked is forgotten every few fights, since passing a map opens the next battle.
+    std::optional<Tap> battlePageStep(const View& view) {
+        if (!fightPending || pageSettled)
+            return std::nullopt;
+        const auto title = std::ranges::find_if(view.sight.texts, [](const std::string& text) {
+            const auto dot = text.find('.');
+            return dot != std::string::npos && dot > 0 &&
+                   std::all_of(text.begin(), text.begin() + static_cast<long>(dot),
+                               [](char digit) { return digit >= '0' && digit <= '9'; });
+        });
+        if (title == view.sight.texts.end())
+            return std::nullopt;
+        fightTitle = *title;
+        const bool atEnd = *title == lastPagedTitle;
+        const auto next = view.image("btnnext.png");
+        const auto back = view.image("btnfront.png");
+        if (lockedBattles.contains(*title)) {
+            if (seenOpenPage && back) {
+                pageSettled = true;
+                waitLooks = 1;
+                return tapOn(*back);
+            }
+            if (atEnd || !next) {
+                lockedBattles.clear();
+                pageSettled = true;
+                return std::nullopt;
+            }
+        } else {
+            seenOpenPage = true;
+            if (atEnd || !next) {
+                pageSettled = true;
+                return std::nullopt;
+            }
+        }
+        lastPagedTitle = *title;
+        waitLooks = 1;
+        return tapOn(*next);
+    }
+
+    static constexpr int kFightsRemembered = 20;
+    bool pageSettled = false;
+    bool seenOpenPage = false;
+    static constexpr std::string_view kLocked = "That\u00a0map\u00a0is\u00a0still\u00a0locked.";
+    std::set<std::string> lockedBattles;
+    std::string fightTitle;
+    std::string lastPagedTitle;
+    static constexpr std::string_view kNoMovePoints = "Not\u00a0enough\u00a0move\u00a0points.";
+    /// A move point comes back every six minutes of the game, a look is four frames of 25 ms: ten points.
+    static constexpr int kRestLooks = 10 * 6 * 60 * 10;
+    int restedAtRoll = -1;
+    static constexpr int kCardHalfWidth = 70;
+    static constexpr int kCardHalfHeight = 90;
+    bool artCardChosen = false;
+    static constexpr int kTrainingsPerVisit = 3;
+    int trainings = 0;
+    static constexpr int kRaisesPerVisit = 3;
+    int raises = 0;
+    static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
+                                                        "btnposition.png"};
+    static constexpr std::string_view kHeroPicture = "hero_";
+    static constexpr std::string_view kOpenCell = "queueIcon_0.png";
+    static constexpr int kPortraitReach = 8;
+    static constexpr int kCellReach = 20;
+    static constexpr int kSlotReach = 20;
+    std::vector<std::string_view> errands;
+    std::set<std::pair<int, int>> triedRows;
+    std::set<std::pair<int, int>> triedCells;
+    std::set<std::pair<int, int>> triedSlots;
+    std::set<std::string> inFormation;
+    std::map<std::pair<int, int>, int> formationRows;
+    bool formationChanged = false;
+    bool managerTabTapped = false;
+    bool lastSlotTapped = false;
+    bool errandPage = false;
 
     /// Looks to wait while the drawer slides.
     static constexpr int kSlideLooks = 12;

@@ -29,6 +29,8 @@ constexpr engine::Size kWindow{800, 480};
 constexpr int kPace = 4;
 constexpr int kFirstMap = 2;
 constexpr int kShortestRun = 3;
+/// The campaign's last map, which leads to no other.
+constexpr int kCampaignEnd = 10;
 constexpr uint32_t kTutorialDone = 8;
 /// The same tap this many times in a row: the bot is stuck.
 constexpr int kStuck = 300;
@@ -70,6 +72,12 @@ protected:
 
     /// One look and its answer, then the frames until the next look.
     void step() {
+        if (player.waiting()) {
+            player.passLook();
+            session->frames(kPace);
+            framesPlayed += kPace;
+            return;
+        }
         const bot::View seen = view();
         const int rollsBefore = player.rollsMade();
         if (const auto tap = player.decide(seen))
@@ -96,6 +104,19 @@ protected:
         }
         for (UITYPE kind : UIManager::Instance()->openKinds())
             text += fmt::format(" {}", static_cast<int>(kind));
+        Player& me = *Player::Instance();
+        text += fmt::format(
+            "\narmy: level {}, {} in service, {} in reserve, formation {}:", me.getPlayerBaseInfo().level,
+            me.getPlayerHeroNum(), me.getPlayerHeroList()->getLaidoHeroListNum(), me.getQueueSelectID());
+        text += fmt::format(" troops {};", me.getPlayerBaseInfo().troops);
+        for (int index = 0; index < me.getPlayerHeroNum(); ++index)
+            if (const auto* hero = me.getPlayerHeroList()->FindHeroInfoForIndex(index))
+                text += fmt::format(" hero {} lv {} health {} soldiers {};", hero->heroId, hero->level,
+                                    hero->health, hero->soldiers);
+        for (int index = 0; index < me.getQueueInfoNum(); ++index)
+            if (const auto* queue = me.getQueueInfoWithIndex(index))
+                text += fmt::format(" [{} lv {}: {}]", queue->queueId, queue->level,
+                                    fmt::join(queue->heroIds, ","));
         text += "\nimages:";
         for (const drive::ShownImage& image : session->look().images)
             text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
@@ -125,9 +146,12 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     const bool trace = std::getenv("BANNERS_BOT_TRACE") != nullptr;
     int mapShown = 0;
     const bool whole = lastMap > kShortestRun;
+    // Passing a map shows as reaching the next; the campaign's last map leads nowhere, so reaching it
+    // is the goal.
+    const int goal = lastMap >= kCampaignEnd ? kCampaignEnd : lastMap + 1;
     // The short run goes on past its map until the next map's chapters are over and every page was seen.
     const auto done = [&] {
-        if (!mapsReached.contains(lastMap + 1))
+        if (!mapsReached.contains(goal))
             return false;
         if (whole)
             return true;
@@ -156,7 +180,7 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
                              fmt::join(pages, " "));
     EXPECT_LT(player.rollsWithoutAPage(), kRollsWithoutAPage) << "the dice stopped answering\n" << story();
     EXPECT_LT(player.repeats(), kStuck) << "the same tap changed nothing\n" << story();
-    for (int map = kFirstMap + 1; map <= lastMap + 1; ++map)
+    for (int map = kFirstMap + 1; map <= goal; ++map)
         EXPECT_TRUE(mapsReached.contains(map)) << "map " << map << " never reached\n" << story();
     if (lastMap >= 9) {
         EXPECT_GE(stage(), kTutorialDone) << story();

@@ -98,6 +98,16 @@ TEST_F(Fights, AnAttackIsAlwaysAnsweredAndItsResultIsTheClientsOwnResolution) {
     auto game = onMap3("tao");
     const auto refused = game->ask<World2ClientAttackBattlePointResult>(Client2WorldAttackBattlePoint{0, 41});
     EXPECT_EQ(static_cast<int>(refused.result), 2017) << "a point of a map still locked";
+    // Map 2 was left by the tutorial, never passed: its battle lies behind the player and stays open,
+    // since the battle list opens on it.
+    ASSERT_EQ(server->controls().command("set tao troops 1000"), "ok");
+    game->drain();
+    EXPECT_NE(static_cast<int>(
+                  game->exchange<World2ClientAttackBattlePointResult>(Client2WorldAttackBattlePoint{0, 1001})
+                      .first<World2ClientAttackBattlePointResult>()
+                      ->result),
+              2017)
+        << "a point of a map behind the player";
     EXPECT_EQ(static_cast<int>(
                   game->exchange<World2ClientAttackBattlePointResult>(Client2WorldAttackBattlePoint{0, 9999})
                       .first<World2ClientAttackBattlePointResult>()
