@@ -28,7 +28,7 @@ enum class Road {
     Page,     // the heads-up display's buttons and a page's own, in order
     Build,    // a roll onto the player's own lot, built on
     Upgrade,  // a roll onto the player's own building, upgraded
-    Landing,  // a roll onto a square whose landing asks the server
+    Landing,  // a roll onto a square whose landing asks the server, then the page's taps
 };
 
 enum class Answer { Refused, Unanswered };
@@ -48,9 +48,13 @@ struct Request {
     /// A refusal shows its text. Not for the announcements, whose reply has no result to refuse with,
     /// nor for the battle points, refused behind the loading scene, whose text dies with that scene.
     bool refusalShown = true;
-    std::array<const char*, 4> taps{};        // for a page
+    std::array<const char*, 6> taps{};        // for a page
     MapBlockType square = MapBlockType::City; // for a landing
     const char* typed = nullptr;              // for a page: typed before its last tap
+    /// The means the page needs, as the server's test controls give them to player 1 before it enters.
+    std::array<const char*, 3> means{};
+    int map = 0;         // the map entered, when not the first
+    bool lineUp = false; // the first hero stands in the formation
 };
 
 // The road's requests in the order a new player's client sends them, then those of the board.
@@ -78,6 +82,12 @@ constexpr Request kRequests[] = {
     {0x4213, Road::Landing, After::Walk, true, {}, MapBlockType::Blacksmith},
     {0x420e, Road::Build},
     {0x420d, Road::Upgrade},
+    {.id = 0x4223, .road = Road::Page, .taps = {"btnmenu.png", "beibao1.png", "item_chest1.png", "btnUse.png"},
+     .means = {"give 1 22001", "give 1 50001"}},
+    {.id = 0x4221, .road = Road::Page,
+     .taps = {"btnmenu.png", "beibao1.png", "item_chest1.png", "benChushou.png", "btn2Ok.png"},
+     .means = {"give 1 22001"}},
+    {.id = 0x4219, .road = Road::Page, .taps = {"btnmenu.png", "btnposition.png", "btnsave.png"}, .lineUp = true},
 };
 // clang-format on
 
@@ -154,9 +164,11 @@ protected:
             const char* entry = state() == GameMain::GAMESTATE_MAINMENU ? "btngotogame1.png"
                                 : state() == GameMain::GAMESTATE_CREATE ? "btngo1.png"
                                                                         : "btnclose.png";
-            for (const char* button : {"btn_lj.png", entry, "btnclose.png", "btn2Cancel.png"})
-                if (tapImage(button))
-                    break;
+            // A box in front of a page takes the taps: its own cancel first.
+            if (!isOpen(UITYPE_MESSAGE_BOX) || !tapImage("btn2Cancel.png"))
+                for (const char* button : {"btn_lj.png", entry, "btnclose.png", "btn2Cancel.png"})
+                    if (tapImage(button))
+                        break;
             session->frames(kStep);
         }
         return atTheDice();
@@ -178,6 +190,17 @@ protected:
         session->frames(20);
     }
 
+    void lineUpTheFirstHero() {
+        Player& player = *Player::Instance();
+        const auto* queue = player.getQueueInfo(player.getQueueSelectID());
+        const auto* hero = player.getPlayerHeroList()->FindHeroInfoForIndex(0);
+        ASSERT_TRUE(queue && hero);
+        protocol::Client2WorldSaveQueueInfo formation{player.getQueueSelectID(), *queue};
+        formation.queue.heroIds[0] = hero->heroId;
+        NetSaveQueueInfo(formation);
+        session->frames(10);
+    }
+
     /// One step before the first square of `kind`, the first hero lined up, by a login as the game makes
     /// it.
     void standBefore(MapBlockType kind) {
@@ -188,14 +211,7 @@ protected:
                 city = index;
         const auto before = city >= 0 ? oneStepBefore(city) : std::nullopt;
         ASSERT_TRUE(before);
-        Player& player = *Player::Instance();
-        const auto* queue = player.getQueueInfo(player.getQueueSelectID());
-        const auto* hero = player.getPlayerHeroList()->FindHeroInfoForIndex(0);
-        ASSERT_TRUE(queue && hero);
-        protocol::Client2WorldSaveQueueInfo formation{player.getQueueSelectID(), *queue};
-        formation.queue.heroIds[0] = hero->heroId;
-        NetSaveQueueInfo(formation);
-        session->frames(10);
+        ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
         ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", before->first, before->second)), "true");
         game().changeState(GameMain::GAMESTATE_LOGO);
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
@@ -247,21 +263,22 @@ protected:
             ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << "the city's launch page";
             ASSERT_TRUE(tapImage("btnKaizhan.png"));
             return;
-        case Road::Landing: return rollByTap();
+        case Road::Landing: rollByTap(); return tapThrough(request);
         case Road::Build: return visitTheLot("btnJianZao.png");
         case Road::Upgrade: return visitTheLot("btnlevelup.png");
-        case Road::Page:
-            for (const char* button : request.taps) {
-                if (!button)
-                    break;
-                if (request.typed && button == request.taps.back()) {
-                    ASSERT_TRUE(session->type(request.typed));
-                }
-                ASSERT_TRUE(runUntil([&] { return imageAt(button).has_value(); })) << button;
-                session->frames(kSettleFrames); // as a player waits for the page to come in
-                ASSERT_TRUE(tapImage(button)) << button;
+        case Road::Page: return tapThrough(request);
+        }
+    }
+    /// The page's buttons in order, each once it shows.
+    void tapThrough(const Request& request) {
+        const auto last = std::ranges::find(request.taps, nullptr) - 1;
+        for (auto button = request.taps.begin(); button != request.taps.end() && *button; ++button) {
+            if (request.typed && button == last) {
+                ASSERT_TRUE(session->type(request.typed));
             }
-            return;
+            ASSERT_TRUE(runUntil([&] { return imageAt(*button).has_value(); })) << *button << "\n" << sight();
+            session->frames(kSettleFrames); // as a player waits for the page to come in
+            ASSERT_TRUE(tapImage(*button)) << *button;
         }
     }
 
@@ -281,11 +298,22 @@ TEST_P(Answerless, TellsThePlayerAndLeavesThemAbleToAct) {
         ASSERT_TRUE(runUntil([&] { return tapImage("btngotogame1.png"); }));
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
         ASSERT_EQ(serverCommand("set 1 stage 7"), "true");
-        if (test.request.road == Road::Attack || test.request.square == MapBlockType::Tavern) {
-            ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kCityMap)), "true");
+        const int map = test.request.map != 0 ? test.request.map
+                        : test.request.road == Road::Attack || test.request.square == MapBlockType::Tavern
+                            ? kCityMap
+                            : 0;
+        if (map != 0) {
+            ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", map)), "true");
         }
+        for (const char* means : test.request.means)
+            if (means) {
+                ASSERT_EQ(serverCommand(means), "true") << means;
+            }
         ASSERT_TRUE(playToTheDice(kRecoveryFrames));
         session->frames(kSettleFrames); // the entry's end of action goes out as the board settles
+        if (test.request.lineUp) {
+            ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
+        }
         if (test.request.road == Road::Attack) {
             ASSERT_NO_FATAL_FAILURE(standBefore(MapBlockType::City));
         }
