@@ -31,23 +31,17 @@ struct BaseName {
 };
 
 constexpr BaseName kBaseNames[] = {
-    {"gold", BaseProperty::Gold},     {"money", BaseProperty::Money},
-    {"exp", BaseProperty::Exp},       {"renown", BaseProperty::Renown},
-    {"troops", BaseProperty::Troops}, {"heropoints", BaseProperty::HeroPoints},
+    {"gold", BaseProperty::Gold},
+    {"money", BaseProperty::Money},
+    {"exp", BaseProperty::Exp},
+    {"renown", BaseProperty::Renown},
+    {"troops", BaseProperty::Troops},
+    {"heropoints", BaseProperty::HeroPoints},
     {"level", BaseProperty::Level},
+    {"renownblue", BaseProperty::RenownBlue},
+    {"renownpurple", BaseProperty::RenownPurple},
+    {"renowngold", BaseProperty::RenownGold},
 };
-
-int32_t* baseField(protocol::PlayerBaseInfo& base, BaseProperty property) {
-    switch (property) {
-    case BaseProperty::Money: return &base.money;
-    case BaseProperty::Gold: return &base.gold;
-    case BaseProperty::Exp: return &base.exp;
-    case BaseProperty::Renown: return &base.renown;
-    case BaseProperty::Troops: return &base.troops;
-    case BaseProperty::HeroPoints: return &base.heroPoints;
-    default: return nullptr;
-    }
-}
 
 template <class Number>
 std::optional<Number> numberIn(std::string_view text) {
@@ -93,7 +87,7 @@ bool Controls::setBase(std::string_view who, BaseProperty property, int32_t valu
         if (property == BaseProperty::Level) {
             before = player.base.level;
             player.base.level = static_cast<uint16_t>(value);
-        } else if (int32_t* field = baseField(player.base, property)) {
+        } else if (int32_t* field = baseValue(player.base, property)) {
             before = *field;
             *field = value;
         } else {

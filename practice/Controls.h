@@ -4,7 +4,7 @@
 // They are a C++ interface and one line command per control; nothing of them is reachable over the
 // network.
 //
-//     set WHO gold|money|exp|renown|troops|heropoints|level VALUE
+//     set WHO gold|money|exp|renown[blue|purple|gold]|troops|heropoints|level VALUE
 //     set WHO info KEY VALUE         a user-info value
 //     set WHO stage N                the tutorial stage
 //     set WHO map ID                 onto that map's start tile

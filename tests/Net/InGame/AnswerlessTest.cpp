@@ -41,6 +41,9 @@ enum class After {
     RollRefused,
 };
 
+/// In a page's taps: the round that a closed building page ends runs, and the dice comes back.
+constexpr const char* kAtTheDice = "(the dice)";
+
 struct Request {
     uint16_t id;
     Road road;
@@ -48,11 +51,11 @@ struct Request {
     /// A refusal shows its text. Not for the announcements, whose reply has no result to refuse with,
     /// nor for the battle points, refused behind the loading scene, whose text dies with that scene.
     bool refusalShown = true;
-    std::array<const char*, 6> taps{};        // for a page
+    std::array<const char*, 10> taps{};       // for a page
     MapBlockType square = MapBlockType::City; // for a landing
     const char* typed = nullptr;              // for a page: typed before its last tap
     /// The means the page needs, as the server's test controls give them to player 1 before it enters.
-    std::array<const char*, 3> means{};
+    std::array<const char*, 4> means{};
     int map = 0;         // the map entered, when not the first
     bool lineUp = false; // the first hero stands in the formation
 };
@@ -87,6 +90,23 @@ constexpr Request kRequests[] = {
     {.id = 0x4221, .road = Road::Page,
      .taps = {"btnmenu.png", "beibao1.png", "item_chest1.png", "benChushou.png", "btn2Ok.png"},
      .means = {"give 1 22001"}},
+    {.id = 0x4217, .road = Road::Page, .taps = {"btnmenu.png", "btnplayer.png", "btnYiGuan.png", "btnXiaChang.png"}},
+    {.id = 0x4220, .road = Road::Landing, .taps = {"btn_zm2.png", "btnenlist.png"}, .square = MapBlockType::Tavern,
+     .means = {"set 1 renownblue 1000", "set 1 renownpurple 1000", "set 1 renowngold 1000"}},
+    {.id = 0x423f, .road = Road::Landing, .taps = {"btn_hq.png"}, .square = MapBlockType::Tavern},
+    {.id = 0x4225, .road = Road::Landing, .taps = {"btn_hf.png"}, .square = MapBlockType::Hospital},
+    {.id = 0x423a, .road = Road::Landing, .taps = {"btnarmy.png"}, .square = MapBlockType::DrillGround},
+    {.id = 0x4227, .road = Road::Landing, .taps = {"btntrain.png", "btnbetrain.png"},
+     .square = MapBlockType::ArtOfWarHall, .means = {"set 1 heropoints 100", "set 1 level 5"}},
+    {.id = 0x4230, .road = Road::Page, .taps = {"btnmenu.png", "army1.png", "btnlevelup.png"},
+     .means = {"set 1 gold 100000"}},
+    {.id = 0x423d, .road = Road::Page, .taps = {"btn_h.png", "btn2Ok.png"},
+     .means = {"set 1 info 19 100", "set 1 money 1000"}},
+    {.id = 0x4216, .road = Road::Landing,
+     .taps = {"btn_zm2.png", "btnenlist.png", "btn2Ok.png", "btnclose.png", kAtTheDice, "btnmenu.png", "btnplayer.png", "btnYiGuan.png",
+              "hero_6.png", "btnShangChang.png"},
+     .square = MapBlockType::Tavern,
+     .means = {"set 1 renownblue 1000", "set 1 renownpurple 1000", "set 1 renowngold 1000"}},
     {.id = 0x4219, .road = Road::Page, .taps = {"btnmenu.png", "btnposition.png", "btnsave.png"}, .lineUp = true},
 };
 // clang-format on
@@ -273,6 +293,11 @@ protected:
     void tapThrough(const Request& request) {
         const auto last = std::ranges::find(request.taps, nullptr) - 1;
         for (auto button = request.taps.begin(); button != request.taps.end() && *button; ++button) {
+            if (*button == kAtTheDice) {
+                session->frames(kSettleFrames); // the end of the action goes out, and the round starts
+                ASSERT_TRUE(runUntil([&] { return atTheDice(); }, kRecoveryFrames)) << sight();
+                continue;
+            }
             if (request.typed && button == last) {
                 ASSERT_TRUE(session->type(request.typed));
             }
