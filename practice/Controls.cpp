@@ -1,5 +1,6 @@
 #include "practice/Controls.h"
 
+#include "Config/ItemInfoManager.h"
 #include "practice/Changes.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
@@ -211,6 +212,17 @@ bool Controls::giveItem(std::string_view who, int32_t baseId, uint8_t count) {
     return given;
 }
 
+bool Controls::packItem(std::string_view who, int32_t baseId, uint8_t count) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link || !ItemInfoManager::Instance()->FindItemInfo(baseId) || count == 0)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    keepInPack(context, baseId, count);
+    link->flush();
+    return true;
+}
+
 bool Controls::dropLink(std::string_view who) {
     const auto account = accountOf(who);
     Link* link = account ? server.playerLink(*account) : nullptr;
@@ -357,12 +369,12 @@ std::string Controls::command(std::string_view line) {
             return usage;
         return answer(addPawnState(words[1], *camp, *kind, *turns));
     }
-    if (verb == "give" && (words.size() == 3 || words.size() == 4)) {
+    if ((verb == "give" || verb == "pack") && (words.size() == 3 || words.size() == 4)) {
         const auto item = numberIn<int32_t>(words[2]);
         const auto count = words.size() == 4 ? numberIn<uint8_t>(words[3]) : std::optional<uint8_t>(1);
         if (!item || !count)
             return usage;
-        return answer(giveItem(words[1], *item, *count));
+        return answer(verb == "give" ? giveItem(words[1], *item, *count) : packItem(words[1], *item, *count));
     }
     if (verb == "servers" && words.size() >= 2) {
         const auto count = numberIn<int>(words[1]);

@@ -29,7 +29,7 @@ constexpr const char* kCommands =
     set WHO stage|map V      set WHO tile INDEX [FACING]      roll FACE...
     refuse ID [CODE [TIMES]] delay ID MS [TIMES]              swallow ID [TIMES]
     cards always|sometimes   pace MS   arrive thief|general   state WHO CAMP KIND TURNS
-    give WHO ITEM [COUNT]    drop WHO  push WHO HEX           push-raw WHO HEX
+    give WHO ITEM [COUNT]    pack WHO ITEM [COUNT]  drop WHO  push WHO HEX  push-raw WHO HEX
     cut ID [TIMES]           show WHO  record                 requests
 Each answer is one JSON line: {"ok":true}, an answer object, or {"error":"..."}. End of input exits.)";
 

@@ -107,6 +107,12 @@ constexpr Request kRequests[] = {
               "hero_6.png", "btnShangChang.png"},
      .square = MapBlockType::Tavern,
      .means = {"set 1 renownblue 1000", "set 1 renownpurple 1000", "set 1 renowngold 1000"}},
+    {.id = 0x421c, .road = Road::Page, .taps = {"btntempitem.png", "item_w1.png", "btnreceive.png"}, .means = {"pack 1 1001"}},
+    {.id = 0x4222, .road = Road::Page,
+     .taps = {"btnmenu.png", "btnplayer.png", "btnwujiang.png", "btnWuQi.png", "item_w1.png", "btnequit.png"},
+     .means = {"give 1 1001"}},
+    {.id = 0x4224, .road = Road::Page, .taps = {"btnmenu.png", "btnqianghua.png", "cellback.png#2", "item_w1.png", "btnQianghua.png"},
+     .means = {"give 1 1001", "set 1 gold 100000"}},
     {.id = 0x4219, .road = Road::Page, .taps = {"btnmenu.png", "btnposition.png", "btnsave.png"}, .lineUp = true},
 };
 // clang-format on
@@ -301,10 +307,22 @@ protected:
             if (request.typed && button == last) {
                 ASSERT_TRUE(session->type(request.typed));
             }
-            ASSERT_TRUE(runUntil([&] { return imageAt(*button).has_value(); })) << *button << "\n" << sight();
+            ASSERT_TRUE(runUntil([&] { return shownAt(*button).has_value(); })) << *button << "\n" << sight();
             session->frames(kSettleFrames); // as a player waits for the page to come in
-            ASSERT_TRUE(tapImage(*button)) << *button;
+            const auto at = shownAt(*button);
+            ASSERT_TRUE(at) << *button;
+            session->tap(*at);
         }
+    }
+    /// A picture by its name, or "name#N" for the Nth of that name on show (a list's rows).
+    std::optional<engine::Point> shownAt(std::string_view tap) const {
+        const auto mark = tap.find('#');
+        const std::string_view name = tap.substr(0, mark);
+        int wanted = mark == std::string_view::npos ? 1 : std::stoi(std::string(tap.substr(mark + 1)));
+        for (const drive::ShownImage& image : session->look().images)
+            if (image.name == name && --wanted == 0)
+                return engine::Point{static_cast<float>(image.x), static_cast<float>(image.y)};
+        return std::nullopt;
     }
 
     bool told = false;
