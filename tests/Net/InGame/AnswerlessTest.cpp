@@ -41,6 +41,9 @@ enum class After {
     RollRefused,
 };
 
+/// Reed Marsh, past the tutorial, with cities and a tavern on its ring (the first map has the smith).
+constexpr int kCityMap = 3;
+
 /// In a page's taps: the round that a closed building page ends runs, and the dice comes back.
 constexpr const char* kAtTheDice = "(the dice)";
 
@@ -49,7 +52,8 @@ struct Request {
     Road road;
     After after = After::Walk;
     /// A refusal shows its text. Not for the announcements, whose reply has no result to refuse with,
-    /// nor for the battle points, refused behind the loading scene, whose text dies with that scene.
+    /// nor for the battle points, refused behind the loading scene, whose text dies with that scene, nor
+    /// for the store's payment, whose answer only drops the order.
     bool refusalShown = true;
     std::array<const char*, 10> taps{};       // for a page
     MapBlockType square = MapBlockType::City; // for a landing
@@ -60,7 +64,9 @@ struct Request {
     bool lineUp = false; // the first hero stands in the formation
 };
 
-// The road's requests in the order a new player's client sends them, then those of the board.
+// The road's requests in the order a new player's client sends them, then those of the board and its
+// pages. Not here: what nothing in the game sends (0x4202-0x4204, 0x4208, 0x420c, 0x4210, 0x4226, 0x422d,
+// 0x423e, 0x4242), and what only the tutorial sends (0x4236, 0x423c) or a finished mission (0x423b).
 // clang-format off
 constexpr Request kRequests[] = {
     {0x4241, Road::Login}, {0x4201, Road::Login}, {0x4205, Road::Login}, {0x4206, Road::Login},
@@ -113,6 +119,11 @@ constexpr Request kRequests[] = {
      .means = {"give 1 1001"}},
     {.id = 0x4224, .road = Road::Page, .taps = {"btnmenu.png", "btnqianghua.png", "cellback.png#2", "item_w1.png", "btnQianghua.png"},
      .means = {"give 1 1001", "set 1 gold 100000"}},
+    {.id = 0x4238, .road = Road::Page, .taps = {"btnmenu.png", "btnpvpmenu.png"}, .map = 10},
+    {.id = 0x4239, .road = Road::Page, .taps = {"btnmenu.png", "btnpvpmenu.png"}, .map = 10},
+    {.id = 0x421d, .road = Road::Page, .refusalShown = false,
+     .taps = {"btnshop.png", "btnChongZhi.png", "btnRecharge.png"}},
+    {.id = 0x422e, .road = Road::Landing, .taps = {"zhanbaobtn.png"}, .map = kCityMap},
     {.id = 0x4219, .road = Road::Page, .taps = {"btnmenu.png", "btnposition.png", "btnsave.png"}, .lineUp = true},
 };
 // clang-format on
@@ -132,8 +143,6 @@ std::vector<Case> allCases() {
 
 constexpr int kRefusalCode = 2201; // "Busy", with a row of its own
 constexpr uint32_t kSeed = 20261229;
-/// Reed Marsh, past the tutorial, with cities and a tavern on its ring (the first map has the smith).
-constexpr int kCityMap = 3;
 constexpr int kStartTile = 153;
 constexpr int kFacingTheLot = 3;
 /// The blanket's give-up (about 33 s) and the road back, in frames.
