@@ -147,7 +147,6 @@ constexpr int kStartTile = 153;
 constexpr int kFacingTheLot = 3;
 /// The blanket's give-up (about 33 s) and the road back, in frames.
 constexpr int kRecoveryFrames = 2400;
-constexpr int kSettleFrames = 40;
 constexpr int kTapEveryFrames = 20;
 
 } // namespace
@@ -165,19 +164,6 @@ public:
 protected:
     GameMapScene& board() { return *GameMapScene::board(); }
     PlayerActor& pawn() { return *board().playerActor(); }
-
-    std::string sight() const {
-        std::string text = fmt::format("state {}; open:", state());
-        for (UITYPE kind : UIManager::Instance()->openKinds())
-            text += fmt::format(" {}", static_cast<int>(kind));
-        text += "\nimages:";
-        for (const drive::ShownImage& image : session->look().images)
-            text += fmt::format(" {}", image.name);
-        text += "\ntexts:";
-        for (const std::string& line : session->look().texts)
-            text += " [" + line + "]";
-        return text;
-    }
 
     bool atTheDice() {
         return state() == GameMain::GAMESTATE_GAMEMAP && GameMapScene::board() && board().isQuiet() &&
