@@ -2,6 +2,7 @@
 
 #include "Config/ItemInfoManager.h"
 #include "practice/Changes.h"
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/States.h"
@@ -223,6 +224,17 @@ bool Controls::packItem(std::string_view who, int32_t baseId, uint8_t count) {
     return true;
 }
 
+bool Controls::finishMission(std::string_view who, int32_t missionId) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    const bool finished = practice::finishMission(context, missionId);
+    link->flush();
+    return finished;
+}
+
 bool Controls::dropLink(std::string_view who) {
     const auto account = accountOf(who);
     Link* link = account ? server.playerLink(*account) : nullptr;
@@ -375,6 +387,10 @@ std::string Controls::command(std::string_view line) {
         if (!item || !count)
             return usage;
         return answer(verb == "give" ? giveItem(words[1], *item, *count) : packItem(words[1], *item, *count));
+    }
+    if (verb == "finish" && words.size() == 3) {
+        const auto mission = numberIn<int32_t>(words[2]);
+        return mission ? answer(finishMission(words[1], *mission)) : usage;
     }
     if (verb == "servers" && words.size() >= 2) {
         const auto count = numberIn<int>(words[1]);

@@ -23,6 +23,7 @@
 //     state WHO CAMP KIND TURNS      a card state on a pawn of the player's board, pushed at once
 //     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
 //     pack WHO ITEM [COUNT]          the same into the online player's temporary pack
+//     finish WHO MISSION             a mission the online player holds open is done, its prize waiting
 //     servers COUNT [CLOSED...]      the login server lists that many servers, those numbered closed
 //     record                         keep the id of every request from now on
 //     requests                       the ids kept, in order of arrival
@@ -88,6 +89,8 @@ public:
     bool giveItem(std::string_view who, int32_t baseId, uint8_t count);
     /// Into the temporary pack, as a full bag keeps a prize there.
     bool packItem(std::string_view who, int32_t baseId, uint8_t count);
+    /// Finishes a mission the online player holds open, as its deeds would.
+    bool finishMission(std::string_view who, int32_t missionId);
 
     /// How far apart a round's batches leave; 0 sends the round in one write.
     void paceBatches(uint32_t ms) { batchPause = ms; }

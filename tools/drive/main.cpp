@@ -30,7 +30,7 @@ constexpr const char* kCommands =
     refuse ID [CODE [TIMES]] delay ID MS [TIMES]              swallow ID [TIMES]
     cards always|sometimes   pace MS   arrive thief|general   state WHO CAMP KIND TURNS
     give WHO ITEM [COUNT]    pack WHO ITEM [COUNT]  drop WHO  push WHO HEX  push-raw WHO HEX
-    cut ID [TIMES]           show WHO  record                 requests
+    cut ID [TIMES]           show WHO  record  requests       finish WHO MISSION
 Each answer is one JSON line: {"ok":true}, an answer object, or {"error":"..."}. End of input exits.)";
 
 } // namespace
