@@ -66,7 +66,7 @@ struct Request {
 
 // The road's requests in the order a new player's client sends them, then those of the board and its
 // pages. Not here: what nothing in the game sends (0x4202-0x4204, 0x4208, 0x420c, 0x4210, 0x4226, 0x422d,
-// 0x423e, 0x4242), and what only the tutorial sends (0x4236, 0x423c).
+// 0x423e, 0x4242), and what only the tutorial sends (0x4236, 0x423c), played with the tutorial.
 // clang-format off
 constexpr Request kRequests[] = {
     {0x4241, Road::Login}, {0x4201, Road::Login}, {0x4205, Road::Login}, {0x4206, Road::Login},
