@@ -757,14 +757,14 @@ def slide_thumb(cr, w, h, vertical):
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
     cr.save()
-    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 88-252); its
-    # highlight stands 70 above the middle (down to y 214 here), so the prize is drawn in it and the
-    # title under it
-    cr.translate(w * 0.23, 89)
-    ui.panel(cr, w * 0.54, 162, inner=False)
+    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 97-303, the
+    # prizes standing 12 units lower in their pictures than the page puts them); its highlight stands
+    # 70 above the middle (down to y 214 here), so the prize is drawn in it and the title under it
+    cr.translate(w * 0.23, 105)
+    ui.panel(cr, w * 0.54, 189, inner=False)
     cr.restore()
     icons.draw(cr, "cash", w / 2, h / 2 - 70, 58, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, 233, 22, paint.gold_text_pattern(233, 22))
+    paint.text(cr, "Wheel of Fortune", w / 2, 252, 22, paint.gold_text_pattern(252, 22))
 
 
 def drill_yard(cr, w, h):
