@@ -581,23 +581,17 @@ def name_plate(cr, w, h, grade):
 
 
 def card_back(cr, w, h, kind):
-    """Cards and their marks: 0 selection glow, 1 the card, 2 the covered (taken) card."""
+    """Cards and their marks: 0 selection glow, 1 the card, 2 the chosen mark. The chosen mark is the
+    tavern's chosen recruit, the hall's hero in training and the smithy's bought offer, and lies under
+    the card's figure in the first two: a vermilion rim round the edge, the middle left clear."""
     if kind == 0:
         frame_square(cr, w, h, GOLD, 5, glow=True, radius=12)
         return
     if kind == 2:
         paint.rounded(cr, 3, 3, w - 6, h - 6, 12)
-        cr.set_source_rgba(0.05, 0.03, 0.03, 0.72)
+        cr.set_source_rgba(0.05, 0.03, 0.03, 0.28)
         cr.fill()
-        cr.save()
-        cr.translate(w / 2, h / 2)
-        cr.rotate(-0.35)
-        paint.rounded(cr, -w * 0.36, -h * 0.09, w * 0.72, h * 0.18, 6)
-        cr.set_source_rgb(*VERMILION)
-        cr.set_line_width(3)
-        cr.stroke()
-        paint.text(cr, "TAKEN", 0, 0, h * 0.11, VERMILION, max_w=w * 0.66)
-        cr.restore()
+        frame_square(cr, w, h, VERMILION, 5, glow=True, radius=12)
         return
     # A card carries its name along the top and its price along the bottom, from 18 units in: its
     # ornaments are studs on the corners of the inner line, clear of both. The upper right corner
