@@ -24,9 +24,9 @@ constexpr uint16_t kVeteranSoldiers = 3000;
 
 class Missions : public PracticeFixture {
 public:
-    void SetUp() override {
-        PracticeFixture::SetUp();
-        start("127.71.9.1");
+    /// A server of the test's own address, with a player past the tutorial.
+    void begin(const std::string& address) {
+        start(address);
         game = enterGame("mei", "plum", &accountId);
         command("set mei stage 8");
         command("set mei level 10");
@@ -114,6 +114,7 @@ struct DeedCase {
 } // namespace
 
 TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
+    begin("127.71.30.1");
     takeFirstPrize();
     command("set mei heropoints 100000");
     command("set mei gold 100000");
@@ -157,6 +158,7 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
 }
 
 TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
+    begin("127.71.30.2");
     takeFirstPrize();
     command("set mei troops 5000");
     command("set mei renown 90");
@@ -179,12 +181,14 @@ TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
 }
 
 TEST_F(Missions, AGoalAlreadyMetWhenItsMissionOpensIsFinishedAtOnce) {
+    begin("127.71.30.3");
     command("set mei gold 19500"); // the first prize brings 1000 more
     takeFirstPrize();
     EXPECT_EQ(changesOf(17), (std::vector<int16_t>{1, kFinished}));
 }
 
 TEST_F(Missions, AStoredPlayerGetsTheMissionsAddedSinceItsFirstPrize) {
+    begin("127.71.30.4");
     server->changePlayer(accountId, [](practice::PlayerState& player, practice::Link*) {
         std::erase_if(player.missions,
                       [](const auto& mission) { return mission.missionId == kFirstMission; });
