@@ -19,6 +19,15 @@ constexpr int32_t kFirstMission = 1;
 constexpr int32_t kFirstHero = 7;
 constexpr uint8_t kByHeroPoints = 0;
 constexpr int16_t kWeakestRival = 300;
+constexpr uint16_t kSingleFile = 1; // technologies: two formations and the city works
+constexpr uint16_t kGooseLine = 2;
+constexpr uint16_t kCityWorks = 7;
+// The missions of the goals that count deeds or held amounts.
+constexpr int32_t kTrainings = 15;
+constexpr int32_t kRenown = 16;
+constexpr int32_t kGold = 17;
+constexpr int32_t kFormations = 18;
+constexpr int32_t kDrills = 19;
 constexpr uint8_t kVeteranLevel = 40;
 constexpr uint16_t kVeteranSoldiers = 3000;
 
@@ -34,6 +43,9 @@ public:
     }
 
     void command(const std::string& line) { ASSERT_EQ(server->controls().command(line), "ok") << line; }
+    void setInfo(practice::UserInfo key, uint32_t value) {
+        command(fmt::format("set mei info {} {}", static_cast<uint32_t>(key), value));
+    }
 
     /// Finishes the campaign's first mission as its boss fight would and takes its prize.
     void takeFirstPrize() {
@@ -119,31 +131,31 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
     command("set mei heropoints 100000");
     command("set mei gold 100000");
     const DeedCase cases[] = {
-        {15, "train heroes 3 times",
+        {kTrainings, "train heroes 3 times",
          [](Missions& test) {
              test.train();
              test.train();
          },
          [](Missions& test) { test.train(); }},
-        {18, "learn 2 formations: levelling one again is no second one",
+        {kFormations, "learn 2 formations: levelling one again is no second one",
          [](Missions& test) {
-             test.learn(1);
-             test.learn(1);
+             test.learn(kSingleFile);
+             test.learn(kSingleFile);
          },
-         [](Missions& test) { test.learn(2); }},
-        {19, "drill 3 times",
+         [](Missions& test) { test.learn(kGooseLine); }},
+        {kDrills, "drill 3 times",
          [](Missions& test) {
              test.standOn(practice::Square::DrillGround);
-             test.command("set mei info 21 5");
+             test.setInfo(practice::UserInfo::TrainingsLeft, 5);
              test.drill();
              test.drill();
          },
          [](Missions& test) { test.drill(); }},
-        {17, "hold 20000 gold: a levy brings the last of it",
+        {kGold, "hold 20000 gold: a levy brings the last of it",
          [](Missions& test) {
-             test.learn(7); // the city works, whose levy brings gold
+             test.learn(kCityWorks); // whose levy brings gold
              test.command("set mei gold 19990");
-             test.command("set mei info 7 3");
+             test.setInfo(practice::UserInfo::LeviesLeft, 3);
          },
          [](Missions& test) { test.levy(); }},
     };
@@ -162,8 +174,8 @@ TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
     takeFirstPrize();
     command("set mei troops 5000");
     command("set mei renown 90");
-    command("set mei info 18 10");
-    command("set mei info 19 100");
+    setInfo(practice::UserInfo::PvpLeft, 10);
+    setInfo(practice::UserInfo::MovePoints, 100);
     Client2WorldSaveQueueInfo formation{1, {1, 1, {kFirstHero, 0, 0, 0, 0}}};
     ask<World2ClientSaveQueueInfoResult>(formation);
     bool done = false;
@@ -175,7 +187,7 @@ TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
             hero.health = Msg_PlayerHeroInfo::kFullHealth;
         });
         ask<World2ClientAttackBattlePointResult>(Client2WorldAttackBattlePoint{1, rank});
-        done = finished(changesOf(16));
+        done = finished(changesOf(kRenown));
     }
     EXPECT_TRUE(done) << "one ranked win brings renown from 90 to 110, past 100";
 }
@@ -184,7 +196,7 @@ TEST_F(Missions, AGoalAlreadyMetWhenItsMissionOpensIsFinishedAtOnce) {
     begin("127.71.30.3");
     command("set mei gold 19500"); // the first prize brings 1000 more
     takeFirstPrize();
-    EXPECT_EQ(changesOf(17), (std::vector<int16_t>{1, kFinished}));
+    EXPECT_EQ(changesOf(kGold), (std::vector<int16_t>{1, kFinished}));
 }
 
 TEST_F(Missions, AStoredPlayerGetsTheMissionsAddedSinceItsFirstPrize) {
@@ -200,6 +212,6 @@ TEST_F(Missions, AStoredPlayerGetsTheMissionsAddedSinceItsFirstPrize) {
     const auto passed = game->exchange<World2ClientGetPassedMapInfoResult>(Client2WorldGetPassedMapInfo{});
     for (const auto& push : passed.all<World2ClientPublishMission>())
         published.insert(push.missionId);
-    for (const int32_t mission : {15, 16, 17, 18, 19})
+    for (const int32_t mission : {kTrainings, kRenown, kGold, kFormations, kDrills})
         EXPECT_TRUE(published.contains(mission)) << mission;
 }
