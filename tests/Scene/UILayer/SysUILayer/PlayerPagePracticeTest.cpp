@@ -24,6 +24,8 @@ constexpr int32_t kKey = 50001;
 constexpr int32_t kTigerSet = 201;
 constexpr int32_t kCraneSet = 202;
 constexpr int32_t kHeroOfWit = 2;
+constexpr uint16_t kRecruitSoldiers = 100;
+constexpr int32_t kWholePercent = 100;
 
 /// A reserve hero of the server's, told to the client as a push would tell it.
 void addReserveHero(practice::PlayerState& player, practice::Link& link, int32_t id) {
@@ -136,13 +138,17 @@ TEST_F(SystemPractice, AHeroWearingTheWholeSetItListsShowsAndFightsWithTheSetsRa
     };
     const SetCase cases[] = {{kLead, kTigerSet}, {kHeroOfWit, kCraneSet}};
     std::vector<std::string> prepare{"set {} stage 9"};
-    for (const SetCase& worn : cases)
-        for (const int32_t piece : SkillInfoManager::Instance()->FindSkillInfo(worn.setId)->setItems)
+    for (const SetCase& worn : cases) {
+        const SkillInfo* set = SkillInfoManager::Instance()->FindSkillInfo(worn.setId);
+        ASSERT_NE(set, nullptr);
+        for (const int32_t piece : set->setItems)
             if (piece != 0)
                 prepare.push_back(fmt::format("give {{}} {}", piece));
+    }
     enterWithAll("127.72.3.4", "wearer", prepare);
     change([](practice::PlayerState& player, practice::Link& link) {
-        player.heroes.push_back({kHeroOfWit, 1, 0, protocol::Msg_PlayerHeroInfo::kFullHealth, 100, {}});
+        player.heroes.push_back(
+            {kHeroOfWit, 1, 0, protocol::Msg_PlayerHeroInfo::kFullHealth, kRecruitSoldiers, {}});
         link.send(protocol::World2ClientUpdateHeroInfoResult{static_cast<uint16_t>(UpdateType::Add),
                                                              player.heroes.back()});
     });
