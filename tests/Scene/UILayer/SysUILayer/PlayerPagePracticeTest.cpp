@@ -25,7 +25,6 @@ constexpr int32_t kTigerSet = 201;
 constexpr int32_t kCraneSet = 202;
 constexpr int32_t kHeroOfWit = 2;
 constexpr uint16_t kRecruitSoldiers = 100;
-constexpr int32_t kWholePercent = 100;
 
 /// A reserve hero of the server's, told to the client as a push would tell it.
 void addReserveHero(practice::PlayerState& player, practice::Link& link, int32_t id) {
