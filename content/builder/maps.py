@@ -3,6 +3,8 @@
 A map source has a header (map, size, start), a 'road' grid of square kinds, a 'ground' grid and a
 'scenery' grid of decorations, and an 'objects' list for the squares that carry parameters and the
 fixed buildings. Every road square is a walk tile; the road is one closed ring, one tile wide.
+Each point of the map's battle stands on one city, the boss's listed last; a typed object ('O') names
+the picture that the builder stands beside it.
 """
 import base64
 import os
