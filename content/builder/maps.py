@@ -178,6 +178,14 @@ def free_neighbour(board, col, row, taken):
     return (behind or free or [None])[0]
 
 
+def linked_city(board, col, row):
+    """The city that the board gives a city building to: the first beside it, left, right, up, down."""
+    for dc, dr in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+        if board.kind(col + dc, row + dr) == CITY:
+            return col + dc, row + dr
+    return None
+
+
 def claim_spot(board, spot, taken, line, problems):
     """A drawing tile holds one picture, off the road."""
     if board.road(*spot):
@@ -243,13 +251,17 @@ def place_objects(board, tables, problems):
             if point not in points or point not in teams:
                 problems.add(board.where, line, f"city point {point} is not both a battle point and a monster team")
             props.append((col, row, {"monster": point, "direction": int(params.get("facing", 0)), "cityid": 0}))
-            board.cities.append((line, point))
             spot = board.cell(int(params["building"])) if "building" in params else free_neighbour(board, col, row, taken)
+            board.cities.append((line, point))
             if spot is None:
                 problems.add(board.where, line, f"no free tile beside the city at {tile} for its building")
                 continue
             if not claim_spot(board, spot, taken, line, problems):
                 continue
+            linked = linked_city(board, *spot)
+            if linked != (col, row):
+                owner = f"the city on {board.tile(*linked)}" if linked else "no city"
+                problems.add(board.where, line, f"the board would give the building on {board.tile(*spot)} to {owner}")
             builds.append((spot[0], spot[1], {"buildType": 1, "index": 0, "direction": 0}))
         else:
             team = int(params.get("team", 0))

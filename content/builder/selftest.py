@@ -65,6 +65,8 @@ CASES = [
     ("a city of another map's battle", "maps/map04.txt",
      replace_line("maps/map04.txt", "city 121 ", "city 121 point=31 facing=1 building=103"), "is not of the map's battle 4"),
     ("a boss city that is not the last", "maps/map04.txt", boss_first, "must be the last city listed"),
+    ("a city building beside another city", "maps/map02.txt",
+     replace_line("maps/map02.txt", "city 63 ", "city 63 point=1004 facing=1 building=79"), "to the city on 78"),
     ("a typed object of no known type", "maps/map07.txt",
      replace_line("maps/map07.txt", "object 394", "object 394 type=9"), "object type 9 is none of"),
     ("an item icon that nothing draws", "tables/ItemInfo.csv",
