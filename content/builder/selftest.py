@@ -27,6 +27,27 @@ def append_line(path, new):
     return edit
 
 
+def gap_in_road(root):
+    full = os.path.join(root, "maps/map04.txt")
+    lines = open(full, encoding="utf-8").read().split("\n")
+    at = lines.index("road") + 4
+    row = lines[at]
+    col = next(i for i, ch in enumerate(row) if ch != ".")
+    lines[at] = row[:col] + "." + row[col + 1:]
+    open(full, "w", encoding="utf-8").write("\n".join(lines))
+    return at + 1
+
+
+def boss_first(root):
+    """Lists map 4's boss city first; the refusal names the city that is then the last."""
+    full = os.path.join(root, "maps/map04.txt")
+    lines = open(full, encoding="utf-8").read().split("\n")
+    cities = [i for i, line in enumerate(lines) if line.startswith("city ")]
+    lines.insert(cities[0], lines.pop(cities[-1]))
+    open(full, "w", encoding="utf-8").write("\n".join(lines))
+    return cities[-1] + 1
+
+
 def whole_file(edit):
     """An edit whose refusal names the file alone: what is missing has no row to name."""
     def wrapped(root):
@@ -58,7 +79,14 @@ CASES = [
      "no mission has the goal kind 6"),
     ("a row longer than the reader takes", "tables/talk.csv",
      append_line("tables/talk.csv", "3001,1,0," + "Onward! " * 140), "the game reads at most 1023"),
-    ("a road with a gap", "maps/map04.txt", None, "broken road"),
+    ("a road with a gap", "maps/map04.txt", gap_in_road, "broken road"),
+    ("a city of another map's battle", "maps/map04.txt",
+     replace_line("maps/map04.txt", "city 121 ", "city 121 point=31 facing=1 building=103"), "is not of the map's battle 4"),
+    ("a boss city that is not the last", "maps/map04.txt", boss_first, "must be the last city listed"),
+    ("a city building beside another city", "maps/map02.txt",
+     replace_line("maps/map02.txt", "city 63 ", "city 63 point=1004 facing=1 building=79"), "to the city on 78"),
+    ("a typed object of no known type", "maps/map07.txt",
+     replace_line("maps/map07.txt", "object 394", "object 394 type=9"), "object type 9 is none of"),
     ("an item icon that nothing draws", "tables/ItemInfo.csv",
      replace_line("tables/ItemInfo.csv", "1001,", "1001,Rusty Blade,A plain blade.,item_zz9,1,100,0.5,5,1.0"),
      "has no drawing"),
@@ -83,17 +111,6 @@ CASES = [
      append_line("sound/effects/ui.txt", "effect_09_09  a knock that no table names\n    knock freq=900"),
      "nothing plays 'effect_09_09'"),
 ]
-
-
-def gap_in_road(root):
-    full = os.path.join(root, "maps/map04.txt")
-    lines = open(full, encoding="utf-8").read().split("\n")
-    at = lines.index("road") + 4
-    row = lines[at]
-    col = next(i for i, ch in enumerate(row) if ch != ".")
-    lines[at] = row[:col] + "." + row[col + 1:]
-    open(full, "w", encoding="utf-8").write("\n".join(lines))
-    return at + 1
 
 
 def refusals_for(root):
@@ -172,7 +189,7 @@ def run(source_root):
         with tempfile.TemporaryDirectory() as scratch:
             root = os.path.join(scratch, "content")
             shutil.copytree(source_root, root, ignore=shutil.ignore_patterns("__pycache__"))
-            row = (edit or gap_in_road)(root)
+            row = edit(root)
             found = refusals_for(root)
             display = f"content/{path}"
             named = [r for r in found if words in r and r.startswith(display + ":")]
