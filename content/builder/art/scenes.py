@@ -489,6 +489,16 @@ def page_dot(cr, w, h, lit):
 def loading_back(cr, w, h):
     rng = landscape(cr, w, h, 41, "dusk")
     pagoda(cr, w * 0.5, h * 0.62, 110)
+    # The scene's tip stands a third of the way up the screen in white on a faint grey strip: the mist
+    # behind it darkens into a band of dusk so that the tip reads on any screen height.
+    band = cairo.LinearGradient(0, h * 0.58, 0, h * 0.74)
+    band.add_color_stop_rgba(0, 0.10, 0.08, 0.14, 0)
+    band.add_color_stop_rgba(0.35, 0.10, 0.08, 0.14, 0.55)
+    band.add_color_stop_rgba(0.65, 0.10, 0.08, 0.14, 0.55)
+    band.add_color_stop_rgba(1, 0.10, 0.08, 0.14, 0)
+    cr.rectangle(0, h * 0.58, w, h * 0.16)
+    cr.set_source(band)
+    cr.fill()
     for k in range(8):
         pine(cr, rng.uniform(0, w), h * rng.uniform(0.85, 1.0), rng.uniform(50, 120), (0.12, 0.18, 0.16))
     paint.text(cr, "Dice & Banners", w / 2, h * 0.16, 46, paint.gold_text_pattern(h * 0.16, 46), outline_w=3)
