@@ -515,11 +515,15 @@ def loading_fill(cr, w, h):
 
 
 def page_arrow(cr, w, h, left):
+    """The ranking's page arrows: they stand over the list's outer columns, so the arrow keeps to the
+    outer two thirds of its picture, clear of the rank badges and the win boxes."""
+    shown = w * 2 / 3
     cr.save()
     if left:
         cr.translate(w, 0)
         cr.scale(-1, 1)
-    ui.arrow(cr, w, h, colour=VERMILION)
+    cr.translate(w - shown, 0)
+    ui.arrow(cr, shown, h, colour=VERMILION)
     cr.restore()
 
 
