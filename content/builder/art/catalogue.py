@@ -140,7 +140,10 @@ def login():
 
 
 def publicbtn2():
-    out = [f("mainback.png", 740, 360, "ui.panel"),
+    # the server list's panel stands about (404, 280) with its arrows at y 34 and 320 and its list from
+    # y 52 to 308 on it: 350 high, its lower rim meets the enter button's top (y 111) rather than
+    # running under its word, and it still hides the title's hint plate (down to y 103) behind it
+    out = [f("mainback.png", 740, 350, "ui.panel"),
            f("Vadla1.png", 150, 50, "ui.button", word="Account", colour="indigo"),
            f("Vadla2.png", 150, 50, "ui.button", word="Account", colour="indigo", pressed=True),
            f("serverup.png", 60, 30, "ui.arrow", direction="up"),
