@@ -199,7 +199,8 @@ TEST_F(LoginRoad, ALinkLostOnTheBoardGetsBackInWithEveryPicture) {
         return names;
     };
     const std::set<std::string> before = shownNames();
-    const auto missingBefore = engine::missingNames();
+    // A copy: the set grows as names are asked for, and this keeps how it stood.
+    const auto missingBefore = engine::missingNames(); // NOLINT(performance-unnecessary-copy-initialization)
 
     EXPECT_EQ(serverCommand("drop 1"), "true");
     ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
