@@ -26,8 +26,8 @@ TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPa
     EXPECT_NE(stage.ui().getLayer(UITYPE_PVP), nullptr) << "and the ranking stays below it";
     stage.ui().removeUI(UITYPE_FIGHT_PVP_TRIGGER);
     stage.frames(1);
-    page->touchRinkingChangeAction();
-    stage.frames(1);
+    press(*page, "btnrinking_down.png", 1);
+    ASSERT_EQ(page->currentTab(), UIPVPLayer::PVP_RANKING);
     EXPECT_EQ(page->pageLabel()->getString(), "1/20");
     EXPECT_TRUE(stage.shows(*page, Player::Instance()->getPlayerRankingInfo(0)->name));
     stage.shot("pvp-ranking");
@@ -40,6 +40,10 @@ TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPa
     ASSERT_TRUE(untilSent(MsgId::GetRankingInfo, 2));
     EXPECT_EQ(page->pageLabel()->getString(), "2/20");
     EXPECT_EQ(Player::Instance()->getPlayerRankingInfo(0)->ranking, 16);
+
+    press(*page, "btnpvp_down.png", 1);
+    EXPECT_EQ(page->currentTab(), UIPVPLayer::PVP_CHALLENGE) << "the challenge tab comes back";
+    EXPECT_EQ(page->challengeTab()->position(), (engine::Point{0, 0}));
 }
 
 TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
