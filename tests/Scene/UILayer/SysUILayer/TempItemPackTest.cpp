@@ -25,7 +25,7 @@ protected:
         GameMain::Instance()->OnGetServerTime({kNow});
     }
     /// Items that expire after these many seconds, in pack order.
-    void items(std::vector<int> secondsLeft, int32_t baseId = 3001) {
+    void items(const std::vector<int>& secondsLeft, int32_t baseId = 3001) {
         protocol::World2ClientGetTempItemListResult list{.result = protocol::ResultCode::Success};
         for (int seconds : secondsLeft)
             list.items.push_back(
