@@ -55,7 +55,8 @@ struct Canvas::Backend {
     Size pixels;
     Affine designToPixels;
     std::vector<PixelRect> clips;
-    size_t drawn = 0; ///< Pictures and fills that reached the renderer since the last clear.
+    size_t drawn = 0;    ///< Pictures and fills that reached the renderer since the last clear.
+    uint64_t frames = 0; ///< Frames begun, the clock by which idle pictures are let go.
     std::shared_ptr<RendererLink> link = std::make_shared<RendererLink>();
 
     /// A software canvas keeps its picture between frames, so a frame may redraw only what changed.
@@ -91,6 +92,8 @@ struct Texture::Backend {
         std::unique_ptr<Backend> copy;
     };
     std::vector<Piece> pieces;
+    /// The canvas frame in which it was last drawn.
+    uint64_t lastDrawn = 0;
 
     void dropScaledCopies();
     static uint64_t nextSerial();
@@ -105,6 +108,10 @@ struct Texture::Backend {
 /// Makes a texture of `surface` for the canvas (or one that keeps only its size without a canvas). The
 /// surface stays the caller's.
 Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface, float scale);
+
+/// Lets go of the copies made for stretching the cached pictures that have not been drawn lately: they are
+/// remade from the picture in a moment when it comes back.
+void releaseIdlePictures(uint64_t frame);
 
 /// Pixels per design unit of the canvas's output.
 float outputScale(const Canvas& canvas);

@@ -302,9 +302,9 @@ void Canvas::clear(Color color) {
 
 void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affine& toWorld, Color tint,
                          Blend blend, bool flipX, bool flipY) {
-    SDL_Texture* picture = texture.backend().texture;
+    Texture::Backend& shown = texture.backend();
     const PixelRect area = impl->clip();
-    if (!picture || area.empty() || tint.a == 0 || source.size.width <= 0 || source.size.height <= 0)
+    if (!shown.texture || area.empty() || tint.a == 0 || source.size.width <= 0 || source.size.height <= 0)
         return;
 
     // The unit square has y up; the picture's rows run down from its top edge at y = 1.
@@ -319,6 +319,8 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     const Rect bounds = boundsOf(corners);
     if (!overlaps(bounds, area))
         return;
+    shown.lastDrawn = impl->frames;
+    SDL_Texture* picture = shown.texture;
     ++impl->drawn;
     if (impl->gathering) {
         DrawCall call;

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
 #include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,6 +24,9 @@ constexpr int kBitsPerPixel = 32;
 constexpr int kBytesPerPixel = 4;
 /// Blocks from this size up are mapped from the system and given back to it when freed.
 constexpr int kLargeBlockBytes = 256 * 1024;
+/// Frames without a draw after which a picture's stretched copies go (about two seconds at the host's
+/// rate): they are remade from the picture in a moment.
+constexpr uint64_t kCopiesIdleFrames = 80;
 
 /// What a worker made of a file: its picture, or why there is none.
 struct Decoded {
@@ -45,20 +50,43 @@ Decoded decode(const std::string& name, float scale) {
 
 struct PendingLoad {
     std::string name;
-    std::future<Decoded> picture; ///< Invalid when the answer was known at once.
+    std::future<Decoded> picture; ///< Valid once its decoding has started.
+    bool needsDecode = false;     ///< False when the answer was known at once.
     std::vector<std::function<void(Ref<Texture>)>> callbacks;
 };
+
+/// Pictures decoded at once, each on a thread of its own.
+constexpr int kDecodesAtOnce = 3;
 
 struct Cache {
     Canvas* canvas = nullptr;
     float contentScale = 1;
     std::map<std::string, Ref<Texture>, std::less<>> textures;
     std::vector<PendingLoad> pending;
+    int decoding = 0; ///< Decodes started and not yet made textures.
 };
 
 Cache& cache() {
     static Cache instance;
     return instance;
+}
+
+void startDecode(PendingLoad& load) {
+    if (!load.needsDecode || load.picture.valid())
+        return;
+    load.picture = std::async(std::launch::async, [name = load.name, scale = cache().contentScale] {
+        Decoded decoded = decode(name, scale);
+        // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
+        SDL_TLSCleanup();
+        return decoded;
+    });
+    ++cache().decoding;
+}
+
+/// Starts decoding the loads in [from, to) in order while fewer than `kDecodesAtOnce` are under way.
+void startDecodes(std::vector<PendingLoad>::iterator from, std::vector<PendingLoad>::iterator to) {
+    for (auto load = from; load != to && cache().decoding < kDecodesAtOnce; ++load)
+        startDecode(*load);
 }
 
 /// Logs what went wrong with a file and turns a decoded picture into a cached texture.
@@ -133,8 +161,18 @@ Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface,
     }
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(std::move(name), pixels, scale,
-                                     std::make_unique<Texture::Backend>(made, target.link));
+    auto backend = std::make_unique<Texture::Backend>(made, target.link);
+    backend->lastDrawn = target.frames;
+    return std::make_shared<Texture>(std::move(name), pixels, scale, std::move(backend));
+}
+
+void releaseIdlePictures(uint64_t frame) {
+    for (auto& [name, texture] : cache().textures) {
+        Texture::Backend& backend = texture->backend();
+        const uint64_t idle = frame > backend.lastDrawn ? frame - backend.lastDrawn : 0;
+        if (idle > kCopiesIdleFrames)
+            backend.dropScaledCopies();
+    }
 }
 
 TextureCache& TextureCache::shared() {
@@ -179,29 +217,29 @@ void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<T
             load.callbacks.push_back(std::move(done));
             return;
         }
-    PendingLoad load{std::string(fileName), {}, {}};
-    if (!cache().textures.contains(fileName))
-        load.picture = std::async(std::launch::async, [name = load.name, scale = cache().contentScale] {
-            Decoded decoded = decode(name, scale);
-            // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
-            SDL_TLSCleanup();
-            return decoded;
-        });
+    PendingLoad load{std::string(fileName), {}, !cache().textures.contains(fileName), {}};
     load.callbacks.push_back(std::move(done));
     pending.push_back(std::move(load));
+    startDecodes(pending.begin(), pending.end());
 }
 
 void TextureCache::completeLoads() {
     // Loads asked for by these callbacks complete in a later frame.
     auto finished = std::move(cache().pending);
     cache().pending.clear();
-    for (PendingLoad& load : finished) {
+    for (auto load = finished.begin(); load != finished.end(); ++load) {
+        // The next few decode while this one is made a texture, and no more: each decoded picture waits
+        // in memory beside the textures until its turn.
+        startDecode(*load);
+        startDecodes(load, finished.end());
         Ref<Texture> texture;
-        if (load.picture.valid())
-            texture = adopt(load.name, load.picture.get());
-        else if (auto found = cache().textures.find(load.name); found != cache().textures.end())
+        if (load->needsDecode) {
+            texture = adopt(load->name, load->picture.get());
+            --cache().decoding;
+        } else if (auto found = cache().textures.find(load->name); found != cache().textures.end()) {
             texture = found->second;
-        for (auto& callback : load.callbacks)
+        }
+        for (auto& callback : load->callbacks)
             callback(texture);
     }
 }

@@ -1,9 +1,12 @@
 #include "engine/render/Texture.h"
 #include "engine/base/Log.h"
+#include "engine/render/Backend.h"
 #include "engine/render/SpriteFrame.h"
 #include "support/LogCapture.h"
 #include "support/Pack.h"
 #include "support/Pixels.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -66,6 +69,58 @@ TEST_F(TextureTest, AsynchronousLoadsCompleteExactlyOnceInALaterFrame) {
     TextureCache::shared().completeLoads();
     EXPECT_THAT(done, testing::ElementsAre("a+", "again", "cached+", "missing-", "bad-", "inner+"));
     EXPECT_EQ(TextureCache::shared().load("b.png"), cached);
+}
+
+TEST_F(TextureTest, ManyLoadsAtOnceAllCompleteInOrderInTheNextFrame) {
+    // More than are decoded side by side, so that later ones wait for a turn.
+    constexpr int kLoads = 9;
+    std::vector<int> done;
+    for (int index = 0; index < kLoads; ++index) {
+        const std::string name = fmt::format("many/{}.png", index);
+        pack.picture(name, {static_cast<float>(index + 1), 2});
+        TextureCache::shared().loadAsync(name, [&done, index](Ref<Texture> texture) {
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->pixelSize(), (Size{static_cast<float>(index + 1), 2}));
+            done.push_back(index);
+        });
+    }
+    TextureCache::shared().completeLoads();
+    EXPECT_THAT(done, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(TextureTest, APictureBackOnScreenAfterItsCopiesWentDrawsAsBefore) {
+    // A small piece of a larger picture, stretched often enough to be given copies of its own.
+    pack.painted("sheet.png", {48, 48}, [](Canvas& paint) {
+        paint.fillRect(Affine::translation({0, 0}), {48, 48}, kBlue);
+        paint.fillRect(Affine::translation({8, 8}), {4, 8}, kRed);
+        paint.fillRect(Affine::translation({12, 8}), {4, 8}, kYellow);
+    });
+    auto sheet = TextureCache::shared().load("sheet.png");
+    ASSERT_TRUE(sheet);
+    const auto frame = [&](bool withPiece) {
+        canvas->beginFrame(kBlack);
+        if (withPiece)
+            canvas->drawTexture(*sheet, {{8, 32}, {8, 8}},
+                                Affine::translation({5, 7}) * Affine::scaling(30, 21), kWhite);
+        canvas->endFrame();
+    };
+    constexpr int kOften = 40, kAway = 200;
+    for (int index = 0; index < kOften; ++index)
+        frame(true);
+    const Pixels before(*canvas);
+    EXPECT_FALSE(sheet->backend().pieces.empty());
+
+    for (int index = 0; index < kAway; ++index)
+        frame(false);
+    EXPECT_TRUE(sheet->backend().pieces.empty());
+
+    for (int index = 0; index < kOften; ++index) {
+        frame(true);
+        const Pixels after(*canvas);
+        ASSERT_EQ(after.rgba, before.rgba) << index;
+    }
+    EXPECT_THAT(before.at(10, 10), Near(kRed));
+    EXPECT_THAT(before.at(30, 20), Near(kYellow));
 }
 
 TEST_F(TextureTest, AtlasesGiveFramesAndDamagedOnesAddNothing) {
