@@ -73,6 +73,18 @@ struct Canvas::Backend {
     void gather(DrawCall call, const Rect& pixelBounds);
 };
 
+/// A picture's pixels without their wholly clear runs, row by row.
+struct PackedPixels {
+    struct Span {
+        uint32_t start = 0; ///< Pixels from the picture's top left, row by row.
+        uint32_t count = 0;
+    };
+    uint32_t format = 0;
+    int width = 0, height = 0;
+    std::vector<Span> spans;
+    std::vector<uint32_t> pixels; ///< The spans' pixels, one after another.
+};
+
 struct Texture::Backend {
     SDL_Texture* texture = nullptr;
     /// Unique to what the texture shows; renewed when the way it is drawn changes.
@@ -94,6 +106,11 @@ struct Texture::Backend {
     std::vector<Piece> pieces;
     /// The canvas frame in which it was last drawn.
     uint64_t lastDrawn = 0;
+    /// A pack picture on a software canvas, off the screen: its pixels, packed, in place of `texture`.
+    std::unique_ptr<PackedPixels> packed;
+    /// `texture` was made from `packed`, and may be packed again.
+    bool unpacked = false;
+    bool aliased = false;
 
     void dropScaledCopies();
     static uint64_t nextSerial();
@@ -109,8 +126,18 @@ struct Texture::Backend {
 /// surface stays the caller's.
 Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface, float scale);
 
-/// Lets go of the copies made for stretching the cached pictures that have not been drawn lately: they are
-/// remade from the picture in a moment when it comes back.
+/// Whether a decoded picture may be kept packed for the canvas: a software one, with 32-bit pixels.
+bool canPack(const Canvas* canvas, const SDL_Surface* surface);
+/// A texture of `surface` that starts packed and is made when first drawn. The surface stays the caller's.
+Ref<Texture> makePackedTexture(Canvas& canvas, std::string name, SDL_Surface* surface, float scale);
+/// Packs the pixels of a picture that was made from packed ones, letting go of its texture and copies.
+void packPixels(Texture::Backend& picture);
+/// Makes the texture of a packed picture; true when the picture has one.
+bool unpackPixels(Texture::Backend& picture);
+
+/// Lets go of what the cached pictures that have not been drawn lately hold: after a short while the copies
+/// made for stretching them, and after a longer one their textures, packed. Both come back in a moment
+/// when the picture is next drawn.
 void releaseIdlePictures(uint64_t frame);
 
 /// Pixels per design unit of the canvas's output.

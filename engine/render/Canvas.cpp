@@ -304,7 +304,8 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
                          Blend blend, bool flipX, bool flipY) {
     Texture::Backend& shown = texture.backend();
     const PixelRect area = impl->clip();
-    if (!shown.texture || area.empty() || tint.a == 0 || source.size.width <= 0 || source.size.height <= 0)
+    if ((!shown.texture && !shown.packed) || area.empty() || tint.a == 0 || source.size.width <= 0 ||
+        source.size.height <= 0)
         return;
 
     // The unit square has y up; the picture's rows run down from its top edge at y = 1.
@@ -320,6 +321,8 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     if (!overlaps(bounds, area))
         return;
     shown.lastDrawn = impl->frames;
+    if (!unpackPixels(shown))
+        return;
     SDL_Texture* picture = shown.texture;
     ++impl->drawn;
     if (impl->gathering) {

@@ -25,8 +25,9 @@ constexpr int kBytesPerPixel = 4;
 /// Blocks from this size up are mapped from the system and given back to it when freed.
 constexpr int kLargeBlockBytes = 256 * 1024;
 /// Frames without a draw after which a picture's stretched copies go (about two seconds at the host's
-/// rate): they are remade from the picture in a moment.
-constexpr uint64_t kCopiesIdleFrames = 80;
+/// rate), and after which its texture is packed (about three seconds).
+constexpr uint64_t kCopiesIdleFrames = 40;
+constexpr uint64_t kPixelsIdleFrames = 60;
 
 /// What a worker made of a file: its picture, or why there is none.
 struct Decoded {
@@ -99,7 +100,11 @@ Ref<Texture> adopt(const std::string& name, Decoded decoded) {
         logError("the picture {} is damaged: {}", name, decoded.error);
         return nullptr;
     }
-    auto texture = makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
+    // A picture for a software canvas starts packed: many of the pack's pictures wait a long time for their
+    // first draw.
+    auto texture = canPack(cache().canvas, decoded.surface)
+                       ? makePackedTexture(*cache().canvas, name, decoded.surface, cache().contentScale)
+                       : makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
     SDL_FreeSurface(decoded.surface);
     if (texture)
         cache().textures[name] = texture;
@@ -142,6 +147,7 @@ Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Bac
 Texture::~Texture() = default;
 
 void Texture::setAliasFiltering(bool alias) {
+    impl->aliased = alias;
     impl->dropScaledCopies();
     impl->serial = Backend::nextSerial();
     if (impl->texture)
@@ -170,7 +176,9 @@ void releaseIdlePictures(uint64_t frame) {
     for (auto& [name, texture] : cache().textures) {
         Texture::Backend& backend = texture->backend();
         const uint64_t idle = frame > backend.lastDrawn ? frame - backend.lastDrawn : 0;
-        if (idle > kCopiesIdleFrames)
+        if (idle > kPixelsIdleFrames)
+            packPixels(backend);
+        else if (idle > kCopiesIdleFrames)
             backend.dropScaledCopies();
     }
 }

@@ -123,6 +123,45 @@ TEST_F(TextureTest, APictureBackOnScreenAfterItsCopiesWentDrawsAsBefore) {
     EXPECT_THAT(before.at(30, 20), Near(kYellow));
 }
 
+TEST_F(TextureTest, APictureKeptPackedOffTheScreenDrawsAsItsPixelsDo) {
+    // Clear pixels that keep a colour, for filtering to find, beside opaque and translucent ones.
+    constexpr Size kSide{32, 32};
+    auto painter = Canvas::createSoftware(kSide);
+    painter->clear({255, 0, 0, 0});
+    painter->fillRect(Affine::translation({4, 4}), {10, 20}, kBlue);
+    painter->fillRect(Affine::translation({18, 6}), {9, 9}, {0, 200, 40, 120});
+    std::filesystem::create_directories(pack.path() / "res");
+    ASSERT_TRUE(painter->savePng(pack.path() / "res/sheet.png"));
+    const std::vector<uint8_t> rgba = painter->readPixels();
+
+    auto sheet = TextureCache::shared().load("sheet.png");
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->backend().packed);
+    // The same pixels in a picture that is never packed.
+    auto twin = TextureCache::shared().fromPixels("twin", kSide, rgba.data());
+    const auto shot = [&](const Texture& picture) {
+        canvas->beginFrame(kBlack);
+        canvas->drawTexture(
+            picture, {{0, 0}, kSide},
+            Affine::translation({3, 2}) * Affine::scaling(1.7f * kSide.width, 1.9f * kSide.height), kWhite);
+        canvas->endFrame();
+        return Pixels(*canvas).rgba;
+    };
+    const std::vector<uint8_t> expected = shot(*twin);
+    EXPECT_EQ(shot(*sheet), expected);
+    EXPECT_FALSE(sheet->backend().packed);
+
+    // Long enough off the screen, it is packed again, and comes back the same.
+    constexpr int kAway = 200;
+    for (int index = 0; index < kAway; ++index) {
+        canvas->beginFrame(kBlack);
+        canvas->endFrame();
+    }
+    EXPECT_TRUE(sheet->backend().packed);
+    EXPECT_EQ(shot(*sheet), expected);
+    EXPECT_EQ(shot(*twin), expected);
+}
+
 TEST_F(TextureTest, AtlasesGiveFramesAndDamagedOnesAddNothing) {
     pack.picture("ui/sheet.png", {32, 16});
     pack.file("ui/sheet.plist", R"(<plist><dict><key>frames</key><dict>
