@@ -78,6 +78,7 @@ struct PackedPixels {
     struct Span {
         uint32_t start = 0; ///< Pixels from the picture's top left, row by row.
         uint32_t count = 0;
+        uint32_t at = 0; ///< Where its pixels begin in `pixels`.
     };
     uint32_t format = 0;
     int width = 0, height = 0;
@@ -104,6 +105,9 @@ struct Texture::Backend {
         std::unique_ptr<Backend> copy;
     };
     std::vector<Piece> pieces;
+    /// Pieces of a packed picture that were drawn, each made a texture of its own from the packed pixels,
+    /// so that drawing a few frames of an atlas does not make the whole of it again.
+    std::vector<Piece> regions;
     /// The canvas frame in which it was last drawn.
     uint64_t lastDrawn = 0;
     /// A pack picture on a software canvas, off the screen: its pixels, packed, in place of `texture`.
@@ -134,6 +138,9 @@ Ref<Texture> makePackedTexture(Canvas& canvas, std::string name, SDL_Surface* su
 void packPixels(Texture::Backend& picture);
 /// Makes the texture of a packed picture; true when the picture has one.
 bool unpackPixels(Texture::Backend& picture);
+/// The texture of the piece `wanted` of a packed picture, made from its packed pixels; null when the piece
+/// is much of the picture, or lies outside it, or the picture has as many pieces as it keeps.
+Texture::Backend::Piece* regionOf(Texture::Backend& picture, const PixelRect& wanted);
 
 /// Lets go of what the cached pictures that have not been drawn lately hold: after a short while the copies
 /// made for stretching them, and after a longer one their textures, packed. Both come back in a moment

@@ -7,12 +7,47 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+/// A piece this small a share of its picture gets a texture of its own rather than the whole picture.
+constexpr long kRegionShare = 4;
+constexpr size_t kRegionsPerPicture = 64;
+
+/// ABGR to ARGB and back.
+uint32_t swapRedAndBlue(uint32_t pixel) {
+    return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+}
+
+/// A streaming texture of the given size, cleared, its pixels filled by `fill` (bytes, pitch); null when
+/// it can't be made.
+template <typename Fill>
+SDL_Texture* madeTexture(const Texture::Backend& picture, uint32_t format, int width, int height,
+                         Fill&& fill) {
+    SDL_Texture* made =
+        SDL_CreateTexture(picture.link->renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) {
+        logError("cannot make a texture again: {}", SDL_GetError());
+        if (made)
+            SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    auto* bytes = static_cast<uint8_t*>(pixels);
+    const size_t rowBytes = static_cast<size_t>(width) * kBytesPerPixel;
+    for (int y = 0; y < height; ++y)
+        std::memset(bytes + static_cast<ptrdiff_t>(y) * pitch, 0, rowBytes);
+    fill(bytes, pitch);
+    SDL_UnlockTexture(made);
+    SDL_SetTextureScaleMode(made, picture.aliased ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
 
 bool packable(uint32_t format) {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
@@ -56,8 +91,8 @@ std::unique_ptr<PackedPixels> packRows(uint32_t format, int width, int height, c
     packed->spans.reserve(spans);
     packed->pixels.reserve(kept);
     eachSpan([&](int y, int start, int end) {
-        packed->spans.push_back(
-            {static_cast<uint32_t>(y * width + start), static_cast<uint32_t>(end - start)});
+        packed->spans.push_back({static_cast<uint32_t>(y * width + start), static_cast<uint32_t>(end - start),
+                                 static_cast<uint32_t>(packed->pixels.size())});
         packed->pixels.insert(packed->pixels.end(), rowAt(y) + start, rowAt(y) + end);
     });
     return packed;
@@ -103,35 +138,72 @@ bool unpackPixels(Texture::Backend& picture) {
     if (!picture.packed || !picture.link || !picture.link->renderer)
         return false;
     const PackedPixels& packed = *picture.packed;
-    SDL_Texture* made = SDL_CreateTexture(picture.link->renderer, packed.format, SDL_TEXTUREACCESS_STREAMING,
-                                          packed.width, packed.height);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) {
-        logError("cannot make a texture again: {}", SDL_GetError());
-        if (made)
-            SDL_DestroyTexture(made);
+    const auto width = static_cast<uint32_t>(packed.width);
+    SDL_Texture* made =
+        madeTexture(picture, packed.format, packed.width, packed.height, [&](uint8_t* bytes, int pitch) {
+            for (const PackedPixels::Span& span : packed.spans)
+                std::memcpy(bytes + static_cast<ptrdiff_t>(span.start / width) * pitch +
+                                static_cast<ptrdiff_t>(span.start % width) * kBytesPerPixel,
+                            packed.pixels.data() + span.at, span.count * sizeof(uint32_t));
+        });
+    if (!made)
         return false;
-    }
-    auto* bytes = static_cast<uint8_t*>(pixels);
-    const size_t rowBytes = static_cast<size_t>(packed.width) * kBytesPerPixel;
-    for (int y = 0; y < packed.height; ++y)
-        std::memset(bytes + static_cast<ptrdiff_t>(y) * pitch, 0, rowBytes);
-    const uint32_t* from = packed.pixels.data();
-    for (const PackedPixels::Span& span : packed.spans) {
-        const uint32_t y = span.start / static_cast<uint32_t>(packed.width);
-        const uint32_t x = span.start % static_cast<uint32_t>(packed.width);
-        std::memcpy(bytes + static_cast<ptrdiff_t>(y) * pitch + static_cast<ptrdiff_t>(x) * kBytesPerPixel,
-                    from, span.count * sizeof(uint32_t));
-        from += span.count;
-    }
-    SDL_UnlockTexture(made);
-    SDL_SetTextureScaleMode(made, picture.aliased ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    // The whole picture serves its pieces now.
+    picture.regions.clear();
     picture.texture = made;
     picture.unpacked = true;
     picture.packed.reset();
     return true;
+}
+
+Texture::Backend::Piece* regionOf(Texture::Backend& picture, const PixelRect& wanted) {
+    if (!picture.packed || !picture.link || !picture.link->renderer || wanted.empty())
+        return nullptr;
+    const PackedPixels& packed = *picture.packed;
+    for (Texture::Backend::Piece& region : picture.regions)
+        if (region.x <= wanted.x && region.y <= wanted.y &&
+            wanted.x + wanted.width <= region.x + region.width &&
+            wanted.y + wanted.height <= region.y + region.height)
+            return &region;
+    const bool inside = wanted.x >= 0 && wanted.y >= 0 && wanted.x + wanted.width <= packed.width &&
+                        wanted.y + wanted.height <= packed.height;
+    if (!inside || picture.regions.size() >= kRegionsPerPicture ||
+        static_cast<long>(wanted.width) * wanted.height * kRegionShare >
+            static_cast<long>(packed.width) * packed.height)
+        return nullptr;
+
+    // In the canvas's own order of channels, as the copies of pieces that are stretched are: so a piece
+    // stretches as it did from the whole picture.
+    const bool swapped = packed.format != SDL_PIXELFORMAT_ARGB8888;
+    const auto width = static_cast<uint32_t>(packed.width);
+    SDL_Texture* made = madeTexture(
+        picture, SDL_PIXELFORMAT_ARGB8888, wanted.width, wanted.height, [&](uint8_t* bytes, int pitch) {
+            const auto firstOf = [&](int y) {
+                return std::lower_bound(
+                    packed.spans.begin(), packed.spans.end(), static_cast<uint32_t>(y) * width,
+                    [](const PackedPixels::Span& span, uint32_t start) { return span.start < start; });
+            };
+            const auto end = firstOf(wanted.y + wanted.height);
+            for (auto span = firstOf(wanted.y); span != end; ++span) {
+                const int y = static_cast<int>(span->start / width);
+                const int left = static_cast<int>(span->start % width);
+                const int from = std::max(left, wanted.x);
+                const int to = std::min(left + static_cast<int>(span->count), wanted.x + wanted.width);
+                if (from >= to)
+                    continue;
+                auto* row =
+                    reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(y - wanted.y) * pitch) +
+                    (from - wanted.x);
+                const uint32_t* source = packed.pixels.data() + span->at + (from - left);
+                for (int x = 0; x < to - from; ++x)
+                    row[x] = swapped ? swapRedAndBlue(source[x]) : source[x];
+            }
+        });
+    if (!made)
+        return nullptr;
+    picture.regions.push_back({wanted.x, wanted.y, wanted.width, wanted.height,
+                               std::make_unique<Texture::Backend>(made, picture.link)});
+    return &picture.regions.back();
 }
 
 } // namespace engine

@@ -139,6 +139,7 @@ void Texture::Backend::dropScaledCopies() {
             SDL_DestroyTexture(entry.copy);
     scaled.clear();
     pieces.clear();
+    regions.clear();
 }
 
 Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend)

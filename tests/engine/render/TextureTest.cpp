@@ -108,11 +108,12 @@ TEST_F(TextureTest, APictureBackOnScreenAfterItsCopiesWentDrawsAsBefore) {
     for (int index = 0; index < kOften; ++index)
         frame(true);
     const Pixels before(*canvas);
-    EXPECT_FALSE(sheet->backend().pieces.empty());
+    const auto copies = [&] { return sheet->backend().pieces.size() + sheet->backend().regions.size(); };
+    EXPECT_GT(copies(), 0u);
 
     for (int index = 0; index < kAway; ++index)
         frame(false);
-    EXPECT_TRUE(sheet->backend().pieces.empty());
+    EXPECT_EQ(copies(), 0u);
 
     for (int index = 0; index < kOften; ++index) {
         frame(true);
@@ -160,6 +161,51 @@ TEST_F(TextureTest, APictureKeptPackedOffTheScreenDrawsAsItsPixelsDo) {
     EXPECT_TRUE(sheet->backend().packed);
     EXPECT_EQ(shot(*sheet), expected);
     EXPECT_EQ(shot(*twin), expected);
+}
+
+TEST_F(TextureTest, PiecesOfAPackedPictureDrawAsThoseOfItsPixelsDo) {
+    constexpr Size kSide{40, 40};
+    auto painter = Canvas::createSoftware(kSide);
+    painter->clear({0, 0, 0, 0});
+    painter->fillRect(Affine::translation({2, 2}), {8, 6}, kRed);
+    painter->fillRect(Affine::translation({6, 4}), {5, 3}, {0, 200, 40, 120});
+    painter->fillRect(Affine::translation({30, 30}), {6, 6}, kYellow);
+    std::filesystem::create_directories(pack.path() / "res");
+    ASSERT_TRUE(painter->savePng(pack.path() / "res/pieces.png"));
+    const std::vector<uint8_t> rgba = painter->readPixels();
+    auto sheet = TextureCache::shared().load("pieces.png");
+    ASSERT_TRUE(sheet);
+    auto twin = TextureCache::shared().fromPixels("twin", kSide, rgba.data());
+
+    // Pieces in the picture's pixels (y down), and how each is drawn: moved, stretched, turned, and a
+    // piece inside one drawn before.
+    const Affine turned = Affine::translation({30, 10}) * Affine::rotation(30) * Affine::scaling(14, 10);
+    const struct {
+        Rect source;
+        Affine toWorld;
+    } draws[] = {
+        {{{1, 29}, {12, 10}}, Affine::translation({5, 5}) * Affine::scaling(12, 10)},
+        {{{1, 29}, {12, 10}}, Affine::translation({3, 8}) * Affine::scaling(31, 23)},
+        {{{28, 2}, {10, 10}}, turned},
+        {{{3, 31}, {4, 4}}, Affine::translation({40, 40}) * Affine::scaling(9, 7)},
+    };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(draw.source.origin.x);
+        const auto shot = [&](const Texture& picture) {
+            canvas->clear(kBlack);
+            canvas->drawTexture(picture, draw.source, draw.toWorld, kWhite);
+            return Pixels(*canvas).rgba;
+        };
+        const std::vector<uint8_t> packed = shot(*sheet), plain = shot(*twin);
+        int differing = 0;
+        // The colours, exactly; the canvas's own alpha may round apart after a stretch.
+        for (size_t index = 0; index < plain.size(); ++index)
+            differing += index % 4 != 3 && packed[index] != plain[index] ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+    // Drawn only in pieces, the picture itself stays packed.
+    EXPECT_TRUE(sheet->backend().packed);
+    EXPECT_EQ(sheet->backend().regions.size(), 2u);
 }
 
 TEST_F(TextureTest, AtlasesGiveFramesAndDamagedOnesAddNothing) {
