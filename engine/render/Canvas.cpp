@@ -337,19 +337,20 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     }
 
     // A packed picture gives the piece drawn a texture of its own, or when it can't, becomes a texture.
+    SDL_Rect src{
+        static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
+        static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
     Texture::Backend* holder = &shown;
     Size fromPixels = texture.pixelSize();
     Rect local = source;
     if (!shown.texture) {
-        const PixelRect wanted{static_cast<int>(std::lround(source.origin.x)),
-                               static_cast<int>(std::lround(source.origin.y)),
-                               static_cast<int>(std::lround(source.size.width)),
-                               static_cast<int>(std::lround(source.size.height))};
-        if (Texture::Backend::Piece* region = regionOf(shown, wanted)) {
+        if (Texture::Backend::Piece* region = regionOf(shown, {src.x, src.y, src.w, src.h})) {
             holder = region->copy.get();
             fromPixels = {region->width, region->height};
             local.origin =
                 source.origin - Point{static_cast<float>(region->x), static_cast<float>(region->y)};
+            src.x -= region->x;
+            src.y -= region->y;
         } else if (!unpackPixels(shown)) {
             return;
         }
@@ -366,9 +367,6 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
                          std::fabs(quad.down.x) <= kStraightTolerance * downLength;
     const bool square =
         std::fabs(dot(quad.across, quad.down)) <= kStraightTolerance * acrossLength * downLength;
-    const SDL_Rect src{
-        static_cast<int>(std::lround(local.origin.x)), static_cast<int>(std::lround(local.origin.y)),
-        static_cast<int>(std::lround(local.size.width)), static_cast<int>(std::lround(local.size.height))};
 
     if (upright) {
         int flip = SDL_FLIP_NONE;

@@ -14,8 +14,10 @@ namespace engine {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-/// A piece this small a share of its picture gets a texture of its own rather than the whole picture.
+/// A piece this small a share of its picture gets a texture of its own rather than the whole picture, while
+/// the pieces together stay below half of it.
 constexpr long kRegionShare = 4;
+constexpr long kRegionsShare = 2;
 constexpr size_t kRegionsPerPicture = 64;
 
 /// ABGR to ARGB and back.
@@ -167,9 +169,13 @@ Texture::Backend::Piece* regionOf(Texture::Backend& picture, const PixelRect& wa
             return &region;
     const bool inside = wanted.x >= 0 && wanted.y >= 0 && wanted.x + wanted.width <= packed.width &&
                         wanted.y + wanted.height <= packed.height;
-    if (!inside || picture.regions.size() >= kRegionsPerPicture ||
-        static_cast<long>(wanted.width) * wanted.height * kRegionShare >
-            static_cast<long>(packed.width) * packed.height)
+    const long whole = static_cast<long>(packed.width) * packed.height;
+    long taken = static_cast<long>(wanted.width) * wanted.height;
+    if (!inside || picture.regions.size() >= kRegionsPerPicture || taken * kRegionShare > whole)
+        return nullptr;
+    for (const Texture::Backend::Piece& region : picture.regions)
+        taken += static_cast<long>(region.width) * region.height;
+    if (taken * kRegionsShare > whole)
         return nullptr;
 
     // In the canvas's own order of channels, as the copies of pieces that are stretched are: so a piece

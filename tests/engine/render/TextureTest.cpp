@@ -189,23 +189,34 @@ TEST_F(TextureTest, PiecesOfAPackedPictureDrawAsThoseOfItsPixelsDo) {
         {{{28, 2}, {10, 10}}, turned},
         {{{3, 31}, {4, 4}}, Affine::translation({40, 40}) * Affine::scaling(9, 7)},
     };
-    for (const auto& draw : draws) {
-        SCOPED_TRACE(draw.source.origin.x);
+    const auto sameAsTwin = [&](const Rect& source, const Affine& toWorld) {
         const auto shot = [&](const Texture& picture) {
             canvas->clear(kBlack);
-            canvas->drawTexture(picture, draw.source, draw.toWorld, kWhite);
+            canvas->drawTexture(picture, source, toWorld, kWhite);
             return Pixels(*canvas).rgba;
         };
         const std::vector<uint8_t> packed = shot(*sheet), plain = shot(*twin);
-        int differing = 0;
         // The colours, exactly; the canvas's own alpha may round apart after a stretch.
+        int differing = 0;
         for (size_t index = 0; index < plain.size(); ++index)
             differing += index % 4 != 3 && packed[index] != plain[index] ? 1 : 0;
-        EXPECT_EQ(differing, 0);
-    }
+        return differing == 0;
+    };
+    for (const auto& draw : draws)
+        EXPECT_TRUE(sameAsTwin(draw.source, draw.toWorld)) << draw.source.origin.x;
     // Drawn only in pieces, the picture itself stays packed.
     EXPECT_TRUE(sheet->backend().packed);
     EXPECT_EQ(sheet->backend().regions.size(), 2u);
+
+    // Many pieces, some from half a pixel: past their share the picture becomes whole, and draws the same.
+    constexpr int kPieces = 60;
+    for (int index = 0; index < kPieces; ++index) {
+        const Rect source{{static_cast<float>(index % 30) + 0.5f, static_cast<float>(index / 30 * 8)},
+                          {7, 7}};
+        EXPECT_TRUE(sameAsTwin(source, Affine::translation({9, 9}) * Affine::scaling(7, 7))) << index;
+    }
+    EXPECT_FALSE(sheet->backend().packed);
+    EXPECT_TRUE(sheet->backend().regions.empty());
 }
 
 TEST_F(TextureTest, AtlasesGiveFramesAndDamagedOnesAddNothing) {
