@@ -130,10 +130,11 @@ struct Texture::Backend {
 /// surface stays the caller's.
 Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface, float scale);
 
-/// Whether a decoded picture may be kept packed for the canvas: a software one, with 32-bit pixels.
-bool canPack(const Canvas* canvas, const SDL_Surface* surface);
-/// A texture of `surface` that starts packed and is made when first drawn. The surface stays the caller's.
-Ref<Texture> makePackedTexture(Canvas& canvas, std::string name, SDL_Surface* surface, float scale);
+/// The pixels of a decoded picture, packed; null when its pixels are not of 32 bits. Safe on any thread.
+std::unique_ptr<PackedPixels> packSurface(const SDL_Surface& surface);
+/// A texture for a software canvas that starts packed and is made when first drawn.
+Ref<Texture> makePackedTexture(Canvas& canvas, std::string name, std::unique_ptr<PackedPixels> packed,
+                               float scale);
 /// Packs the pixels of a picture that was made from packed ones, letting go of its texture and copies.
 void packPixels(Texture::Backend& picture);
 /// Makes the texture of a packed picture; true when the picture has one.

@@ -102,18 +102,19 @@ std::unique_ptr<PackedPixels> packRows(uint32_t format, int width, int height, c
 
 } // namespace
 
-bool canPack(const Canvas* canvas, const SDL_Surface* surface) {
-    return canvas && canvas->isSoftware() && surface && packable(surface->format->format) &&
-           !SDL_MUSTLOCK(surface);
+std::unique_ptr<PackedPixels> packSurface(const SDL_Surface& surface) {
+    if (!packable(surface.format->format) || SDL_MUSTLOCK(&surface))
+        return nullptr;
+    return packRows(surface.format->format, surface.w, surface.h, surface.pixels, surface.pitch);
 }
 
-Ref<Texture> makePackedTexture(Canvas& canvas, std::string name, SDL_Surface* surface, float scale) {
+Ref<Texture> makePackedTexture(Canvas& canvas, std::string name, std::unique_ptr<PackedPixels> packed,
+                               float scale) {
     auto backend = std::make_unique<Texture::Backend>(nullptr, canvas.backend().link);
     backend->lastDrawn = canvas.backend().frames;
-    backend->packed =
-        packRows(surface->format->format, surface->w, surface->h, surface->pixels, surface->pitch);
-    return std::make_shared<Texture>(std::move(name), Size{surface->w, surface->h}, scale,
-                                     std::move(backend));
+    const Size pixels{packed->width, packed->height};
+    backend->packed = std::move(packed);
+    return std::make_shared<Texture>(std::move(name), pixels, scale, std::move(backend));
 }
 
 void packPixels(Texture::Backend& picture) {

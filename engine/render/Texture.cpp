@@ -24,19 +24,22 @@ constexpr int kBitsPerPixel = 32;
 constexpr int kBytesPerPixel = 4;
 /// Blocks from this size up are mapped from the system and given back to it when freed.
 constexpr int kLargeBlockBytes = 256 * 1024;
-/// Frames without a draw after which a picture's stretched copies go (about two seconds at the host's
-/// rate), and after which its texture is packed (about three seconds).
+/// Frames without a draw after which a picture's stretched copies go (about a second at the host's rate),
+/// and after which its texture is packed (about a second and a half).
 constexpr uint64_t kCopiesIdleFrames = 40;
 constexpr uint64_t kPixelsIdleFrames = 60;
 
 /// What a worker made of a file: its picture, or why there is none.
 struct Decoded {
     SDL_Surface* surface = nullptr;
+    /// In place of the surface, when the picture is kept packed.
+    std::unique_ptr<PackedPixels> packed;
     bool found = false;
     std::string error;
 };
 
-Decoded decode(const std::string& name, float scale) {
+/// With `pack`, a picture that can be kept packed is packed here, on the worker.
+Decoded decode(const std::string& name, float scale, bool pack) {
     Decoded result;
     const auto bytes = readFile(picturePath(name, scale));
     if (!bytes)
@@ -46,8 +49,13 @@ Decoded decode(const std::string& name, float scale) {
     result.surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!result.surface)
         result.error = IMG_GetError();
+    else if (pack && (result.packed = packSurface(*result.surface))) {
+        SDL_FreeSurface(result.surface);
+        result.surface = nullptr;
+    }
     return result;
 }
+
 
 struct PendingLoad {
     std::string name;
@@ -57,7 +65,7 @@ struct PendingLoad {
 };
 
 /// Pictures decoded at once, each on a thread of its own.
-constexpr int kDecodesAtOnce = 3;
+constexpr int kDecodesAtOnce = 4;
 
 struct Cache {
     Canvas* canvas = nullptr;
@@ -72,15 +80,23 @@ Cache& cache() {
     return instance;
 }
 
+/// A picture for a software canvas starts packed: many of the pack's pictures wait a long time for their
+/// first draw.
+bool startsPacked() {
+    return cache().canvas && cache().canvas->isSoftware();
+}
+
 void startDecode(PendingLoad& load) {
     if (!load.needsDecode || load.picture.valid())
         return;
-    load.picture = std::async(std::launch::async, [name = load.name, scale = cache().contentScale] {
-        Decoded decoded = decode(name, scale);
-        // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
-        SDL_TLSCleanup();
-        return decoded;
-    });
+    load.picture = std::async(std::launch::async,
+                              [name = load.name, scale = cache().contentScale, pack = startsPacked()] {
+                                  Decoded decoded = decode(name, scale, pack);
+                                  // SDL keeps an error text for each thread; this one is not SDL's, so it
+                                  // must let go of it.
+                                  SDL_TLSCleanup();
+                                  return decoded;
+                              });
     ++cache().decoding;
 }
 
@@ -96,16 +112,17 @@ Ref<Texture> adopt(const std::string& name, Decoded decoded) {
         noteMissing(name);
         return nullptr;
     }
-    if (!decoded.surface) {
+    if (!decoded.surface && !decoded.packed) {
         logError("the picture {} is damaged: {}", name, decoded.error);
         return nullptr;
     }
-    // A picture for a software canvas starts packed: many of the pack's pictures wait a long time for their
-    // first draw.
-    auto texture = canPack(cache().canvas, decoded.surface)
-                       ? makePackedTexture(*cache().canvas, name, decoded.surface, cache().contentScale)
-                       : makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
-    SDL_FreeSurface(decoded.surface);
+    Ref<Texture> texture;
+    if (decoded.packed && cache().canvas) {
+        texture = makePackedTexture(*cache().canvas, name, std::move(decoded.packed), cache().contentScale);
+    } else if (decoded.surface) {
+        texture = makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
+        SDL_FreeSurface(decoded.surface);
+    }
     if (texture)
         cache().textures[name] = texture;
     return texture;
@@ -216,7 +233,7 @@ Ref<Texture> TextureCache::load(std::string_view fileName) {
     if (auto found = cache().textures.find(fileName); found != cache().textures.end())
         return found->second;
     const std::string name(fileName);
-    return adopt(name, decode(name, cache().contentScale));
+    return adopt(name, decode(name, cache().contentScale, startsPacked()));
 }
 
 void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<Texture>)> done) {
