@@ -56,7 +56,6 @@ Decoded decode(const std::string& name, float scale, bool pack) {
     return result;
 }
 
-
 struct PendingLoad {
     std::string name;
     std::future<Decoded> picture; ///< Valid once its decoding has started.
