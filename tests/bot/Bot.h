@@ -4,6 +4,7 @@
 // the texts and the named pictures with their centres) and who answers it with taps. Its policy is a
 // table: the first rule whose picture shows says what to do with it.
 
+#include "bot/FightSense.h"
 #include "drive/Session.h"
 
 #include "Widget/UIType.h"
@@ -30,7 +31,6 @@ enum class Do {
     Once,         // tap it once while this set of pages stays open, then let later rules speak
     Close,        // close: tapped only when no earlier rule applies
     Roll,         // the dice: when nothing is open but the heads-up display
-    Fight,        // a battle point on the battle list, when a fight is wanted
     Wait,         // nothing is tapped while the picture shows
 };
 
@@ -45,7 +45,7 @@ constexpr std::string_view kFingerParts[] = {"other20_1.png", "other20_2.png", "
 constexpr std::string_view kMenu = "btnmenu.png";
 constexpr std::string_view kDice = "btndiceback.png";
 constexpr std::string_view kBattleList = "btnbattle.png";
-constexpr std::string_view kBattleIcon = "battleicon1.png";
+constexpr std::string_view kBattleIcon = "battleicon";
 
 /// The policy, in the order it is read.
 constexpr Rule kPolicy[] = {
@@ -59,7 +59,6 @@ constexpr Rule kPolicy[] = {
     // A fight: the result, then the launch page's start after a look at the formation.
     {"btnok.png", Do::Tap},
     {"btnKaizhan.png", Do::Once},
-    {kBattleIcon, Do::Fight},
     // The landings' pages: buy, build, raise, cure, drill, recruit, buy a piece, learn.
     {"btn2Ok.png", Do::Once},
     {"btnJianZao.png", Do::Once},
@@ -153,6 +152,9 @@ public:
         }
         if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
             triedRows.clear();
+        if (!view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+            launchTapped = false;
+        readResult(view);
         if (!view.isOpen(UITYPE_QUEUE)) {
             triedCells.clear();
             formationRows.clear();
@@ -188,12 +190,6 @@ public:
                     return remember({std::string(rule.picture), at});
                 break;
             case Do::Wait: return std::nullopt;
-            case Do::Fight:
-                if (!guided && fightPending && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER)) {
-                    fightPending = false;
-                    return remember(pointToFight(view));
-                }
-                break;
             case Do::Close:
                 if (!guided && !closer)
                     closer = Tap{std::string(rule.picture), at};
@@ -231,6 +227,10 @@ public:
         }
         return count;
     }
+
+    int fightsWon() const { return victories; }
+    int fightsLost() const { return defeats; }
+    int strongestBeaten() const { return sense.strongest(); }
 
     /// Every kind of page that was ever open.
     const std::set<UITYPE>& pagesOpened() const { return opened; }
@@ -371,6 +371,9 @@ private:
                 fightWanted = false;
                 fightPending = true;
                 pageSettled = false;
+                stepsBack = 0;
+                surveyed.clear();
+                fightChosen = false;
                 seenOpenPage = false;
                 lastPagedTitle.clear();
                 if (fights % kFightsRemembered == kFightsRemembered - 1)
@@ -391,17 +394,6 @@ private:
         }
         waitLooks = kSlideLooks;
         return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
-    }
-
-    /// The battle list's points in turn, the furthest first: one that was lost may be won later.
-    Tap pointToFight(const View& view) {
-        std::vector<drive::ShownImage> points;
-        for (const drive::ShownImage& image : view.sight.images)
-            if (image.name.starts_with("battleicon"))
-                points.push_back(image);
-        const drive::ShownImage& point =
-            points[points.size() - 1 - static_cast<size_t>(fights++) % points.size()];
-        return {point.name, {static_cast<float>(point.x), static_cast<float>(point.y)}};
     }
 
     static Tap tapOn(const drive::ShownImage& image) {
@@ -425,7 +417,11 @@ private:
 
     /// The army's pages: the picker, the formation and the hero manager, as a player fills them.
     std::optional<Tap> armyStep(const View& view) {
-        if (view.isOpen(UITYPE_FIGHT_BATTLE) && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+        if (view.isOpen(UITYPE_MESSAGE_BOX) || view.isOpen(UITYPE_SYSTEM_MESSAGE_BOX))
+            return std::nullopt;
+        if (view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+            return launchStep(view);
+        if (view.isOpen(UITYPE_FIGHT_BATTLE))
             return battlePageStep(view);
         if (view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
             return pickerStep(view);
@@ -540,16 +536,14 @@ private:
         if (artCardChosen && tappedOnce.contains("btnlevelup.png")) {
             if (const auto tab = view.image("btntrain.png"))
                 return tapOn(*tab);
-            if (const auto train = view.image("btnbetrain.png"); train && trainings < kTrainingsPerVisit) {
-                ++trainings;
-                return tapOn(*train);
-            }
-            return std::nullopt;
+            return trainingStep(view);
         }
         if (artCardChosen)
             return std::nullopt;
         trainings = 0;
         raises = 0;
+        tileChosen = false;
+        trainedTiles.clear();
         artCardChosen = true;
         std::optional<drive::ShownImage> best;
         long bestCells = 0;
@@ -571,12 +565,36 @@ private:
         return tapOn(*best);
     }
 
+    /// The training tab: each hero's tile in turn is chosen and trained a few times with the hero points.
+    std::optional<Tap> trainingStep(const View& view) {
+        const auto train = view.image("btnbetrain.png");
+        if (!train)
+            return std::nullopt;
+        if (tileChosen && trainings < kTrainingsPerHero) {
+            ++trainings;
+            return tapOn(*train);
+        }
+        std::vector<drive::ShownImage> tiles;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name == "cardBack_0.png" && !trainedTiles.contains(image.x))
+                tiles.push_back(image);
+        if (tiles.empty())
+            return std::nullopt;
+        const auto first = std::ranges::min_element(tiles, {}, &drive::ShownImage::x);
+        trainedTiles.insert(first->x);
+        tileChosen = true;
+        trainings = 0;
+        return tapOn(*first);
+    }
+
     /// The battle list opens on the first map's battle. The bot pages on to the furthest battle not
     /// refused as locked: from a page that was, it steps back to the one before and fights there. What
     /// was locked is forgotten every few fights, since passing a map opens the next battle.
     std::optional<Tap> battlePageStep(const View& view) {
-        if (!fightPending || pageSettled)
+        if (!fightPending)
             return std::nullopt;
+        if (pageSettled)
+            return choiceStep(view);
         const auto title = std::ranges::find_if(view.sight.texts, [](const std::string& text) {
             const auto dot = text.find('.');
             return dot != std::string::npos && dot > 0 &&
@@ -598,13 +616,13 @@ private:
             if (atEnd || !next) {
                 lockedBattles.clear();
                 pageSettled = true;
-                return std::nullopt;
+                return choiceStep(view);
             }
         } else {
             seenOpenPage = true;
             if (atEnd || !next) {
                 pageSettled = true;
-                return std::nullopt;
+                return choiceStep(view);
             }
         }
         lastPagedTitle = *title;
@@ -612,6 +630,116 @@ private:
         return tapOn(*next);
     }
 
+    /// The battle page's title ("3.Reed Marsh").
+    static std::optional<std::string> battleTitle(const View& view) {
+        const auto title = std::ranges::find_if(view.sight.texts, [](const std::string& text) {
+            const auto dot = text.find('.');
+            return dot != std::string::npos && dot > 0 &&
+                   std::all_of(text.begin(), text.begin() + static_cast<long>(dot),
+                               [](char digit) { return digit >= '0' && digit <= '9'; });
+        });
+        return title == view.sight.texts.end() ? std::nullopt : std::optional(*title);
+    }
+
+    /// On the settled battle page: each point's launch page is opened once to read its level; then the
+    /// strongest point the army expects to beat is fought. With none, an earlier battle is tried, whose
+    /// points are weaker, and past a few of those the list is left until the next fight.
+    std::optional<Tap> choiceStep(const View& view) {
+        const auto title = battleTitle(view);
+        if (!title)
+            return std::nullopt;
+        fightTitle = *title;
+        std::vector<std::string> keys;
+        std::map<std::string, drive::ShownImage> points;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name.starts_with(kBattleIcon)) {
+                const std::string key = fmt::format("{}@{},{}", *title, image.x, image.y);
+                keys.push_back(key);
+                points.emplace(key, image);
+            }
+        for (const std::string& key : keys)
+            if (!sense.levelOf(key)) {
+                surveyed = key;
+                return tapOn(points.at(key));
+            }
+        if (const auto chosen = sense.choose(keys)) {
+            fightChosen = true;
+            return tapOn(points.at(*chosen));
+        }
+        if (const auto back = view.image("btnfront.png"); back && stepsBack < kMostStepsBack) {
+            ++stepsBack;
+            waitLooks = 1;
+            return tapOn(*back);
+        }
+        fightPending = false;
+        sense.foundNone();
+        if (const auto exit = view.image("battleexit.png"))
+            return tapOn(*exit);
+        return std::nullopt;
+    }
+
+    /// The launch page names the team and its level. From the battle list the bot either reads the level
+    /// and closes the page, or fights the point it chose; on a landing it fights a team it expects to
+    /// beat. A start that was refused (troops, fatigue, move points) closes the page.
+    std::optional<Tap> launchStep(const View& view) {
+        std::optional<int> level;
+        for (const std::string& text : view.sight.texts)
+            if (!level)
+                level = FightSense::levelIn(text);
+        const auto start = view.image("btnKaizhan.png");
+        const auto close = view.image("btnclose.png");
+        if (!level || !start || !close)
+            return std::nullopt;
+        const bool fromList = view.isOpen(UITYPE_FIGHT_BATTLE);
+        if (fromList && !surveyed.empty()) {
+            sense.learnLevel(surveyed, *level);
+            surveyed.clear();
+            return tapOn(*close);
+        }
+        if (launchTapped)
+            return tapOn(*close);
+        const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level);
+        fightChosen = false;
+        if (!fight)
+            return tapOn(*close);
+        launchTapped = true;
+        fightPending = false;
+        ++fights;
+        attempted = *level;
+        return tapOn(*start);
+    }
+
+    /// The result page says whether the fight that the bot started was won.
+    void readResult(const View& view) {
+        if (!view.isOpen(UITYPE_FIGHT_END)) {
+            resultRead = false;
+            return;
+        }
+        if (resultRead || !attempted)
+            return;
+        if (view.image("fightwin.png")) {
+            sense.won(*attempted);
+            ++victories;
+        } else if (view.image("fightfail.png")) {
+            sense.lost(*attempted);
+            ++defeats;
+        } else {
+            return;
+        }
+        resultRead = true;
+        attempted.reset();
+    }
+
+    FightSense sense;
+    std::string surveyed;
+    bool fightChosen = false;
+    bool launchTapped = false;
+    bool resultRead = false;
+    std::optional<int> attempted;
+    int victories = 0;
+    int defeats = 0;
+    static constexpr int kMostStepsBack = 3;
+    int stepsBack = 0;
     static constexpr int kFightsRemembered = 20;
     bool pageSettled = false;
     bool seenOpenPage = false;
@@ -626,9 +754,11 @@ private:
     static constexpr int kCardHalfWidth = 70;
     static constexpr int kCardHalfHeight = 90;
     bool artCardChosen = false;
-    static constexpr int kTrainingsPerVisit = 3;
+    static constexpr int kTrainingsPerHero = 3;
     int trainings = 0;
-    static constexpr int kRaisesPerVisit = 3;
+    bool tileChosen = false;
+    std::set<int> trainedTiles;
+    static constexpr int kRaisesPerVisit = 5;
     int raises = 0;
     static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
                                                         "btnposition.png"};

@@ -175,9 +175,11 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     std::vector<int> pages;
     for (UITYPE page : player.pagesOpened())
         pages.push_back(page);
-    std::cout << fmt::format("seed {}: played to map {} in {:.1f} s, {} frames, {} rolls; pages {}\n", seed,
-                             GameData::Instance()->mapId, seconds, framesPlayed, player.rollsMade(),
-                             fmt::join(pages, " "));
+    std::cout << fmt::format(
+        "seed {}: played to map {} in {:.1f} s, {} frames, {} rolls, fights won {} lost {} "
+        "(strongest level beaten {}); pages {}\n",
+        seed, GameData::Instance()->mapId, seconds, framesPlayed, player.rollsMade(), player.fightsWon(),
+        player.fightsLost(), player.strongestBeaten(), fmt::join(pages, " "));
     EXPECT_LT(player.rollsWithoutAPage(), kRollsWithoutAPage) << "the dice stopped answering\n" << story();
     EXPECT_LT(player.repeats(), kStuck) << "the same tap changed nothing\n" << story();
     for (int map = kFirstMap + 1; map <= goal; ++map)
