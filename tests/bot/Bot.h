@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bot {
@@ -114,9 +115,11 @@ struct View {
     bool isOpen(UITYPE kind) const { return std::ranges::find(open, kind) != open.end(); }
 };
 
+/// A tap on a picture, or a swipe from it to another point, as a player moves a list along.
 struct Tap {
     std::string picture;
     engine::Point at;
+    std::optional<engine::Point> to;
 };
 
 class Bot {
@@ -147,7 +150,7 @@ public:
         if (restedAtRoll != rolls &&
             std::ranges::find(view.sight.texts, kNoMovePoints) != view.sight.texts.end()) {
             restedAtRoll = rolls;
-            waitLooks = kRestLooks;
+            restDue = true;
             return std::nullopt;
         }
         if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
@@ -212,6 +215,8 @@ public:
 
     /// While the bot waits it needs no look: the caller may let the frames pass without one.
     bool waiting() const { return waitLooks > 0; }
+    /// Out of move points, the bot puts the game down for a while: whether it wants to now.
+    bool takeRest() { return std::exchange(restDue, false); }
     void passLook() {
         if (waitLooks > 0)
             --waitLooks;
@@ -277,7 +282,13 @@ private:
             if (!isHeadsUp(kind))
                 kinds.push_back(kind);
         std::ranges::sort(kinds);
-        return fmt::format("{}", fmt::join(kinds, ","));
+        std::string key = fmt::format("{}", fmt::join(kinds, ","));
+        // One box may follow another at once: a box is told from the last by what it says.
+        if (view.isOpen(UITYPE_MESSAGE_BOX) || view.isOpen(UITYPE_SYSTEM_MESSAGE_BOX))
+            for (const std::string& text : view.sight.texts)
+                if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+                    key += "|" + text;
+        return key;
     }
 
     bool onlyHeadsUp(const View& view) const { return std::ranges::all_of(view.open, isHeadsUp); }
@@ -396,6 +407,16 @@ private:
         return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
     }
 
+    /// Whether a text that starts so is shown; a box's text may join its words with fixed spaces.
+    static bool showsStart(const View& view, std::string_view start) {
+        return std::ranges::any_of(view.sight.texts, [&](std::string text) {
+            for (size_t at = text.find(kFixedSpace); at != std::string::npos; at = text.find(kFixedSpace, at))
+                text.replace(at, kFixedSpace.size(), " ");
+            return text.starts_with(start);
+        });
+    }
+    static constexpr std::string_view kFixedSpace = "\u00a0";
+
     static Tap tapOn(const drive::ShownImage& image) {
         return {image.name, {static_cast<float>(image.x), static_cast<float>(image.y)}};
     }
@@ -417,8 +438,10 @@ private:
 
     /// The army's pages: the picker, the formation and the hero manager, as a player fills them.
     std::optional<Tap> armyStep(const View& view) {
-        if (view.isOpen(UITYPE_MESSAGE_BOX) || view.isOpen(UITYPE_SYSTEM_MESSAGE_BOX))
-            return std::nullopt;
+        // A box, a fight or its result comes first: the policy answers those.
+        for (UITYPE first : {UITYPE_MESSAGE_BOX, UITYPE_SYSTEM_MESSAGE_BOX, UITYPE_FIGHT, UITYPE_FIGHT_END})
+            if (view.isOpen(first))
+                return std::nullopt;
         if (view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
             return launchStep(view);
         if (view.isOpen(UITYPE_FIGHT_BATTLE))
@@ -523,32 +546,65 @@ private:
         return std::nullopt;
     }
 
-    /// The art-of-war hall: the formation with the most cells is the one raised.
+    /// The art-of-war hall. Its formations lie in a row wider than the page: the bot swipes it along and
+    /// raises the one with the most cells, passing over one that the hall refuses as above its level
+    /// (a few visits later it tries that one again). Then the training tab spends the hero points on
+    /// each hero in turn, swiping its row along as well.
     std::optional<Tap> artStep(const View& view) {
-        // After the formation's rise, the training tab spends the hero points on the heroes' levels.
-        if (artCardChosen && raises < kRaisesPerVisit) {
-            if (const auto raise = view.image("btnlevelup.png")) {
+        if (!artCardChosen) {
+            artCardChosen = true;
+            raises = 0;
+            trainings = 0;
+            tileChosen = false;
+            trainedHeroes.clear();
+            swipedTiles = false;
+            artSwiped = false;
+            swipedBack = false;
+            chosenCard.reset();
+            if (++artVisits % kVisitsBeforeRetryingLocked == 0)
+                lockedCards.clear();
+        }
+        const auto raise = view.image("btnlevelup.png");
+        if (raise && chosenCard && !raises && !showsStart(view, kFigures)) {
+            lockedCards.insert(*chosenCard);
+            chosenCard.reset();
+        }
+        if (raise && raises < kRaisesPerVisit) {
+            if (chosenCard) {
                 ++raises;
                 tappedOnce.insert("btnlevelup.png");
                 return tapOn(*raise);
             }
+            if (const auto card = bestFormationCard(view)) {
+                chosenCard = cardKey(*card);
+                return tapOn(*card);
+            }
+            // The row swiped along and, when nothing there may be raised, back again.
+            if (!artSwiped || !swipedBack) {
+                std::optional<Tap> swipe = swipeAlong(view, "cardBack_1.png", !artSwiped);
+                (artSwiped ? swipedBack : artSwiped) = true;
+                waitLooks = kSwipeLooks;
+                if (swipe)
+                    return swipe;
+            }
+            raises = kRaisesPerVisit; // nothing to raise today
         }
-        if (artCardChosen && tappedOnce.contains("btnlevelup.png")) {
-            if (const auto tab = view.image("btntrain.png"))
-                return tapOn(*tab);
-            return trainingStep(view);
-        }
-        if (artCardChosen)
-            return std::nullopt;
-        trainings = 0;
-        raises = 0;
-        tileChosen = false;
-        trainedTiles.clear();
-        artCardChosen = true;
+        if (const auto tab = view.image("btntrain.png"))
+            return tapOn(*tab);
+        return trainingStep(view);
+    }
+
+    std::pair<int, int> cardKey(const drive::ShownImage& card) const {
+        return {artSwiped && !swipedBack, card.x};
+    }
+
+    /// The visible formation card with the most cells that was not refused. Before the swipe only one
+    /// with more cells than the first three formations will do.
+    std::optional<drive::ShownImage> bestFormationCard(const View& view) const {
         std::optional<drive::ShownImage> best;
         long bestCells = 0;
         for (const drive::ShownImage& card : view.sight.images) {
-            if (card.name != "cardBack_1.png" && card.name != "cardBack_0.png")
+            if (card.name != "cardBack_1.png" || lockedCards.contains(cardKey(card)))
                 continue;
             const long cells = std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
                 return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
@@ -560,12 +616,34 @@ private:
                 bestCells = cells;
             }
         }
-        if (!best)
+        if (!artSwiped && bestCells < kCellsWorthKeeping)
             return std::nullopt;
-        return tapOn(*best);
+        return best;
     }
 
-    /// The training tab: each hero's tile in turn is chosen and trained a few times with the hero points.
+    /// A swipe between the right-most and the left-most of these pictures, which moves their row along
+    /// (`forward`: to the right-hand end) or back.
+    static std::optional<Tap> swipeAlong(const View& view, std::string_view picture, bool forward = true) {
+        std::optional<drive::ShownImage> left, right;
+        for (const drive::ShownImage& image : view.sight.images) {
+            if (image.name != picture)
+                continue;
+            if (!left || image.x < left->x)
+                left = image;
+            if (!right || image.x > right->x)
+                right = image;
+        }
+        if (!left || left->x == right->x)
+            return std::nullopt;
+        if (!forward)
+            std::swap(left, right);
+        Tap swipe = tapOn(*right);
+        swipe.to = engine::Point{static_cast<float>(left->x), static_cast<float>(left->y)};
+        return swipe;
+    }
+
+    /// The training tab: each hero's tile in turn is chosen and trained a few times with the hero points;
+    /// past the tiles shown, the row is swiped along once.
     std::optional<Tap> trainingStep(const View& view) {
         const auto train = view.image("btnbetrain.png");
         if (!train)
@@ -574,17 +652,31 @@ private:
             ++trainings;
             return tapOn(*train);
         }
-        std::vector<drive::ShownImage> tiles;
-        for (const drive::ShownImage& image : view.sight.images)
-            if (image.name == "cardBack_0.png" && !trainedTiles.contains(image.x))
-                tiles.push_back(image);
-        if (tiles.empty())
-            return std::nullopt;
-        const auto first = std::ranges::min_element(tiles, {}, &drive::ShownImage::x);
-        trainedTiles.insert(first->x);
+        tileChosen = false;
+        std::optional<drive::ShownImage> next;
+        std::string hero;
+        for (const drive::ShownImage& tile : view.sight.images) {
+            if (tile.name != "cardBack_0.png")
+                continue;
+            const auto faces = heroesNear(view, tile, kTileReach);
+            if (faces.empty() || trainedHeroes.contains(faces.front().name))
+                continue;
+            if (!next || tile.x < next->x) {
+                next = tile;
+                hero = faces.front().name;
+            }
+        }
+        if (!next) {
+            if (swipedTiles)
+                return std::nullopt;
+            swipedTiles = true;
+            waitLooks = kSwipeLooks;
+            return swipeAlong(view, "cardBack_0.png");
+        }
+        trainedHeroes.insert(hero);
         tileChosen = true;
         trainings = 0;
-        return tapOn(*first);
+        return tapOn(*next);
     }
 
     /// The battle list opens on the first map's battle. The bot pages on to the furthest battle not
@@ -748,16 +840,29 @@ private:
     std::string fightTitle;
     std::string lastPagedTitle;
     static constexpr std::string_view kNoMovePoints = "Not\u00a0enough\u00a0move\u00a0points.";
-    /// A move point comes back every six minutes of the game, a look is four frames of 25 ms: ten points.
-    static constexpr int kRestLooks = 10 * 6 * 60 * 10;
     int restedAtRoll = -1;
+    bool restDue = false;
     static constexpr int kCardHalfWidth = 70;
     static constexpr int kCardHalfHeight = 90;
     bool artCardChosen = false;
     static constexpr int kTrainingsPerHero = 3;
     int trainings = 0;
     bool tileChosen = false;
-    std::set<int> trainedTiles;
+    std::set<std::string> trainedHeroes;
+    bool swipedTiles = false;
+    bool artSwiped = false;
+    bool swipedBack = false;
+    std::optional<std::pair<int, int>> chosenCard;
+    std::set<std::pair<int, int>> lockedCards;
+    static constexpr int kSwipeLooks = 3;
+    int artVisits = 0;
+    static constexpr int kVisitsBeforeRetryingLocked = 4;
+    /// The first formation has one cell and the next two three.
+    static constexpr int kCellsWorthKeeping = 4;
+    static constexpr int kTileReach = 40;
+    /// The chosen formation's figures, which the hall shows only for one that the player's level opens
+    /// (for the others it says at what level they open).
+    static constexpr std::string_view kFigures = "Might";
     static constexpr int kRaisesPerVisit = 5;
     int raises = 0;
     static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
