@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -173,7 +174,7 @@ public:
             if (auto tap = armyStep(view))
                 return remember(*tap);
         }
-        std::optional<Tap> closer;
+        std::vector<Tap> closers;
         for (const Rule& rule : kPolicy) {
             const auto shown = view.image(rule.picture);
             if (!shown)
@@ -189,16 +190,18 @@ public:
                     return remember({std::string(rule.picture), at});
                 break;
             case Do::Once:
+                if (savesGold(view))
+                    break;
                 if (!guided && tappedOnce.insert(std::string(rule.picture)).second)
                     return remember({std::string(rule.picture), at});
                 break;
             case Do::Wait: return std::nullopt;
             case Do::Close:
-                if (!guided && !closer)
-                    closer = Tap{std::string(rule.picture), at};
+                if (!guided)
+                    closers.push_back(Tap{std::string(rule.picture), at});
                 break;
             case Do::Roll:
-                if (guided || closer || !onlyHeadsUp(view))
+                if (guided || !closers.empty() || !onlyHeadsUp(view))
                     break;
                 if (auto errand = drawerErrand(view))
                     return remember(*errand);
@@ -207,10 +210,38 @@ public:
                 return remember({std::string(rule.picture), at});
             }
         }
-        if (closer)
-            return remember(*closer);
+        // Two pages may stand one over the other: a closer that changes nothing gives way to the next.
+        if (!closers.empty()) {
+            const bool same = !recent.empty() && std::ranges::any_of(closers, [&](const Tap& tap) {
+                return tap.picture == recent.back().picture && tap.at == recent.back().at;
+            });
+            const size_t turn = same ? static_cast<size_t>(repeats() / kCloserPatience) : 0;
+            return remember(closers[turn % closers.size()]);
+        }
         // The drawer left open with nothing more to visit in it.
         return std::nullopt;
+    }
+
+    /// The gold that the heads-up display shows: the number beside its coin.
+    static std::optional<int> goldShown(const View& view) {
+        const auto coin = view.image("goldicon.png");
+        if (!coin)
+            return std::nullopt;
+        std::optional<int> gold;
+        int nearest = kGoldReach;
+        for (const drive::ShownText& label : view.sight.placedTexts) {
+            const int away = label.x - coin->x;
+            if (away <= 0 || away >= nearest || std::abs(label.y - coin->y) > kLevel)
+                continue;
+            int value = 0;
+            const auto [end, error] =
+                std::from_chars(label.text.data(), label.text.data() + label.text.size(), value);
+            if (error == std::errc{} && end == label.text.data() + label.text.size()) {
+                gold = value;
+                nearest = away;
+            }
+        }
+        return gold;
     }
 
     /// While the bot waits it needs no look: the caller may let the frames pass without one.
@@ -406,6 +437,19 @@ private:
         waitLooks = kSlideLooks;
         return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
     }
+
+    /// On the land's pages, short of gold, the bot keeps it for the army: the art-of-war hall's raises
+    /// and the blacksmith's pieces make it stronger, a plot only richer.
+    static bool savesGold(const View& view) {
+        if (!view.isOpen(UITYPE_BUY_LAND) && !view.isOpen(UITYPE_BUILD) && !view.isOpen(UITYPE_BUILD_UP))
+            return false;
+        const auto gold = goldShown(view);
+        return gold && *gold < kGoldKept;
+    }
+    static constexpr int kGoldReach = 100;
+    /// Taps on one closer before the next one is tried.
+    static constexpr int kCloserPatience = 20;
+    static constexpr int kGoldKept = 3000;
 
     /// Whether a text that starts so is shown; a box's text may join its words with fixed spaces.
     static bool showsStart(const View& view, std::string_view start) {

@@ -131,8 +131,9 @@ protected:
             settle();
         const bot::View seen = view();
         const int rollsBefore = player.rollsMade();
-        const int repeatsBefore = player.repeats();
         if (const auto tap = player.decide(seen)) {
+            repeatedFor = player.repeats() > 1 ? repeatedFor + framesPlayed - lastTapAt : 0;
+            lastTapAt = framesPlayed;
             if (std::getenv("BANNERS_BOT_TAPS"))
                 std::cout << "tap " << tap->picture << " " << tap->at.x << "," << tap->at.y
                           << (tap->to ? " swipe" : "") << "\n";
@@ -141,8 +142,6 @@ protected:
             else
                 session->tap(tap->at);
         }
-        if (player.repeats() <= repeatsBefore)
-            repeatsSince = framesPlayed;
         if (player.rollsMade() != rollsBefore && player.rollsMade() % kRollsPerFight == 0)
             player.wantFight();
         play(1);
@@ -168,7 +167,8 @@ protected:
         text += fmt::format(
             "\narmy: level {}, {} in service, {} in reserve, formation {}:", me.getPlayerBaseInfo().level,
             me.getPlayerHeroNum(), me.getPlayerHeroList()->getLaidoHeroListNum(), me.getQueueSelectID());
-        text += fmt::format(" troops {};", me.getPlayerBaseInfo().troops);
+        text += fmt::format(" troops {}, gold {} (shown {});", me.getPlayerBaseInfo().troops,
+                            me.getPlayerBaseInfo().gold, bot::Bot::goldShown(view()).value_or(-1));
         for (int index = 0; index < me.getPlayerHeroNum(); ++index)
             if (const auto* hero = me.getPlayerHeroList()->FindHeroInfoForIndex(index))
                 text += fmt::format(" hero {} lv {} health {} soldiers {};", hero->heroId, hero->level,
@@ -225,9 +225,10 @@ protected:
     static uint32_t stage() { return Player::Instance()->GetUserInfo(UserInfoType::TutorialStage); }
 
     /// The same tap, again and again, for a minute of the game.
-    bool stuck() const { return player.repeats() > 1 && framesPlayed - repeatsSince > kStuckFrames; }
+    bool stuck() const { return repeatedFor > kStuckFrames; }
 
-    long repeatsSince = 0;
+    long repeatedFor = 0;
+    long lastTapAt = 0;
     uint32_t seed = fromEnvironment("BANNERS_SEED", 1);
     bot::Bot player;
     long framesPlayed = 0;
