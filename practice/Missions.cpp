@@ -6,6 +6,7 @@
 #include "practice/World.h"
 
 #include "Config/MissionInfoManager.h"
+#include "Config/TechnologyInfoManager.h"
 
 #include <algorithm>
 
@@ -59,6 +60,11 @@ constexpr MissionPlan kPlans[] = {
     {11, Book::Side, 1, {{{PrizeKind::HeroPoints, 500}, kNone, kNone}}},
     {12, Book::Side, 1, {{{PrizeKind::Item, 4002}, kNone, kNone}}},
     {14, Book::Side, 1, {{{PrizeKind::Gold, 2000}, kNone, kNone}}},
+    {15, Book::Side, 1, {{{PrizeKind::HeroPoints, 400}, kNone, kNone}}},
+    {16, Book::Side, 1, {{{PrizeKind::Item, 2002}, kNone, kNone}}},
+    {17, Book::Side, 1, {{{PrizeKind::HeroPoints, 600}, kNone, kNone}}},
+    {18, Book::Side, 1, {{{PrizeKind::Gold, 2500}, kNone, kNone}}},
+    {19, Book::Side, 1, {{{PrizeKind::Gold, 1200}, kNone, kNone}}},
 };
 
 const MissionPlan* planOf(int32_t missionId) {
@@ -119,6 +125,14 @@ int32_t reached(PlayerState& player, const Aim& aim) {
     case Goal::Level: return player.base.level;
     case Goal::Renown: return player.base.renown;
     case Goal::Gold: return player.base.gold;
+    case Goal::Formations: {
+        const auto isFormation = [](const Msg_PlayerTechnologInfo& art) {
+            const TechnologyInfo* row =
+                TechnologyInfoManager::Instance()->FindTechnologyInfo(art.technologyId);
+            return art.level > 0 && row && row->kind == static_cast<int32_t>(TechnologyInfo::Kind::Formation);
+        };
+        return static_cast<int32_t>(std::ranges::count_if(player.technologies, isFormation));
+    }
     case Goal::Lands:
         return static_cast<int32_t>(std::ranges::count(player.lots, kPlayerCamp, &PlayerBuildInfo::owner));
     case Goal::HeroLevels: {
@@ -135,6 +149,7 @@ bool counted(Goal goal) {
     case Goal::Level:
     case Goal::Renown:
     case Goal::Gold:
+    case Goal::Formations:
     case Goal::Lands:
     case Goal::HeroLevels:
     case Goal::Campaign:
@@ -143,17 +158,30 @@ bool counted(Goal goal) {
     }
 }
 
-/// Opens the missions that the prize of `missionId` unlocks.
-void unlockAfter(Context& context, int32_t missionId) {
-    PlayerState& player = context.player();
+bool prizeTaken(const PlayerState& player, int32_t missionId) {
+    return std::ranges::find(player.missionsDone, missionId) != player.missionsDone.end();
+}
+
+/// Opens every mission whose unlocking prize was taken and that the player neither holds nor has done,
+/// which also brings a stored player the missions added since; gives the ids opened.
+std::vector<int32_t> openUnlocked(PlayerState& player) {
+    std::vector<int32_t> added;
     for (const MissionPlan& plan : kPlans) {
-        if (plan.unlockedBy != missionId || player.mission(plan.missionId) ||
-            std::ranges::find(player.missionsDone, plan.missionId) != player.missionsDone.end())
+        if (plan.unlockedBy == 0 || !prizeTaken(player, plan.unlockedBy) || player.mission(plan.missionId) ||
+            prizeTaken(player, plan.missionId))
             continue;
         player.missions.push_back(opened(plan.missionId));
-        push(context, player.missions.back(), MissionChange::New);
+        added.push_back(plan.missionId);
     }
-    context.save();
+    return added;
+}
+
+/// Goals met by an amount held: a mission opened after the amount was reached is met at once, not at the
+/// next gain.
+void meetHeldAmounts(Context& context) {
+    for (const Goal goal :
+         {Goal::Level, Goal::Renown, Goal::Gold, Goal::Formations, Goal::Lands, Goal::HeroLevels})
+        missionEvent(context, goal);
 }
 
 void givePrize(Context& context, const MissionPlan& plan) {
@@ -215,12 +243,17 @@ void missionEvent(Context& context, Goal goal, int32_t subject) {
 }
 
 void pushMissions(Context& context) {
+    const bool caughtUp = !openUnlocked(context.player()).empty();
+    if (caughtUp)
+        context.save();
     for (const MissionState& mission : context.player().missions) {
         const bool finished = mission.change == static_cast<int16_t>(MissionChange::Finished);
         push(context, mission, MissionChange::New);
         if (finished)
             push(context, mission, MissionChange::Finished);
     }
+    if (caughtUp)
+        meetHeldAmounts(context);
 }
 
 void addMissionRules(Handlers& handlers) {
@@ -248,7 +281,7 @@ void addMissionRules(Handlers& handlers) {
             return reply(Refusal::BadRequest);
         if (!mission) {
             // Taken already: the button sent twice.
-            if (std::ranges::find(player.missionsDone, request.missionId) != player.missionsDone.end())
+            if (prizeTaken(player, request.missionId))
                 return context.send(World2ClientMissionPrize{static_cast<int32_t>(ResultCode::Success), {}});
             return reply(Refusal::BadRequest);
         }
@@ -259,8 +292,10 @@ void addMissionRules(Handlers& handlers) {
         std::erase_if(player.missions, [&](const auto& held) { return held.missionId == request.missionId; });
         player.missionsDone.push_back(request.missionId);
         push(context, taken, MissionChange::PrizeTaken);
-        unlockAfter(context, request.missionId);
+        for (const int32_t added : openUnlocked(player))
+            push(context, *player.mission(added), MissionChange::New);
         context.save();
+        meetHeldAmounts(context);
         context.send(World2ClientMissionPrize{static_cast<int32_t>(ResultCode::Success), prizesOf(*plan)});
     });
 }

@@ -22,7 +22,7 @@ enum class Goal {
     RankedWins,  // a ranked fight won
     Renown,      // renown is reached
     Gold,        // gold held is reached
-    Formations,  // a formation levelled
+    Formations,  // formations learnt are counted
     Drills,      // a drill on the drill ground
     Campaign,    // a map passed: the subject is its battle
     Monster,     // a monster team beaten: the subject is its team

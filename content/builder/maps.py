@@ -3,6 +3,8 @@
 A map source has a header (map, size, start), a 'road' grid of square kinds, a 'ground' grid and a
 'scenery' grid of decorations, and an 'objects' list for the squares that carry parameters and the
 fixed buildings. Every road square is a walk tile; the road is one closed ring, one tile wide.
+Each point of the map's battle stands on one city, the boss's listed last; a typed object ('O') names
+the picture that the builder stands beside it.
 """
 import base64
 import os
@@ -20,7 +22,10 @@ NO_ROAD = "."
 LAND, CITY, NO_EVENT, MONSTER, OBJECT, BLACKSMITH = 2, 4, 12, 13, 14, 9
 WALK_KINDS = 16
 GROUND = "gwfsrd"      # grass, water, flowers, stone, rice, dirt
-SCENERY = "bptlhkm"    # bamboo, plum tree, pine, lantern, house, rock, pavilion
+SCENERY = "bptlhkmrs"  # bamboo, plum tree, pine, lantern, house, rock, pavilion, reeds, shrine
+# What a typed object (kind 14) shows beside its square, by its "type": the builder stands that picture
+# on the object's drawing tile.
+OBJECT_PICTURES = {1: "s"}
 # Fixed buildings: (buildType, index) by name.
 BUILDINGS = {"hall": (0, 0), "gambling": (0, 1), "tavern": (0, 2), "smith": (0, 3), "drill": (0, 4), "labour": (0, 5),
              "jail": (0, 6), "gate0": (0, 7), "gate1": (0, 8), "gate2": (0, 9),
@@ -42,6 +47,7 @@ class Board:
         self.grids = {}
         self.grid_lines = {}
         self.objects = []  # (line, verb, tile, params)
+        self.cities = []  # (line, battle point), in the order of the property group
         self.header_line = 1
 
     def kind(self, col, row):
@@ -114,6 +120,15 @@ def parse(path, display, problems):
     return board
 
 
+def scenery_at(board, col, row):
+    return board.grids["scenery"][row][col]
+
+
+def stand_scenery(board, col, row, picture):
+    rows = board.grids["scenery"]
+    rows[row] = rows[row][:col] + picture + rows[row][col + 1:]
+
+
 def check_road(board, problems):
     """One ring, one tile wide: every road square has exactly two road neighbours and all are joined."""
     line = board.grid_lines.get("road", 0)
@@ -163,6 +178,26 @@ def free_neighbour(board, col, row, taken):
     return (behind or free or [None])[0]
 
 
+def linked_city(board, col, row):
+    """The city that the board gives a city building to: the first beside it, left, right, up, down."""
+    for dc, dr in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+        if board.kind(col + dc, row + dr) == CITY:
+            return col + dc, row + dr
+    return None
+
+
+def claim_spot(board, spot, taken, line, problems):
+    """A drawing tile holds one picture, off the road."""
+    if board.road(*spot):
+        problems.add(board.where, line, f"tile {board.tile(*spot)} is road, not a place to draw on")
+        return False
+    if spot in taken:
+        problems.add(board.where, line, f"tile {board.tile(*spot)} already has a picture of another square")
+        return False
+    taken.add(spot)
+    return True
+
+
 def place_objects(board, tables, problems):
     """Properties of the parameter squares and the fixed buildings, each with the tile it stands on."""
     points = {r.num("id"): r for r in tables["BattlePointInfo"]}
@@ -196,21 +231,37 @@ def place_objects(board, tables, problems):
             if spot is None:
                 problems.add(board.where, line, f"no free tile beside {tile} to draw on")
                 continue
-            taken.add(spot)
+            if not claim_spot(board, spot, taken, line, problems):
+                continue
             if verb == "land":
                 props.append((col, row, {"tx": spot[0], "ty": spot[1], "strid": 0, "num": int(params.get("building", 0))}))
-            else:
-                props.append((col, row, {"tx": spot[0], "ty": spot[1], "type": int(params.get("type", 0))}))
+                continue
+            kind_of_object = int(params.get("type", 0))
+            picture = OBJECT_PICTURES.get(kind_of_object)
+            if picture is None:
+                problems.add(board.where, line, f"object type {kind_of_object} is none of {sorted(OBJECT_PICTURES)}")
+                continue
+            if scenery_at(board, *spot) != NO_ROAD:
+                problems.add(board.where, line, f"the object's tile {board.tile(*spot)} already has scenery")
+                continue
+            stand_scenery(board, spot[0], spot[1], picture)
+            props.append((col, row, {"tx": spot[0], "ty": spot[1], "type": kind_of_object}))
         elif verb == "city":
             point = int(params.get("point", 0))
             if point not in points or point not in teams:
                 problems.add(board.where, line, f"city point {point} is not both a battle point and a monster team")
             props.append((col, row, {"monster": point, "direction": int(params.get("facing", 0)), "cityid": 0}))
             spot = board.cell(int(params["building"])) if "building" in params else free_neighbour(board, col, row, taken)
+            board.cities.append((line, point))
             if spot is None:
                 problems.add(board.where, line, f"no free tile beside the city at {tile} for its building")
                 continue
-            taken.add(spot)
+            if not claim_spot(board, spot, taken, line, problems):
+                continue
+            linked = linked_city(board, *spot)
+            if linked != (col, row):
+                owner = f"the city on {board.tile(*linked)}" if linked else "no city"
+                problems.add(board.where, line, f"the board would give the building on {board.tile(*spot)} to {owner}")
             builds.append((spot[0], spot[1], {"buildType": 1, "index": 0, "direction": 0}))
         else:
             team = int(params.get("team", 0))
@@ -234,10 +285,26 @@ def check_rules(board, tables, points, problems):
         return
     if LAND in kinds and board.id > LAST_LAND_MAP:
         problems.add(board.where, board.header_line, f"land plots only on maps up to {LAST_LAND_MAP}")
-    cities = [p for c, r, p in board.props if board.kind(c, r) == CITY]
-    if 3 <= board.id < SPECIAL_MAPS and not any(points.get(p["monster"]) and points[p["monster"]].num("kind") == BOSS_POINT
-                                                for p in cities):
+    cities = [point for _, point in board.cities]
+    bosses = [p for p in cities if points.get(p) and points[p].num("kind") == BOSS_POINT]
+    if 3 <= board.id < SPECIAL_MAPS and not bosses:
         problems.add(board.where, board.header_line, "the map needs a boss city (a city of a kind-4 battle point)")
+    if bosses and cities[-1] not in bosses:
+        # The board takes the last city for the boss's: the arrival talk turns the camera to it.
+        problems.add(board.where, board.cities[-1][0], f"the boss city (point {bosses[0]}) must be the last city listed")
+    # Every point of the map's battle is a city on its board, as the battle list shows them.
+    battle = row.num("battleId")
+    own = [r.num("id") for r in tables["BattlePointInfo"] if r.num("battle") == battle]
+    for point in own:
+        if point not in cities:
+            problems.add(board.where, board.header_line, f"point {point} of the map's battle {battle} stands on no city")
+    seen = set()
+    for line, point in board.cities:
+        if point not in own:
+            problems.add(board.where, line, f"city point {point} is not of the map's battle {battle}")
+        elif point in seen:
+            problems.add(board.where, line, f"point {point} stands on a second city")
+        seen.add(point)
     for index, column in ((LABOUR_INDEX, "labourTile"), (JAIL_INDEX, "prisonTile")):
         if any(p["buildType"] == 0 and p["index"] == index for _, _, p in board.builds):
             tile = row.num(column)

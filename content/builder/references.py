@@ -16,6 +16,8 @@ TUTORIAL_CARD = 21024
 DICE_CARD_USE = 13
 DICE_CARD_CATEGORIES = (0, 1, 3)
 LONGEST_ONE_SHOT = 0.9
+MISSION_GOAL_KINDS = range(1, 13)
+MISSION_GOAL_COLUMNS = tuple(f"goal{n}" for n in range(5, 11))
 RANKED_FIGHT_POINT = 0  # of no battle: ranked fights take their music from it
 
 
@@ -39,10 +41,14 @@ def check(tables, problems):
         if not index.has("HeroInfo", hero):
             problems.add("content/tables/HeroInfo.csv", 0, f"hero {hero}, which the game names, is missing")
 
+    listed = {row.num(f"skill{n}") for row in each("HeroInfo") for n in range(1, SKILLS_PER_HERO + 1)}
     for row in each("skillInfo"):
         if row.num("kind") == SET_SKILL:
             for n in range(1, 6):
                 refer(problems, index, row, f"set{n}", "ItemInfo")
+            # A set takes effect through the skills of the hero who wears it, so one that no hero lists never does.
+            if row.num("id") not in listed:
+                problems.add(row.where, row.line, f"no hero lists the set {row.get('id')}, so it never takes effect")
     for row in each("skillEffectConfig"):
         if row.num("id") in TEAM_IDS_THE_CODE_GIVES_OTHER_MEANINGS:
             problems.add(row.where, row.line, f"effect team {row.get('id')} would be taken for a skill level")
@@ -76,6 +82,7 @@ def check(tables, problems):
     for row in each("Mission"):
         refer(problems, index, row, "goal5", "MonTeamInfo", label="monster team")
         refer(problems, index, row, "goalBattle", "BattleInfo")
+    _mission_kinds(tables, problems)
     for row in each("map"):
         refer(problems, index, row, "battleId", "BattleInfo", allow_zero=False)
         refer(problems, index, row, "nextMap", "map")
@@ -97,6 +104,20 @@ def sounds(tables, problems, known_files):
             if f"music/{name}.mp3" not in known_files:
                 problems.add(row.where, row.line, f"{what} '{name}' is not in the pack")
     return played
+
+
+def _mission_kinds(tables, problems):
+    """The quest page tells apart goal kinds 1 to 12 and, for kind 0, the goal columns 5 to 10: each has a
+    mission."""
+    kinds = {row.num("goalKind") for row in tables["Mission"]}
+    for kind in MISSION_GOAL_KINDS:
+        if kind not in kinds:
+            problems.add("content/tables/Mission.csv", 0, f"no mission has the goal kind {kind}")
+    columns = {next((c for c in MISSION_GOAL_COLUMNS if row.num(c) != 0), None)
+               for row in tables["Mission"] if row.num("goalKind") == 0}
+    for column in MISSION_GOAL_COLUMNS:
+        if column not in columns:
+            problems.add("content/tables/Mission.csv", 0, f"no mission of goal kind 0 sets '{column}' first")
 
 
 def _formations(tables, index, problems):

@@ -27,20 +27,66 @@ def append_line(path, new):
     return edit
 
 
+def gap_in_road(root):
+    full = os.path.join(root, "maps/map04.txt")
+    lines = open(full, encoding="utf-8").read().split("\n")
+    at = lines.index("road") + 4
+    row = lines[at]
+    col = next(i for i, ch in enumerate(row) if ch != ".")
+    lines[at] = row[:col] + "." + row[col + 1:]
+    open(full, "w", encoding="utf-8").write("\n".join(lines))
+    return at + 1
+
+
+def boss_first(root):
+    """Lists map 4's boss city first; the refusal names the city that is then the last."""
+    full = os.path.join(root, "maps/map04.txt")
+    lines = open(full, encoding="utf-8").read().split("\n")
+    cities = [i for i, line in enumerate(lines) if line.startswith("city ")]
+    lines.insert(cities[0], lines.pop(cities[-1]))
+    open(full, "w", encoding="utf-8").write("\n".join(lines))
+    return cities[-1] + 1
+
+
+def whole_file(edit):
+    """An edit whose refusal names the file alone: what is missing has no row to name."""
+    def wrapped(root):
+        edit(root)
+        return 0
+    return wrapped
+
+
 # (what is wrong, the file it is in, the edit, words the refusal must hold)
 CASES = [
     ("a skill id that names no skill", "tables/HeroInfo.csv",
      replace_line("tables/HeroInfo.csv", "7,", "7,1,Han Yue,hero_7,0,125,40,40,40,40,2.5,2.3,2.1,1.9,3,150,100,0,25,15,"
                   "Cavalry Charge,Rides through a rank.,2,1108,60,0,10,20,999,102,103,104,105,106"), "names no row of skillInfo"),
     ("an interface text the game asks for", "tables/uiinfo.csv",
-     replace_line("tables/uiinfo.csv", "gold,", "golden, gold"), "no row for the key 'gold'"),
+     whole_file(replace_line("tables/uiinfo.csv", "gold,", "golden, gold")), "no row for the key 'gold'"),
     ("a format without its number", "tables/uiinfo.csv",
      replace_line("tables/uiinfo.csv", "getgold,", "getgold,Found gold!"), "must hold %d"),
     ("ids equal modulo 65536", "tables/BattleInfo.csv",
      append_line("tables/BattleInfo.csv", "65538,Echo,1"), "collides modulo 65536"),
+    ("a talk trigger that the game asks for", "tables/talk.csv",
+     whole_file(replace_line("tables/talk.csv", "3026,", "3001,1,0,My head is clear again!")), "trigger 3026"),
+    ("a card row without its bubbles", "tables/cardInfo.csv",
+     append_line("tables/cardInfo.csv", "26,card_01,Echo,An echo,0,1,0,401"), "trigger 1726"),
+    ("an equipment set that no hero lists", "tables/skillInfo.csv",
+     append_line("tables/skillInfo.csv", "203,Ox Set,All four Ox pieces.,2,1001,3001,2001,4001,,110,,,"),
+     "no hero lists the set 203"),
+    ("a mission goal kind that no mission has", "tables/Mission.csv",
+     whole_file(replace_line("tables/Mission.csv", "15,", "15,Mentor,,3,,,,,,,,7,")),
+     "no mission has the goal kind 6"),
     ("a row longer than the reader takes", "tables/talk.csv",
      append_line("tables/talk.csv", "3001,1,0," + "Onward! " * 140), "the game reads at most 1023"),
-    ("a road with a gap", "maps/map04.txt", None, "broken road"),
+    ("a road with a gap", "maps/map04.txt", gap_in_road, "broken road"),
+    ("a city of another map's battle", "maps/map04.txt",
+     replace_line("maps/map04.txt", "city 121 ", "city 121 point=31 facing=1 building=103"), "is not of the map's battle 4"),
+    ("a boss city that is not the last", "maps/map04.txt", boss_first, "must be the last city listed"),
+    ("a city building beside another city", "maps/map02.txt",
+     replace_line("maps/map02.txt", "city 63 ", "city 63 point=1004 facing=1 building=79"), "to the city on 78"),
+    ("a typed object of no known type", "maps/map07.txt",
+     replace_line("maps/map07.txt", "object 394", "object 394 type=9"), "object type 9 is none of"),
     ("an item icon that nothing draws", "tables/ItemInfo.csv",
      replace_line("tables/ItemInfo.csv", "1001,", "1001,Rusty Blade,A plain blade.,item_zz9,1,100,0.5,5,1.0"),
      "has no drawing"),
@@ -65,17 +111,6 @@ CASES = [
      append_line("sound/effects/ui.txt", "effect_09_09  a knock that no table names\n    knock freq=900"),
      "nothing plays 'effect_09_09'"),
 ]
-
-
-def gap_in_road(root):
-    full = os.path.join(root, "maps/map04.txt")
-    lines = open(full, encoding="utf-8").read().split("\n")
-    at = lines.index("road") + 4
-    row = lines[at]
-    col = next(i for i, ch in enumerate(row) if ch != ".")
-    lines[at] = row[:col] + "." + row[col + 1:]
-    open(full, "w", encoding="utf-8").write("\n".join(lines))
-    return at + 1
 
 
 def refusals_for(root):
@@ -154,12 +189,12 @@ def run(source_root):
         with tempfile.TemporaryDirectory() as scratch:
             root = os.path.join(scratch, "content")
             shutil.copytree(source_root, root, ignore=shutil.ignore_patterns("__pycache__"))
-            row = (edit or gap_in_road)(root)
+            row = edit(root)
             found = refusals_for(root)
             display = f"content/{path}"
             named = [r for r in found if words in r and r.startswith(display + ":")]
-            with_row = [r for r in named if r.startswith(f"{display}:{row}:") or r.startswith(f"{display}:0:")]
-            ok = bool(named) and (bool(with_row) or "uiinfo" in path and "no row" in words)
+            where = f"{display}:{row}:" if row else f"{display}: "
+            ok = any(r.startswith(where) for r in named)
             print(f"{'ok  ' if ok else 'FAIL'} {what}: {named[0] if named else found[:3]}")
             failures += not ok
     failures += loop_keeps_its_length()

@@ -1,7 +1,7 @@
 """The packaged tables: read from content/tables/, derived where a rule is clearer than rows, checked."""
 import os
 
-from . import curves, references, talk
+from . import curves, references, talk, triggers
 from .checks import check_keys, check_placeholders, placeholders
 from .csvfiles import packaged, read_source
 from .schema import BY_NAME, FIGHT_REPORTS, TABLES
@@ -65,6 +65,7 @@ def check(tables, problems):
         if not row.get("word"):
             problems.add(row.where, row.line, "an empty word")
     references.check(tables, problems)
+    triggers.check(tables, problems)
 
 
 def write(pack, tables, problems):

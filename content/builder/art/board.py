@@ -12,7 +12,7 @@ STONE = (0.74, 0.70, 0.62)
 KINDS = [(STONE, None), ((0.80, 0.62, 0.30), "furrows"), ((0.50, 0.30, 0.62), "swirl"), (VERMILION, "battlement"),
          ((0.62, 0.18, 0.22), "jar"), ((0.55, 0.45, 0.30), "spears"), ((0.20, 0.36, 0.60), "scroll"),
          (JADE, "gourd"), ((0.35, 0.35, 0.38), "anvil"), (GOLD, "coin"), ((0.25, 0.45, 0.85), "flame"),
-         ((0.55, 0.55, 0.55), "dot"), ((0.35, 0.10, 0.10), "claw"), ((0.15, 0.55, 0.58), "box"),
+         ((0.55, 0.55, 0.55), "dot"), ((0.35, 0.10, 0.10), "claw"), ((0.15, 0.55, 0.58), "shrine"),
          (STONE, None), ((0.85, 0.65, 0.20), "card")]
 
 
@@ -114,12 +114,19 @@ def draw_sign(cr, sign, cx, cy):
             cr.move_to(cx + k - 6, cy - 14)
             cr.curve_to(cx + k, cy - 4, cx + k + 2, cy + 6, cx + k - 4, cy + 14)
         cr.stroke()
-    elif sign == "box":
-        cr.rectangle(cx - 16, cy - 10, 32, 20)
-        cr.stroke()
-        cr.move_to(cx - 16, cy - 2)
-        cr.line_to(cx + 16, cy - 2)
-        cr.stroke()
+    elif sign == "shrine":
+        # a little roof on two posts: the landmark that stands beside the square
+        cr.move_to(cx - 26, cy - 8)
+        cr.curve_to(cx - 14, cy - 10, cx - 6, cy - 18, cx, cy - 20)
+        cr.curve_to(cx + 6, cy - 18, cx + 14, cy - 10, cx + 26, cy - 8)
+        cr.line_to(cx + 18, cy - 4)
+        cr.line_to(cx - 18, cy - 4)
+        cr.close_path()
+        cr.fill()
+        cr.rectangle(cx - 14, cy - 4, 6, 20)
+        cr.rectangle(cx + 8, cy - 4, 6, 20)
+        cr.rectangle(cx - 18, cy + 14, 36, 4)
+        cr.fill()
     elif sign == "card":
         cr.rectangle(cx - 10, cy - 16, 20, 30)
         cr.fill()
@@ -192,7 +199,7 @@ def ground_picture(cr, w, h):
         ground_tile(cr, n * TW, colour, kind, rng)
 
 
-SCENERY = ["bamboo", "plum", "pine", "lantern", "house", "rock", "pavilion"]
+SCENERY = ["bamboo", "plum", "pine", "lantern", "house", "rock", "pavilion", "reeds", "shrine"]
 
 
 def shadow(cr, cx, cy, rx):
@@ -291,6 +298,85 @@ def scenery_tile(cr, x, kind, rng):
         cr.set_source_rgb(*INK)
         cr.set_line_width(3)
         cr.stroke()
+    elif kind == "reeds":
+        # a reed bed standing in shallow water: tapered blades, and cattails on the taller stems
+        cr.set_source_rgba(0.85, 0.95, 1, 0.6)
+        cr.set_line_width(2.5)
+        for k in (-34, 2, 34):
+            cr.move_to(cx + k - 18, base + 8)
+            cr.curve_to(cx + k - 6, base + 2, cx + k + 6, base + 14, cx + k + 18, base + 8)
+        cr.stroke()
+
+        def blade(root, height, lean, width, colour):
+            tip = (cx + root + lean, base - height)
+            cr.move_to(cx + root - width, base)
+            cr.curve_to(cx + root - width, base - height * 0.5, tip[0] - width * 0.3, base - height * 0.85, *tip)
+            cr.curve_to(tip[0] + width * 0.3, base - height * 0.85, cx + root + width, base - height * 0.5,
+                        cx + root + width, base)
+            cr.close_path()
+            lit_fill(cr, colour, cx + root - width, base - height, cx + root + width, base, 0.25)
+            cr.fill_preserve()
+            cr.set_source_rgba(*INK, 0.7)
+            cr.set_line_width(1.5)
+            cr.stroke()
+
+        back, front = (0.30, 0.46, 0.20), (0.44, 0.62, 0.26)
+        for root, height, lean in ((-40, 110, -26), (-12, 150, -8), (16, 140, 18), (40, 104, 30)):
+            blade(root, height, lean, 6, back)
+        stems = ((-28, 150, -10), (-2, 174, 4), (24, 160, 12))
+        for root, height, lean in stems:
+            cr.set_source_rgb(0.36, 0.40, 0.20)
+            cr.set_line_width(4)
+            cr.move_to(cx + root, base)
+            cr.curve_to(cx + root, base - height * 0.5, cx + root + lean * 0.6, base - height * 0.8, cx + root + lean,
+                        base - height)
+            cr.stroke()
+            tx, ty = cx + root + lean * 0.92, base - height * 0.82
+            ellipse(cr, tx, ty, 8, 20)
+            lit_fill(cr, (0.50, 0.30, 0.15), tx - 8, ty - 20, tx + 8, ty + 20, 0.35)
+            cr.fill_preserve()
+            cr.set_source_rgb(*INK)
+            cr.set_line_width(1.5)
+            cr.stroke()
+        for root, height, lean in ((-48, 80, -34), (-22, 120, -22), (6, 130, -16), (30, 120, 24), (50, 76, 36)):
+            blade(root, height, lean, 7, front)
+    elif kind == "shrine":
+        # a wayside shrine: a stone plinth, red posts, an incense bowl and a tiled roof
+        cr.move_to(cx - 54, base)
+        cr.line_to(cx + 54, base)
+        cr.line_to(cx + 46, base - 22)
+        cr.line_to(cx - 46, base - 22)
+        cr.close_path()
+        lit_fill(cr, (0.70, 0.68, 0.63), cx - 54, base - 22, cx + 54, base, 0.3)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(3)
+        cr.stroke()
+        cr.rectangle(cx - 32, base - 100, 64, 78)
+        lit_fill(cr, (0.36, 0.20, 0.14), cx - 32, base - 100, cx + 32, base - 22, 0.25)
+        cr.fill()
+        cr.set_source_rgb(*VERMILION)
+        for k in (-38, 28):
+            cr.rectangle(cx + k, base - 108, 10, 86)
+            cr.fill()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(2)
+        for k in (-38, 28):
+            cr.rectangle(cx + k, base - 108, 10, 86)
+        cr.stroke()
+        ellipse(cr, cx, base - 40, 16, 8)
+        lit_fill(cr, BRONZE, cx - 16, base - 48, cx + 16, base - 32, 0.3)
+        cr.fill()
+        cr.set_source_rgba(0.95, 0.95, 0.95, 0.75)
+        cr.set_line_width(2.5)
+        for k in (-5, 5):
+            cr.move_to(cx + k, base - 46)
+            cr.curve_to(cx + k - 8, base - 58, cx + k + 8, base - 68, cx + k, base - 84)
+        cr.stroke()
+        upturned_roof(cr, cx, base - 158, 56, 48, (0.55, 0.20, 0.16))
+        ellipse(cr, cx, base - 160, 6, 6)
+        cr.set_source_rgb(*GOLD)
+        cr.fill()
     elif kind == "pavilion":
         cr.set_source_rgb(*LACQUER)
         for k in (-44, 36):

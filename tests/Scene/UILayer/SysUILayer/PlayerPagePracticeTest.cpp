@@ -2,12 +2,16 @@
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
 
+#include "Config/ItemInfoManager.h"
+#include "Config/SkillInfoManager.h"
 #include "Game/GameMain.h"
 #include "Game/Player/UpdateType.h"
+#include "Net/Senders/Item.h"
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
 #include "engine/controls/Switch.h"
+#include "practice/Fights.h"
 
 using protocol::ItemPacketType;
 using protocol::MsgId;
@@ -17,6 +21,10 @@ namespace {
 constexpr int32_t kLead = 7;
 constexpr int32_t kChest = 22001;
 constexpr int32_t kKey = 50001;
+constexpr int32_t kTigerSet = 201;
+constexpr int32_t kCraneSet = 202;
+constexpr int32_t kHeroOfWit = 2;
+constexpr uint16_t kRecruitSoldiers = 100;
 
 /// A reserve hero of the server's, told to the client as a push would tell it.
 void addReserveHero(practice::PlayerState& player, practice::Link& link, int32_t id) {
@@ -111,6 +119,103 @@ TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
     EXPECT_EQ(items.getUnEquitItemNum(), unwornBefore);
     EXPECT_EQ(base().gold, gold + offer.price);
     EXPECT_EQ(stage.ui().getMessageBoxLayer(), nullptr);
+}
+
+/// Puts on the hero the piece of that base id from the bag, as the equipment chooser does.
+void putOn(int32_t heroId, int32_t baseId) {
+    const PlayerItem& items = *Player::Instance()->getPlayerItemList();
+    for (int i = 0; i < items.getItemListNum(ItemPacketType::Equipment); ++i)
+        if (const auto* piece = items.FindItemForIndex(ItemPacketType::Equipment, i);
+            piece && piece->baseId == baseId)
+            NetEquitItem(*slotOfItem(baseId), heroId, piece->guid);
+}
+
+TEST_F(SystemPractice, AHeroWearingTheWholeSetItListsShowsAndFightsWithTheSetsRates) {
+    struct SetCase {
+        int32_t heroId;
+        int32_t setId;
+    };
+    const SetCase cases[] = {{kLead, kTigerSet}, {kHeroOfWit, kCraneSet}};
+    std::vector<std::string> prepare{"set {} stage 9"};
+    for (const SetCase& worn : cases) {
+        const SkillInfo* set = SkillInfoManager::Instance()->FindSkillInfo(worn.setId);
+        ASSERT_NE(set, nullptr);
+        for (const int32_t piece : set->setItems)
+            if (piece != 0)
+                prepare.push_back(fmt::format("give {{}} {}", piece));
+    }
+    enterWithAll("127.72.3.4", "wearer", prepare);
+    change([](practice::PlayerState& player, practice::Link& link) {
+        player.heroes.push_back(
+            {kHeroOfWit, 1, 0, protocol::Msg_PlayerHeroInfo::kFullHealth, kRecruitSoldiers, {}});
+        link.send(protocol::World2ClientUpdateHeroInfoResult{static_cast<uint16_t>(UpdateType::Add),
+                                                             player.heroes.back()});
+    });
+    const PlayerHero& heroes = *Player::Instance()->getPlayerHeroList();
+    ASSERT_TRUE(heroes.FindHeroInfo(kHeroOfWit));
+    int equipped = 0;
+    for (const SetCase& worn : cases) {
+        SCOPED_TRACE(worn.setId);
+        const SkillInfo& set = *SkillInfoManager::Instance()->FindSkillInfo(worn.setId);
+        change([&](practice::PlayerState& player, practice::Link&) {
+            player.queues.front().heroIds = {worn.heroId, 0, 0, 0, 0};
+        });
+        // The figures of the hero in the fight, as the server makes them.
+        const auto fighter = [&] {
+            protocol::Msg_FightHeroInfo found{};
+            change([&](practice::PlayerState& player, practice::Link&) {
+                for (const auto& each : practice::playerSide(player).fighters)
+                    if (each.Id == worn.heroId)
+                        found = each;
+            });
+            return found;
+        };
+
+        // All pieces but the last: no set, so the figures are what the pieces add.
+        const std::vector<int32_t> pieces(set.setItems.begin(), std::ranges::find(set.setItems, 0));
+        for (size_t i = 0; i + 1 < pieces.size(); ++i)
+            putOn(worn.heroId, pieces[i]);
+        equipped += static_cast<int>(pieces.size()) - 1;
+        ASSERT_TRUE(untilSent(MsgId::EquipItem, equipped));
+        const HeroProperty before = heroes.GetHeroProperty(worn.heroId).value_or(HeroProperty{});
+        const protocol::Msg_FightHeroInfo foughtBefore = fighter();
+
+        putOn(worn.heroId, pieces.back());
+        ASSERT_TRUE(untilSent(MsgId::EquipItem, ++equipped));
+        const BaseItemInfo& last = *ItemInfoManager::Instance()->FindItemInfo(pieces.back());
+        const auto rated = [](int32_t figure, int32_t rate) {
+            return rate == 0 ? figure : figure * rate / 100;
+        };
+        const HeroProperty after = heroes.GetHeroProperty(worn.heroId).value_or(HeroProperty{});
+        EXPECT_EQ(after.force, rated(before.force + last.addForce, set.forceRate));
+        EXPECT_EQ(after.wit, rated(before.wit + last.addWit, set.witRate));
+        EXPECT_EQ(after.armor, rated(before.armor + last.addArmor, set.armorRate));
+        EXPECT_EQ(after.insight, rated(before.insight + last.addSee, set.seeRate));
+        // The fight adds the formation's bonus to the same figures.
+        const protocol::Msg_FightHeroInfo foughtAfter = fighter();
+        EXPECT_EQ(foughtAfter.ADC - after.force, foughtBefore.ADC - before.force);
+        EXPECT_EQ(foughtAfter.APC - after.wit, foughtBefore.APC - before.wit);
+        EXPECT_EQ(foughtAfter.DF - after.armor, foughtBefore.DF - before.armor);
+        EXPECT_EQ(foughtAfter.MF - after.insight, foughtBefore.MF - before.insight);
+
+        auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
+        page.touchSelectMenuButtonAction(kFirstTabTag + 1);
+        stage.frames(2);
+        for (int index = 0; index < heroes.getHeroListNum(); ++index)
+            if (heroes.FindHeroInfoForIndex(index)->heroId == worn.heroId)
+                page.setHeroIndex(index);
+        stage.frames(2);
+        EXPECT_TRUE(stage.shows(page, std::to_string(after.force)));
+        EXPECT_TRUE(stage.shows(page, std::to_string(after.wit)));
+        stage.shot(fmt::format("player-hero-set-{}", worn.setId));
+        stage.ui().createUI(UITYPE_HERO_SKILL_PRO, stage.scene.get());
+        stage.frames(2);
+        EXPECT_TRUE(stage.shows(*stage.scene, set.name)) << "the skill list names the set";
+        stage.shot(fmt::format("player-hero-set-{}-skills", worn.setId));
+        stage.ui().removeUI(UITYPE_HERO_SKILL_PRO);
+        stage.ui().removeUI(UITYPE_SYS_PLAYER);
+        stage.frames(2);
+    }
 }
 
 TEST_F(SystemPractice, TheSystemTabShowsTheServerAndStoresTheMoneyQuestionSwitch) {
