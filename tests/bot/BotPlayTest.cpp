@@ -134,9 +134,6 @@ protected:
         if (const auto tap = player.decide(seen)) {
             repeatedFor = player.repeats() > 1 ? repeatedFor + framesPlayed - lastTapAt : 0;
             lastTapAt = framesPlayed;
-            if (std::getenv("BANNERS_BOT_TAPS"))
-                std::cout << "tap " << tap->picture << " " << tap->at.x << "," << tap->at.y
-                          << (tap->to ? " swipe" : "") << "\n";
             if (tap->to)
                 session->drag(tap->at, *tap->to);
             else
