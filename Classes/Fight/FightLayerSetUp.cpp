@@ -60,8 +60,6 @@ constexpr engine::Point kMpBackLower{26, 144};
 constexpr engine::Point kHpFill{26, 151};
 constexpr engine::Point kMpFill{26, 144};
 constexpr engine::Point kCardName{75, 165};
-// The name is ringed in light so that its grade's colour reads over any figure or ground.
-constexpr engine::Color kNameRing{255, 250, 235};
 constexpr float kNameRingWidth = 1;
 constexpr float kSoldierScale = 0.65f;
 constexpr float kSoldierLeftX = 60;
@@ -282,10 +280,12 @@ void FightLayer::buildCard(bool left, int index, int slot, const protocol::Msg_F
     (left ? hpFillsA : hpFillsB)[size_t(index)] = hp;
     (left ? mpFillsA : mpFillsB)[size_t(index)] = mp;
 
+    const engine::Color nameColour = FightStage::nameColor(hero->grade, left);
+    const engine::Color ring = FightStage::nameRingColor(nameColour);
     for (const float dx : {-kNameRingWidth, kNameRingWidth})
         for (const float dy : {-kNameRingWidth, kNameRingWidth})
-            addLabel(*overhead, hero->name, {kCardName.x + dx, kCardName.y + dy}, FONT_SIZE_18, kNameRing);
-    addLabel(*overhead, hero->name, kCardName, FONT_SIZE_18, FightStage::nameColor(hero->grade, left));
+            addLabel(*overhead, hero->name, {kCardName.x + dx, kCardName.y + dy}, FONT_SIZE_18, ring);
+    addLabel(*overhead, hero->name, kCardName, FONT_SIZE_18, nameColour);
 
     const int soldierEffect = kLeftSoldierEffect + (left ? 0 : 1) + kSoldierEffectsPerTroop * hero->troop;
     if (const EffectInfo* effect =

@@ -33,6 +33,16 @@ engine::Color nameColor(int grade, bool left) {
     }
 }
 
+engine::Color nameRingColor(engine::Color name) {
+    constexpr engine::Color kLightRing{255, 250, 235};
+    constexpr engine::Color kDarkRing{40, 20, 12};
+    // Relative brightness (ITU-R BT.601 weights, out of 1000 per channel step).
+    constexpr int kRedWeight = 299, kGreenWeight = 587, kBlueWeight = 114;
+    constexpr int kHalfBright = 128 * 1000;
+    const int bright = kRedWeight * name.r + kGreenWeight * name.g + kBlueWeight * name.b;
+    return bright >= kHalfBright ? kDarkRing : kLightRing;
+}
+
 float mpBarRatio(int32_t rage) {
     return float(rage) > kFullRage ? 1.0f : float(rage) / kFullRage;
 }

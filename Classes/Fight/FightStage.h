@@ -24,6 +24,9 @@ inline constexpr uint16_t kStunGroup = 1013;
 engine::Point gridPoint(bool left, int slot);
 /// The colour of a hero's name on its card, by its hero row's colour grade.
 engine::Color nameColor(int grade, bool left);
+/// The ring drawn round a name so that it reads over sky, ground and figures alike: dark round the
+/// light colours (gold, white, pink), light round the dark ones (blue).
+engine::Color nameRingColor(engine::Color name);
 /// How full a rage bar is drawn: a full bar from 100 on.
 float mpBarRatio(int32_t rage);
 /// A card shows its first soldier group while its fighter keeps half its hit points (integer half)...

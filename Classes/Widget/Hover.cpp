@@ -29,6 +29,10 @@ constexpr float kSnapSeconds = 0.08f;
 constexpr float kCaptionOpen = 0.3f;
 constexpr float kCaptionHold = 0.8f;
 constexpr float kCaptionSlit = 0.1f;
+/// The caption is white over a bright battlefield: a dark ring behind it keeps it readable.
+constexpr engine::Color kCaptionRing{40, 20, 12};
+constexpr float kCaptionRingWidth = 1.5f;
+constexpr int kBehind = -1;
 
 } // namespace
 
@@ -92,6 +96,15 @@ bool SkillHover::init(std::string_view text) {
         return false;
     nameLabel = label.get();
     label->setPosition(label->contentSize().center());
+    for (const float dx : {-kCaptionRingWidth, kCaptionRingWidth})
+        for (const float dy : {-kCaptionRingWidth, kCaptionRingWidth}) {
+            auto ring = VoLabelTTF::create(text, kLabelFont, FONT_SIZE_36);
+            if (!ring)
+                return false;
+            ring->setColor(kCaptionRing);
+            ring->setPosition(label->contentSize().center() + engine::Point{dx, dy});
+            label->addChild(ring, kBehind);
+        }
     addChild(label);
     setAnchor(engine::anchors::kCenter);
 

@@ -38,6 +38,18 @@ TEST(FightStage, NamesAreColouredByGradeAndUngradedOnlyOnTheRight) {
     EXPECT_EQ(nameColor(7, false), (engine::Color{0, 0, 255}));
 }
 
+TEST(FightStage, ANameIsRingedDarkWhenItsColourIsLightAndLightWhenItIsDark) {
+    using FightStage::nameColor;
+    using FightStage::nameRingColor;
+    const engine::Color lightRing = nameRingColor({0, 0, 0});
+    const engine::Color darkRing = nameRingColor(engine::kWhite);
+    EXPECT_NE(lightRing, darkRing);
+    EXPECT_EQ(nameRingColor(nameColor(0, true)), lightRing) << "blue";
+    EXPECT_EQ(nameRingColor(nameColor(3, false)), lightRing) << "red";
+    EXPECT_EQ(nameRingColor(nameColor(2, true)), darkRing) << "gold";
+    EXPECT_EQ(nameRingColor(nameColor(-1, false)), darkRing) << "white";
+}
+
 TEST(FightStage, BarsAndSoldierGroups) {
     EXPECT_FLOAT_EQ(FightStage::mpBarRatio(150), 1.0f);
     EXPECT_FLOAT_EQ(FightStage::mpBarRatio(100), 1.0f);

@@ -2,6 +2,7 @@
 // played one pawn at a time in list order, each action once, and the board handed back to the player.
 
 #include "board/BoardStage.h"
+#include "support/Occurrences.h"
 
 #include "Net/Protocol/Land.h"
 #include "Scene/Pawn/OtherActor.h"
@@ -27,13 +28,6 @@ constexpr int32_t kGoldRain = 21001; // a card played on oneself
 constexpr int16_t kDazed = 3;
 constexpr uint8_t kAdd = 1;
 
-int occurrences(std::string_view text, std::string_view part) {
-    int found = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
-        ++found;
-    return found;
-}
-
 } // namespace
 
 class Turns : public BoardStage {
@@ -45,20 +39,6 @@ protected:
         enter();
         seconds(6); // the thief's arrival
         requests();
-    }
-
-    /// The server's move for a pawn: the end of the walk by the board's own rule.
-    protocol::World2ClientPlayerMoveResult walk(uint8_t camp, uint8_t steps) {
-        const BaseActor& mover = pawn(camp);
-        const rules::BoardShape& shape = board->shape();
-        rules::WalkBoard road;
-        road.width = shape.columns;
-        road.height = shape.rows;
-        road.road = [&](rules::TilePoint at) { return rules::hasRoad(board->getCells(), shape, at); };
-        const rules::WalkStep end = rules::walkEnd(
-            road, {mover.tileX, mover.tileY}, static_cast<rules::Facing>(mover.getActorDirection()), steps);
-        return move(camp, steps, steps, static_cast<int16_t>(shape.indexOf(end.tile)),
-                    static_cast<uint8_t>(end.facing));
     }
 
     /// Plays frames, watching that never two pawns play at once, and notes each pawn as it starts.

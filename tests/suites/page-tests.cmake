@@ -4,3 +4,16 @@ add_suite(page-tests FOLDERS Scene/UILayer EXCEPT "(^|/)(MapUILayer|SysUILayer)/
 if(TARGET pack)
     add_dependencies(page-tests pack)
 endif()
+# The tests that keep pictures of the pages, on a 16:9 window of 1.6 pixels a unit as well.
+add_screen_pass(page-tests 1280x720
+    ArtOfWarHall.*
+    DrillGround.ADrillTrainsTroopsAndRedrawsThePageAndTheServersRefusalsAreNamed
+    Equipment.APieceIsBoughtWornWithItsChangesStrengthenedTakenOffAndSold
+    EveryKindOpen.*
+    Hospital.*
+    PageRules.AnItemPushLeavesOneBadgeOnAStrengthenedPiece
+    SystemPractice.AFinishedQuestIsCollectedAndAnOpenOneCannotBe
+    SystemPractice.GiftsAreTakenOneByOneUntilTheBagIsEmpty
+    SystemPractice.GoldIsExchangedForMoneyWhileExchangesAndMoneyLast
+    SystemPractice.TheShopSellsForMoneyAndARechargeIsCreditedOnce
+    Tavern.APaidDrinkingGameWinsEveryBoutsRenownAndTheRenownRecruitsAHero)

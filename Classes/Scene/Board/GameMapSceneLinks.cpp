@@ -75,3 +75,10 @@ void GameMapScene::connectPages() {
         return found;
     };
 }
+
+void GameMapScene::disconnectPages() {
+    PageHooks& pages = pageHooks();
+    pages.smithGoods = nullptr;
+    pages.playerFigure = nullptr;
+    boardLink() = BoardLink{};
+}

@@ -14,6 +14,12 @@ from . import scenes
 from .frames import Frame
 
 W, H = 800, 480
+# The lottery board is an 800 x 480 page in the middle of the screen, with its prize ring against the
+# top edge and its buttons on the bottom one: on a 16:9 screen (800 x 450) 15 units of each are lost,
+# so those pictures carry see-through room on the lost side.
+LOTTERY_EDGE = 18
+# The ring's top row stands 5 units under the top edge: 12 more keep it on a 16:9 screen.
+LOTTERY_TOP = 12
 
 # Heads-up display entries: (frame, silhouette, caption, colour)
 DRAWER = [
@@ -41,8 +47,7 @@ PAGE_BUTTONS = {
     "btnenlist.png": ("Recruit", "vermilion"), "btnbetrain.png": ("Train", "vermilion"),
     "btnmoneydo.png": ("Jade Train", "gold"), "btnQianghua.png": ("Forge", "vermilion"),
     "btnequit.png": ("Equip", "vermilion"), "btnxiezhuang.png": ("Unequip", "lacquer"),
-    "btnbuy.png": ("Buy", "vermilion"), "btnselect.png": ("Spin", "vermilion"),
-    "btnrmblottery.png": ("Jade Spin", "gold"), "benChushou.png": ("Sell", "lacquer"), "btnUse.png": ("Use", "vermilion"),
+    "btnbuy.png": ("Buy", "vermilion"), "benChushou.png": ("Sell", "lacquer"), "btnUse.png": ("Use", "vermilion"),
     "btnsave.png": ("Save", "vermilion"), "btnbelevy.png": ("Levy", "vermilion"),
     "btnmoneylevy.png": ("Jade Levy", "gold"), "btntiaozhan.png": ("Challenge", "vermilion"),
     "btn_lqjl.png": ("Collect", "jade"), "btn_jxz.png": ("Ongoing", "grey"), "btnRecharge.png": ("Top up", "gold"),
@@ -112,8 +117,10 @@ def exit_game():
     for name, (word, colour, w, h) in WORD_BUTTONS.items():
         out.append(word_button(name, word, colour, w, h))
     # the pop-ups' back button stands on the frame's upper right corner where the close button does, and
-    # takes no more room than it
-    out.append(f("btnback.png", 50, 58, "ui.round_button", glyph="return-arrow", colour="lacquer", caption="Back"))
+    # takes no more room than it. The lottery stands it on the page's lower edge, which a 16:9 screen
+    # cuts 15 units off: the same see-through room over and under it keeps its centre where it was.
+    out.append(f("btnback.png", 58, 68 + 2 * LOTTERY_EDGE, "ui.padded", inner="ui.round_button",
+                 top=LOTTERY_EDGE, bottom=LOTTERY_EDGE, glyph="return-arrow", colour="lacquer", caption="Back"))
     return out
 
 
@@ -133,7 +140,10 @@ def login():
 
 
 def publicbtn2():
-    out = [f("mainback.png", 740, 360, "ui.panel"),
+    # the server list's panel stands about (404, 280) with its arrows at y 34 and 320 and its list from
+    # y 52 to 308 on it: 350 high, its lower rim meets the enter button's top (y 111) rather than
+    # running under its word, and it still hides the title's hint plate (down to y 103) behind it
+    out = [f("mainback.png", 740, 350, "ui.panel"),
            f("Vadla1.png", 150, 50, "ui.button", word="Account", colour="indigo"),
            f("Vadla2.png", 150, 50, "ui.button", word="Account", colour="indigo", pressed=True),
            f("serverup.png", 60, 30, "ui.arrow", direction="up"),
@@ -173,6 +183,9 @@ def loading():
 
 def publicbtn():
     out = [word_button(name, word, colour) for name, (word, colour) in PAGE_BUTTONS.items()]
+    for name, word, colour in (("btnselect.png", "Spin", "vermilion"), ("btnrmblottery.png", "Jade Spin", "gold")):
+        out.append(f(name, 150, 54 + LOTTERY_EDGE, "ui.padded", inner="ui.button", bottom=LOTTERY_EDGE, word=word,
+                     colour=colour))
     out += [f("btnclose.png", 48, 48, "ui.close_button"),
             f("btn_wh.png", 44, 44, "ui.round_button", glyph="help", colour="indigo"),
             f("btn_jh.png", 44, 44, "ui.round_button", glyph="swap-bag", colour="jade"),
@@ -349,7 +362,7 @@ def publicback():
 
 def publicback2():
     out = [f("lotteryback.png", W, H, "scenes.lottery_back"),
-           f("prize_1.png", 80, 80, "ui.icon_back"),
+           f("prize_1.png", 80, 80 + LOTTERY_TOP, "ui.padded", inner="ui.icon_back", top=LOTTERY_TOP),
            f("prize_2.png", 88, 88, "ui.frame_square", colour=(0.98, 0.85, 0.30), width=6, glow=True),
            f("yisheng.png", 200, 220, "figures.doctor"),
            f("playgroundicon.png", 220, 200, "scenes.drill_yard"),

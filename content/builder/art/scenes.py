@@ -489,6 +489,16 @@ def page_dot(cr, w, h, lit):
 def loading_back(cr, w, h):
     rng = landscape(cr, w, h, 41, "dusk")
     pagoda(cr, w * 0.5, h * 0.62, 110)
+    # The scene's tip stands a third of the way up the screen in white on a faint grey strip: the mist
+    # behind it darkens into a band of dusk so that the tip reads on any screen height.
+    band = cairo.LinearGradient(0, h * 0.58, 0, h * 0.74)
+    band.add_color_stop_rgba(0, 0.10, 0.08, 0.14, 0)
+    band.add_color_stop_rgba(0.35, 0.10, 0.08, 0.14, 0.55)
+    band.add_color_stop_rgba(0.65, 0.10, 0.08, 0.14, 0.55)
+    band.add_color_stop_rgba(1, 0.10, 0.08, 0.14, 0)
+    cr.rectangle(0, h * 0.58, w, h * 0.16)
+    cr.set_source(band)
+    cr.fill()
     for k in range(8):
         pine(cr, rng.uniform(0, w), h * rng.uniform(0.85, 1.0), rng.uniform(50, 120), (0.12, 0.18, 0.16))
     paint.text(cr, "Dice & Banners", w / 2, h * 0.16, 46, paint.gold_text_pattern(h * 0.16, 46), outline_w=3)
@@ -505,11 +515,15 @@ def loading_fill(cr, w, h):
 
 
 def page_arrow(cr, w, h, left):
+    """The ranking's page arrows: they stand over the list's outer columns, so the arrow keeps to the
+    outer two thirds of its picture, clear of the rank badges and the win boxes."""
+    shown = w * 2 / 3
     cr.save()
     if left:
         cr.translate(w, 0)
         cr.scale(-1, 1)
-    ui.arrow(cr, w, h, colour=VERMILION)
+    cr.translate(w - shown, 0)
+    ui.arrow(cr, shown, h, colour=VERMILION)
     cr.restore()
 
 
@@ -757,14 +771,14 @@ def slide_thumb(cr, w, h, vertical):
 def lottery_back(cr, w, h):
     rng = landscape(cr, w, h, 61, "dusk")
     cr.save()
-    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 88-252); its
-    # highlight stands 70 above the middle (down to y 214 here), so the prize is drawn in it and the
-    # title under it
-    cr.translate(w * 0.23, 89)
-    ui.panel(cr, w * 0.54, 162, inner=False)
+    # the page rings this panel with its prizes: it keeps inside the ring (x 175-625, y 97-303, the
+    # prizes standing 12 units lower in their pictures than the page puts them); its highlight stands
+    # 70 above the middle (down to y 214 here), so the prize is drawn in it and the title under it
+    cr.translate(w * 0.23, 105)
+    ui.panel(cr, w * 0.54, 189, inner=False)
     cr.restore()
     icons.draw(cr, "cash", w / 2, h / 2 - 70, 58, GOLD)
-    paint.text(cr, "Wheel of Fortune", w / 2, 233, 22, paint.gold_text_pattern(233, 22))
+    paint.text(cr, "Wheel of Fortune", w / 2, 252, 22, paint.gold_text_pattern(252, 22))
 
 
 def drill_yard(cr, w, h):

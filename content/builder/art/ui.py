@@ -1,5 +1,6 @@
 """The interface: lacquer panels with bronze rims and cloud-scroll corners, parchment plates, buttons,
 tabs, titles, tags, bars, frames and marks. Every painter takes (cr, w, h, ...) in design units."""
+import importlib
 import math
 
 import cairo
@@ -302,6 +303,16 @@ def tab(cr, w, h, word, selected=False):
         paint.text(cr, word, w / 2, h * 0.54, h * 0.42, (0.80, 0.74, 0.64), max_w=w - 12)
 
 
+def padded(cr, w, h, inner, top=0, bottom=0, **kw):
+    """Another painter's picture with see-through room over and under it: for a picture that a layout
+    puts against the design screen's upper or lower edge, which a wider screen shows less of."""
+    module, func = inner.split(".")
+    cr.save()
+    cr.translate(0, top)
+    getattr(importlib.import_module(f"{__package__}.{module}"), func)(cr, w, h - top - bottom, **kw)
+    cr.restore()
+
+
 def round_button(cr, w, h, glyph, colour="lacquer", caption=None, glyph_colour=GOLD):
     """A round medallion with a silhouette: the heads-up display's entries."""
     c = BUTTON_COLOURS.get(colour, colour) if isinstance(colour, str) else colour
@@ -570,31 +581,26 @@ def name_plate(cr, w, h, grade):
 
 
 def card_back(cr, w, h, kind):
-    """Cards and their marks: 0 selection glow, 1 the card, 2 the covered (taken) card."""
+    """Cards and their marks: 0 selection glow, 1 the card, 2 the chosen mark. The chosen mark is the
+    tavern's chosen recruit, the hall's hero in training and the smithy's bought offer, and lies under
+    the card's figure in the first two: a vermilion rim round the edge, the middle left clear."""
     if kind == 0:
         frame_square(cr, w, h, GOLD, 5, glow=True, radius=12)
         return
     if kind == 2:
         paint.rounded(cr, 3, 3, w - 6, h - 6, 12)
-        cr.set_source_rgba(0.05, 0.03, 0.03, 0.72)
+        cr.set_source_rgba(0.05, 0.03, 0.03, 0.28)
         cr.fill()
-        cr.save()
-        cr.translate(w / 2, h / 2)
-        cr.rotate(-0.35)
-        paint.rounded(cr, -w * 0.36, -h * 0.09, w * 0.72, h * 0.18, 6)
-        cr.set_source_rgb(*VERMILION)
-        cr.set_line_width(3)
-        cr.stroke()
-        paint.text(cr, "TAKEN", 0, 0, h * 0.11, VERMILION, max_w=w * 0.66)
-        cr.restore()
+        frame_square(cr, w, h, VERMILION, 5, glow=True, radius=12)
         return
     # A card carries its name along the top and its price along the bottom, from 18 units in: its
-    # ornaments are studs on the corners of the inner line, clear of both.
+    # ornaments are studs on the corners of the inner line, clear of both. The upper right corner
+    # carries the card's own badge or info button, so it has no stud to hide.
     panel(cr, w, h, colour=(0.22, 0.08, 0.06), corners=False)
     rim = max(3.0, min(w, h) * 0.035)
     inner = 2.0 + rim * 2.2
     r = rim * 0.9
-    for cx, cy in ((inner, inner), (w - 2 - inner, inner), (inner, h - 2 - inner), (w - 2 - inner, h - 2 - inner)):
+    for cx, cy in ((inner, inner), (inner, h - 2 - inner), (w - 2 - inner, h - 2 - inner)):
         cr.move_to(cx, cy - r)
         cr.line_to(cx + r, cy)
         cr.line_to(cx, cy + r)

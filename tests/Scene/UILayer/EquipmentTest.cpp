@@ -90,6 +90,14 @@ TEST_F(Equipment, APieceIsBoughtWornWithItsChangesStrengthenedTakenOffAndSold) {
     EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().gold, goldBefore - price);
     EXPECT_TRUE(smith->isBought(first));
     stage.frames(20);
+    // The cover is laid on the card: over its name, price and icon place, which share one node.
+    const engine::Sprite* cover = stage.sprite(*smith, "cardBack_2.png");
+    ASSERT_NE(cover, nullptr);
+    for (const auto& sibling : cover->parent()->children()) {
+        if (sibling.get() != cover) {
+            EXPECT_GT(cover->zOrder(), sibling->zOrder());
+        }
+    }
     stage.shot("blacksmith-bought");
 
     const size_t before = sentCount();

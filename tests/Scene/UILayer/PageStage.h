@@ -4,8 +4,10 @@
 // texts and atlases, the UI manager with the game's page kinds, and the player's state set by hand.
 
 #include "Config/GameTables.h"
+#include "Game/GameData.h"
 #include "Game/LayerKinds.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Protocol/Codec.h"
 #include "Net/Protocol/Messages.h"
 #include "Scene/UILayer/Common/PageHooks.h"
@@ -24,8 +26,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,15 +39,36 @@
 class PageStage {
 public:
     static constexpr float kFrame = 0.025f;
+    static constexpr engine::Size kSmallScreen{800, 480};
+    /// From this many pixels a design unit the pictures come from the pack's 2x folder, as on a device.
+    static constexpr float kSharpScale = 1.5f;
+    static constexpr float kSharpContent = 2;
+
+    /// The window the pages are drawn on: 800 x 480, or the WxH that PAGE_SCREEN names (such as 1280x720),
+    /// whose design screen is 800 wide and as high as its shape gives.
+    static engine::Size screenPixels() {
+        const char* named = std::getenv("PAGE_SCREEN");
+        int width = 0, height = 0;
+        if (!named || std::sscanf(named, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+            return kSmallScreen;
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+    static bool onSmallScreen() { return screenPixels() == kSmallScreen; }
 
     PageStage() {
         engine::setLogThreshold(engine::LogLevel::Error);
-        engine::Director::shared().reset();
+        engine::Director& director = engine::Director::shared();
+        director.reset();
+        director.setWindowSize(pixels);
+        director.setDesignSize(designSizeFor(pixels));
+        const float contentScale = director.pixelScale() >= kSharpScale ? kSharpContent : 1;
+        director.setContentScale(contentScale);
+        GameData::Instance()->winSize = director.designSize();
         // Pictures of an earlier stage were made for its canvas.
         engine::SpriteFrames::shared().clear();
         engine::TextureCache::shared().clear();
         engine::TextureCache::shared().useCanvas(canvas.get());
-        engine::TextureCache::shared().setContentScale(1);
+        engine::TextureCache::shared().setContentScale(contentScale);
         EXPECT_TRUE(loadInterfaceTexts());
         EXPECT_TRUE(loadGameTables());
         // The atlases the loading scene and the board's pawns have loaded when a page opens.
@@ -142,15 +168,19 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
-    /// Draws the screen and keeps it as build/shots/<name>.png, for a person to look at.
+    /// Draws the screen and keeps it as build/shots/<name>.png, for a person to look at; on another
+    /// screen than 800 x 480 in build/shots/<W>x<H>/.
     void shot(const std::string& name) {
         engine::Director::shared().draw(*canvas);
-        const auto folder = std::filesystem::path(TESTS_SOURCE_DIR).parent_path() / "build" / "shots";
+        auto folder = std::filesystem::path(TESTS_SOURCE_DIR).parent_path() / "build" / "shots";
+        if (!onSmallScreen())
+            folder /= fmt::format("{}x{}", pixels.width, pixels.height);
         std::filesystem::create_directories(folder);
         canvas->savePng(folder / (name + ".png"));
     }
 
-    std::unique_ptr<engine::Canvas> canvas = engine::Canvas::createSoftware({800, 480});
+    engine::Size pixels = screenPixels();
+    std::unique_ptr<engine::Canvas> canvas = engine::Canvas::createSoftware(pixels);
     engine::Ref<engine::Scene> scene;
     std::function<void()> eachFrame;
     bool moneyTip = true;

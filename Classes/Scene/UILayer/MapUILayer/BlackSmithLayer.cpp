@@ -26,6 +26,8 @@ namespace {
 constexpr engine::Size kCardCell{186, 230};
 constexpr engine::Point kCardAt{93, 115};
 constexpr std::string_view kBoughtMark = "cardBack_2.png";
+/// The bought cover lies over the card's name, price and icon, not under them.
+constexpr int kBoughtMarkDepth = GoodsCardLayout{}.contentZ + 1;
 /// The flying icon starts this far down and left of where it stood.
 constexpr engine::Point kFlightStart{80, 80};
 constexpr float kFlightGrow = 2.0f;
@@ -107,7 +109,7 @@ void BlackSmithLayer::fillCard(engine::TableViewCell& cell, int offer) {
     if (offer == selected)
         frame.moveTo(cell, kCardAt);
     if (isBought(offer))
-        addSprite(cell, kBoughtMark, kCardAt);
+        addSprite(cell, kBoughtMark, kCardAt, kBoughtMarkDepth);
 }
 
 void BlackSmithLayer::touchSelectMenuButtonAction(int tag) {
@@ -153,7 +155,7 @@ void BlackSmithLayer::updateBuyItemResult(int32_t) {
     engine::TableViewCell* cell = list->cellAtIndex(selected);
     if (!cell)
         return;
-    addSprite(*cell, kBoughtMark, kCardAt);
+    addSprite(*cell, kBoughtMark, kCardAt, kBoughtMarkDepth);
     const engine::Ref<engine::Sprite> flying = cardIcons[static_cast<size_t>(selected)].lock();
     if (!flying || !flying->parent())
         return;
