@@ -49,11 +49,11 @@ TEST_F(TextureTest, PicturesLoadOnceInDesignUnitsAndBadFilesAreNamed) {
 TEST_F(TextureTest, AsynchronousLoadsCompleteExactlyOnceInALaterFrame) {
     auto cached = TextureCache::shared().load("b.png");
     std::vector<std::string> done;
-    auto note = [&done](std::string what) {
-        return [&done, what](Ref<Texture> texture) { done.push_back(what + (texture ? "+" : "-")); };
+    auto note = [&done](const std::string& what) {
+        return [&done, what](const Ref<Texture>& texture) { done.push_back(what + (texture ? "+" : "-")); };
     };
     TextureCache::shared().loadAsync("a.png", note("a"));
-    TextureCache::shared().loadAsync("a.png", [&](Ref<Texture> texture) {
+    TextureCache::shared().loadAsync("a.png", [&](const Ref<Texture>& texture) {
         done.push_back("again");
         EXPECT_EQ(texture, TextureCache::shared().load("a.png"));
         TextureCache::shared().loadAsync("b.png", note("inner"));
@@ -78,7 +78,7 @@ TEST_F(TextureTest, ManyLoadsAtOnceAllCompleteInOrderInTheNextFrame) {
     for (int index = 0; index < kLoads; ++index) {
         const std::string name = fmt::format("many/{}.png", index);
         pack.picture(name, {static_cast<float>(index + 1), 2});
-        TextureCache::shared().loadAsync(name, [&done, index](Ref<Texture> texture) {
+        TextureCache::shared().loadAsync(name, [&done, index](const Ref<Texture>& texture) {
             ASSERT_TRUE(texture);
             EXPECT_EQ(texture->pixelSize(), (Size{static_cast<float>(index + 1), 2}));
             done.push_back(index);
