@@ -135,7 +135,8 @@ TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
     EXPECT_TRUE(within(withoutReplies(kChapterOne), steps)) << seen();
     // The three walks end beside the general, at the hall and at the city.
     for (auto [after, tile] : {std::pair{19, 157}, {32, 130}, {48, 68}}) {
-        const auto found = std::ranges::find_if(tiles, [&](auto entry) { return entry.first == after; });
+        const auto found =
+            std::ranges::find_if(tiles, [step = after](auto entry) { return entry.first == step; });
         ASSERT_NE(found, tiles.end());
         EXPECT_EQ(found->second, tile) << "the walk before step " << after;
     }

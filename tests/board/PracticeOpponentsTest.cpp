@@ -99,6 +99,7 @@ protected:
         for (int other : othersRolls)
             rolls += fmt::format(" {}", other);
         EXPECT_EQ(serverCommand(rolls), "true");
+        closeLevelUpBox();
         EXPECT_TRUE(tapImage("btndice.png"));
         auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
         std::vector<int> started;

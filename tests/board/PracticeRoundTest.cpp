@@ -276,6 +276,7 @@ TEST_F(PracticeRound, EverySquareKindDoesItsOwnThingAndEndsTheMoveOnce) {
         const int cards = cardsHeld();
         const size_t mark = logged.size();
         ASSERT_EQ(serverCommand("roll 1"), "true");
+        closeLevelUpBox();
         ASSERT_TRUE(tapImage("btndice.png"));
         ASSERT_TRUE(runUntil([&] { return player().isMoving; }));
         ASSERT_TRUE(runUntil([&] { return !player().isMoving; }));
@@ -283,6 +284,7 @@ TEST_F(PracticeRound, EverySquareKindDoesItsOwnThingAndEndsTheMoveOnce) {
             ASSERT_TRUE(runUntil([&] { return isOpen(square.page); }));
             session->frames(40);
             EXPECT_EQ(movesEnded(logged), ended) << "the page holds the end of the move";
+            closeLevelUpBox();
             ASSERT_TRUE(tapImage("btnclose.png"));
         }
         ASSERT_TRUE(runUntil([&] { return movesEnded(logged) == ended + 1 && board().isQuiet(); }));

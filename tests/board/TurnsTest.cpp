@@ -226,3 +226,35 @@ TEST_F(Turns, AThiefThatLeavesAtTheEndOfItsWalkLetsTheRoundGoOn) {
          walk(kFirst, 1), moveEnd(kFirst), walk(kSecond, 1), moveEnd(kSecond));
     EXPECT_EQ(playRound(), (std::vector<int>{kFirst, kSecond}));
 }
+
+TEST_F(Turns, TwoThievesStruckOnTheLandingSquareBothLeaveAndTheRoundGoesOn) {
+    constexpr int16_t kLandingTile = 154; // one step from the start: a lot
+    constexpr uint8_t kOtherThief = kThief + 1;
+    GameData& data = *GameData::Instance();
+    data.npcListInfo.npcs = {opponent(kFirst, kFirstTile)};
+    data.npcListInfo.thieves = {thief(kThief, kLandingTile), thief(kOtherThief, kLandingTile)};
+    enter();
+    seconds(12); // the thieves' arrivals
+    requests();
+    // The player's pawn lands on both: the server strikes them, marked to go, before the move, and plays
+    // no more turns for them.
+    for (const uint8_t camp : {kThief, kOtherThief}) {
+        protocol::World2ClientUpdateMapThiefInfo struck;
+        struck.op = 2;
+        struck.leaving = 2;
+        struck.thief = thief(camp, kLandingTile);
+        send(struck);
+    }
+    send(walk(kPlayer, 1));
+    for (int frame = 0; frame < 2000 && !isOpen(UITYPE_BUY_LAND); ++frame)
+        frames(1);
+    ASSERT_TRUE(isOpen(UITYPE_BUY_LAND));
+    UIManager::Instance()->removeUI(UITYPE_BUY_LAND);
+    frames(5);
+    ASSERT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+    send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(kPlayer),
+         walk(kFirst, 1), moveEnd(kFirst));
+    EXPECT_EQ(playRound(), (std::vector<int>{kFirst}));
+    EXPECT_EQ(board->GetActorForCamp(kThief), nullptr);
+    EXPECT_EQ(board->GetActorForCamp(kOtherThief), nullptr);
+}

@@ -125,6 +125,16 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
         }
     }
 
+    // The dice beside the name draws another name.
+    const std::string drawn = creation.nameBox()->text();
+    EXPECT_FALSE(drawn.empty()) << "the page opens with a name drawn";
+    for (int tap = 0; tap < 5 && creation.nameBox()->text() == drawn; ++tap) {
+        ASSERT_TRUE(tapImage("btnrandom1.png"));
+        session->frames(2);
+    }
+    EXPECT_NE(creation.nameBox()->text(), drawn);
+    EXPECT_FALSE(creation.nameBox()->text().empty());
+
     // The other player's name first, typed over the random one.
     typeName(kTakenName);
     ASSERT_TRUE(tapImage("btngo1.png"));
@@ -199,7 +209,8 @@ TEST_F(LoginRoad, ALinkLostOnTheBoardGetsBackInWithEveryPicture) {
         return names;
     };
     const std::set<std::string> before = shownNames();
-    const auto missingBefore = engine::missingNames();
+    // A copy: the set grows as names are asked for, and this keeps how it stood.
+    const auto missingBefore = engine::missingNames(); // NOLINT(performance-unnecessary-copy-initialization)
 
     EXPECT_EQ(serverCommand("drop 1"), "true");
     ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));

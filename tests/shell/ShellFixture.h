@@ -10,11 +10,13 @@
 #include "Scene/Entry/MainMenuScene.h"
 #include "Widget/BaseUILayer.h"
 #include "Widget/ExtViews.h"
+#include "Widget/MessageBoxLayer.h"
 #include "Widget/UIManager.h"
 #include "desktop/DesktopPlatform.h"
 #include "drive/Session.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/TempFolder.h"
@@ -147,6 +149,17 @@ protected:
         EXPECT_EQ(list.selectedRow(), proposed) << "a drag selects nothing";
     }
 
+    /// Taps OK on the box that a level gained brings, as a player does before playing on; whether one
+    /// was open.
+    bool closeLevelUpBox() {
+        const MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer();
+        if (!box || box->boxType() != MSGBOX_LEVEL_UP || !box->okButton())
+            return false;
+        const engine::Button& ok = *box->okButton();
+        session->tap(ok.toWorldSpace(ok.contentSize().center()));
+        session->frames(2);
+        return true;
+    }
     bool showsText(std::string_view text) const {
         const auto texts = session->look().texts;
         return std::ranges::find(texts, text) != texts.end();

@@ -51,6 +51,7 @@ void GameMapScene::connectPages() {
     };
     link.buildingUnderPlayer = [this] { return getMapNowInfo(); };
     link.showGetItemAnimation = [this](int32_t kind, int32_t itemId) { showGetItemAnimation(kind, itemId); };
+    link.showLevelUp = [this] { showLevelUpAnimation(); };
     link.mapWidth = boardShape.columns;
     link.mapHeight = boardShape.rows;
     link.square = [this](int32_t tile) {
