@@ -76,13 +76,13 @@ TITLES = {
 }
 TAGS = {
     "labelBingyuan.png": "Troops", "labelBubing.png": "Foot", "labelGongbing.png": "Bow", "labelQibing.png": "Horse",
-    "labelHujia.png": "ARM", "labelJiangHun.png": "Souls", "labelJingYan.png": "EXP", "labelJingbi.png": "Gold",
+    "labelHujia.png": "Guard", "labelJiangHun.png": "Souls", "labelJingYan.png": "EXP", "labelJingbi.png": "Gold",
     "labelJunLing.png": "Orders", "labelLev.png": "Lv", "labelLingPai.png": "Tokens", "labelName.png": "Name",
-    "labelMiaoShu.png": "Effect", "labelPvPWeiWang.png": "Renown", "labelShipo.png": "SEE", "labelVip.png": "VIP",
-    "labelWuli.png": "STR", "labelXianyou.png": "Held", "labelChanliang.png": "Income", "labelYuanbao.png": "Jade",
-    "labelZhili.png": "WIT", "dq.png": "Server", "gs.png": "About", "cishu.png": "Times", "zhengbingxiao.png": "Troops",
+    "labelMiaoShu.png": "Effect", "labelPvPWeiWang.png": "Renown", "labelShipo.png": "Sight", "labelVip.png": "VIP",
+    "labelWuli.png": "Might", "labelXianyou.png": "Held", "labelChanliang.png": "Income", "labelYuanbao.png": "Jade",
+    "labelZhili.png": "Wit", "dq.png": "Server", "gs.png": "About", "cishu.png": "Times", "zhengbingxiao.png": "Troops",
     "ranking.png": "Rank", "rankinglv.png": "Lv", "rankingplayer.png": "Lord", "rankingwinvalue.png": "Wins",
-    "levycantitle.png": "Levies", "mj.png": "Might", "ms.png": "Magic", "ts.png": "Tactic",
+    "levycantitle.png": "Levies", "mj.png": "Fighter", "ms.png": "Magic", "ts.png": "Tactic",
 }
 WIDE_TAGS = {"labelLevBig.png", "labelPvPWeiWang.png", "labelMiaoShu.png", "labelName.png", "levycantitle.png",
              "ranking.png", "rankinglv.png", "rankingplayer.png", "rankingwinvalue.png"}
