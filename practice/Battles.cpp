@@ -79,11 +79,12 @@ void recordWin(Context& context, uint16_t pointId, int16_t stars) {
     context.save();
 }
 
-/// The boss of a map has fallen: the map is passed and the player goes on to the next one.
-void passMap(Context& context) {
+/// The boss of a map has fallen: the map is passed and the player goes on to the next one. Only the
+/// boss of the player's own map passes it: one of a map behind it, beaten again, passes nothing.
+void passMap(Context& context, const BattlePointInfo& boss) {
     PlayerState& player = context.player();
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(player.mapId);
-    if (!map)
+    if (!map || map->battleId != boss.battleId)
         return;
     if (player.hasPassed(player.mapId))
         return; // beaten again: the map was passed before, and the player stays
@@ -130,7 +131,7 @@ void attackPoint(Context& context, int16_t target) {
     }
     context.server.store().keepReport(context.accountId(), point->id, fight.report);
     if (fight.won && point->kind == BattlePointInfo::kBossKind)
-        passMap(context);
+        passMap(context, *point);
     context.send(World2ClientAttackBattlePointResult{ResultCode::Success, drops, fight.report});
 }
 

@@ -1,6 +1,8 @@
 #include "practice/Controls.h"
 
+#include "Config/ItemInfoManager.h"
 #include "practice/Changes.h"
+#include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/States.h"
@@ -31,23 +33,17 @@ struct BaseName {
 };
 
 constexpr BaseName kBaseNames[] = {
-    {"gold", BaseProperty::Gold},     {"money", BaseProperty::Money},
-    {"exp", BaseProperty::Exp},       {"renown", BaseProperty::Renown},
-    {"troops", BaseProperty::Troops}, {"heropoints", BaseProperty::HeroPoints},
+    {"gold", BaseProperty::Gold},
+    {"money", BaseProperty::Money},
+    {"exp", BaseProperty::Exp},
+    {"renown", BaseProperty::Renown},
+    {"troops", BaseProperty::Troops},
+    {"heropoints", BaseProperty::HeroPoints},
     {"level", BaseProperty::Level},
+    {"renownblue", BaseProperty::RenownBlue},
+    {"renownpurple", BaseProperty::RenownPurple},
+    {"renowngold", BaseProperty::RenownGold},
 };
-
-int32_t* baseField(protocol::PlayerBaseInfo& base, BaseProperty property) {
-    switch (property) {
-    case BaseProperty::Money: return &base.money;
-    case BaseProperty::Gold: return &base.gold;
-    case BaseProperty::Exp: return &base.exp;
-    case BaseProperty::Renown: return &base.renown;
-    case BaseProperty::Troops: return &base.troops;
-    case BaseProperty::HeroPoints: return &base.heroPoints;
-    default: return nullptr;
-    }
-}
 
 template <class Number>
 std::optional<Number> numberIn(std::string_view text) {
@@ -93,7 +89,7 @@ bool Controls::setBase(std::string_view who, BaseProperty property, int32_t valu
         if (property == BaseProperty::Level) {
             before = player.base.level;
             player.base.level = static_cast<uint16_t>(value);
-        } else if (int32_t* field = baseField(player.base, property)) {
+        } else if (int32_t* field = baseValue(player.base, property)) {
             before = *field;
             *field = value;
         } else {
@@ -215,6 +211,28 @@ bool Controls::giveItem(std::string_view who, int32_t baseId, uint8_t count) {
     server.store().savePlayer(*account, link->session().player);
     link->flush();
     return given;
+}
+
+bool Controls::packItem(std::string_view who, int32_t baseId, uint8_t count) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link || !ItemInfoManager::Instance()->FindItemInfo(baseId) || count == 0)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    keepInPack(context, baseId, count);
+    link->flush();
+    return true;
+}
+
+bool Controls::finishMission(std::string_view who, int32_t missionId) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    const bool finished = practice::finishMission(context, missionId);
+    link->flush();
+    return finished;
 }
 
 bool Controls::dropLink(std::string_view who) {
@@ -363,12 +381,16 @@ std::string Controls::command(std::string_view line) {
             return usage;
         return answer(addPawnState(words[1], *camp, *kind, *turns));
     }
-    if (verb == "give" && (words.size() == 3 || words.size() == 4)) {
+    if ((verb == "give" || verb == "pack") && (words.size() == 3 || words.size() == 4)) {
         const auto item = numberIn<int32_t>(words[2]);
         const auto count = words.size() == 4 ? numberIn<uint8_t>(words[3]) : std::optional<uint8_t>(1);
         if (!item || !count)
             return usage;
-        return answer(giveItem(words[1], *item, *count));
+        return answer(verb == "give" ? giveItem(words[1], *item, *count) : packItem(words[1], *item, *count));
+    }
+    if (verb == "finish" && words.size() == 3) {
+        const auto mission = numberIn<int32_t>(words[2]);
+        return mission ? answer(finishMission(words[1], *mission)) : usage;
     }
     if (verb == "servers" && words.size() >= 2) {
         const auto count = numberIn<int>(words[1]);

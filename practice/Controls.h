@@ -4,7 +4,7 @@
 // They are a C++ interface and one line command per control; nothing of them is reachable over the
 // network.
 //
-//     set WHO gold|money|exp|renown|troops|heropoints|level VALUE
+//     set WHO gold|money|exp|renown[blue|purple|gold]|troops|heropoints|level VALUE
 //     set WHO info KEY VALUE         a user-info value
 //     set WHO stage N                the tutorial stage
 //     set WHO map ID                 onto that map's start tile
@@ -22,6 +22,8 @@
 //     arrive thief|general           a wanderer comes at the end of the next round
 //     state WHO CAMP KIND TURNS      a card state on a pawn of the player's board, pushed at once
 //     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
+//     pack WHO ITEM [COUNT]          the same into the online player's temporary pack
+//     finish WHO MISSION             a mission the online player holds open is done, its prize waiting
 //     servers COUNT [CLOSED...]      the login server lists that many servers, those numbered closed
 //     record                         keep the id of every request from now on
 //     requests                       the ids kept, in order of arrival
@@ -85,6 +87,10 @@ public:
 
     /// Puts an item into an online player's bag, as a gain would.
     bool giveItem(std::string_view who, int32_t baseId, uint8_t count);
+    /// Into the temporary pack, as a full bag keeps a prize there.
+    bool packItem(std::string_view who, int32_t baseId, uint8_t count);
+    /// Finishes a mission the online player holds open, as its deeds would.
+    bool finishMission(std::string_view who, int32_t missionId);
 
     /// How far apart a round's batches leave; 0 sends the round in one write.
     void paceBatches(uint32_t ms) { batchPause = ms; }

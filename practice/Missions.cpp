@@ -256,6 +256,16 @@ void pushMissions(Context& context) {
         meetHeldAmounts(context);
 }
 
+bool finishMission(Context& context, int32_t missionId) {
+    MissionState* mission = context.player().mission(missionId);
+    if (!mission || mission->change == static_cast<int16_t>(MissionChange::Finished))
+        return false;
+    mission->change = static_cast<int16_t>(MissionChange::Finished);
+    context.save();
+    push(context, *mission, MissionChange::Finished);
+    return true;
+}
+
 void addMissionRules(Handlers& handlers) {
     handlers.on<Client2WorldGetGift>(Where::Player, [](Context& context, const auto& request) {
         PlayerState& player = context.player();

@@ -39,5 +39,7 @@ std::vector<MissionState> firstMissions();
 void missionEvent(Context& context, Goal goal, int32_t subject = 0);
 /// Pushes every mission the player holds, as at a login.
 void pushMissions(Context& context);
+/// Finishes a mission the player holds open, as its deeds would; whether there was one.
+bool finishMission(Context& context, int32_t missionId);
 
 } // namespace practice

@@ -55,7 +55,8 @@ struct Canvas::Backend {
     Size pixels;
     Affine designToPixels;
     std::vector<PixelRect> clips;
-    size_t drawn = 0; ///< Pictures and fills that reached the renderer since the last clear.
+    size_t drawn = 0;    ///< Pictures and fills that reached the renderer since the last clear.
+    uint64_t frames = 0; ///< Frames begun, the clock by which idle pictures are let go.
     std::shared_ptr<RendererLink> link = std::make_shared<RendererLink>();
 
     /// A software canvas keeps its picture between frames, so a frame may redraw only what changed.
@@ -70,6 +71,19 @@ struct Canvas::Backend {
     ~Backend();
     PixelRect clip() const;
     void gather(DrawCall call, const Rect& pixelBounds);
+};
+
+/// A picture's pixels without their wholly clear runs, row by row.
+struct PackedPixels {
+    struct Span {
+        uint32_t start = 0; ///< Pixels from the picture's top left, row by row.
+        uint32_t count = 0;
+        uint32_t at = 0; ///< Where its pixels begin in `pixels`.
+    };
+    uint32_t format = 0;
+    int width = 0, height = 0;
+    std::vector<Span> spans;
+    std::vector<uint32_t> pixels; ///< The spans' pixels, one after another.
 };
 
 struct Texture::Backend {
@@ -91,6 +105,16 @@ struct Texture::Backend {
         std::unique_ptr<Backend> copy;
     };
     std::vector<Piece> pieces;
+    /// Pieces of a packed picture that were drawn, each made a texture of its own from the packed pixels,
+    /// so that drawing a few frames of an atlas does not make the whole of it again.
+    std::vector<Piece> regions;
+    /// The canvas frame in which it was last drawn.
+    uint64_t lastDrawn = 0;
+    /// A pack picture on a software canvas, off the screen: its pixels, packed, in place of `texture`.
+    std::unique_ptr<PackedPixels> packed;
+    /// `texture` was made from `packed`, and may be packed again.
+    bool unpacked = false;
+    bool aliased = false;
 
     void dropScaledCopies();
     static uint64_t nextSerial();
@@ -105,6 +129,24 @@ struct Texture::Backend {
 /// Makes a texture of `surface` for the canvas (or one that keeps only its size without a canvas). The
 /// surface stays the caller's.
 Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface, float scale);
+
+/// The pixels of a decoded picture, packed; null when its pixels are not of 32 bits. Safe on any thread.
+std::unique_ptr<PackedPixels> packSurface(const SDL_Surface& surface);
+/// A texture for a software canvas that starts packed and is made when first drawn.
+Ref<Texture> makePackedTexture(Canvas& canvas, std::string name, std::unique_ptr<PackedPixels> packed,
+                               float scale);
+/// Packs the pixels of a picture that was made from packed ones, letting go of its texture and copies.
+void packPixels(Texture::Backend& picture);
+/// Makes the texture of a packed picture; true when the picture has one.
+bool unpackPixels(Texture::Backend& picture);
+/// The texture of the piece `wanted` of a packed picture, made from its packed pixels; null when the piece
+/// is much of the picture, or lies outside it, or the picture has as many pieces as it keeps.
+Texture::Backend::Piece* regionOf(Texture::Backend& picture, const PixelRect& wanted);
+
+/// Lets go of what the cached pictures that have not been drawn lately hold: after a short while the copies
+/// made for stretching them, and after a longer one their textures, packed. Both come back in a moment
+/// when the picture is next drawn.
+void releaseIdlePictures(uint64_t frame);
 
 /// Pixels per design unit of the canvas's output.
 float outputScale(const Canvas& canvas);

@@ -302,9 +302,10 @@ void Canvas::clear(Color color) {
 
 void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affine& toWorld, Color tint,
                          Blend blend, bool flipX, bool flipY) {
-    SDL_Texture* picture = texture.backend().texture;
+    Texture::Backend& shown = texture.backend();
     const PixelRect area = impl->clip();
-    if (!picture || area.empty() || tint.a == 0 || source.size.width <= 0 || source.size.height <= 0)
+    if ((!shown.texture && !shown.packed) || area.empty() || tint.a == 0 || source.size.width <= 0 ||
+        source.size.height <= 0)
         return;
 
     // The unit square has y up; the picture's rows run down from its top edge at y = 1.
@@ -319,6 +320,7 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     const Rect bounds = boundsOf(corners);
     if (!overlaps(bounds, area))
         return;
+    shown.lastDrawn = impl->frames;
     ++impl->drawn;
     if (impl->gathering) {
         DrawCall call;
@@ -334,6 +336,26 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
         return;
     }
 
+    // A packed picture gives the piece drawn a texture of its own, or when it can't, becomes a texture.
+    SDL_Rect src{
+        static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
+        static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
+    Texture::Backend* holder = &shown;
+    Size fromPixels = texture.pixelSize();
+    Rect local = source;
+    if (!shown.texture) {
+        if (Texture::Backend::Piece* region = regionOf(shown, {src.x, src.y, src.w, src.h})) {
+            holder = region->copy.get();
+            fromPixels = {region->width, region->height};
+            local.origin =
+                source.origin - Point{static_cast<float>(region->x), static_cast<float>(region->y)};
+            src.x -= region->x;
+            src.y -= region->y;
+        } else if (!unpackPixels(shown)) {
+            return;
+        }
+    }
+    SDL_Texture* picture = holder->texture;
     SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture, tint.a);
     SDL_SetTextureBlendMode(picture, sdlBlend(blend));
@@ -345,9 +367,6 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
                          std::fabs(quad.down.x) <= kStraightTolerance * downLength;
     const bool square =
         std::fabs(dot(quad.across, quad.down)) <= kStraightTolerance * acrossLength * downLength;
-    const SDL_Rect src{
-        static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
-        static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
 
     if (upright) {
         int flip = SDL_FLIP_NONE;
@@ -361,9 +380,9 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
         const SDL_Rect dst = sdlRect(target);
         if (flip == SDL_FLIP_NONE && impl->link->software && (dst.w != src.w || dst.h != src.h)) {
             const float scaleX = acrossLength / source.size.width, scaleY = downLength / source.size.height;
-            Texture::Backend* stretched = &texture.backend();
-            Size stretchedPixels = texture.pixelSize();
-            Point origin = source.origin;
+            Texture::Backend* stretched = holder;
+            Size stretchedPixels = fromPixels;
+            Point origin = local.origin;
             SDL_Rect from = src;
             if (Texture::Backend* piece = pieceOf(impl->renderer, *stretched, stretchedPixels, src)) {
                 stretched = piece;
@@ -417,9 +436,8 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
     }
 
     // Skewed: two triangles.
-    const Size pixels = texture.pixelSize();
-    const float u0 = source.left() / pixels.width, u1 = source.right() / pixels.width;
-    const float v0 = source.bottom() / pixels.height, v1 = source.top() / pixels.height;
+    const float u0 = local.left() / fromPixels.width, u1 = local.right() / fromPixels.width;
+    const float v0 = local.bottom() / fromPixels.height, v1 = local.top() / fromPixels.height;
     const SDL_Color white{255, 255, 255, 255};
     const std::array<SDL_Vertex, kQuadCorners> vertices{
         vertex(corners[0], white, u0, v0), vertex(corners[1], white, u1, v0),

@@ -20,6 +20,8 @@ constexpr size_t kMostDamagedAreas = 6;
 constexpr float kFullRedrawShare = 0.6f;
 /// Filtering may touch a pixel beyond a picture's edge.
 constexpr int kBleed = 1;
+/// How often, in frames, the pictures that have left the screen are looked for.
+constexpr uint64_t kIdleSweepFrames = 20;
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
@@ -103,6 +105,9 @@ void Canvas::Backend::gather(DrawCall call, const Rect& pixelBounds) {
 }
 
 void Canvas::beginFrame(Color background) {
+    ++impl->frames;
+    if (impl->frames % kIdleSweepFrames == 0 && TextureCache::shared().canvas() == this)
+        releaseIdlePictures(impl->frames);
     if (!impl->keepsPicture) {
         clear(background);
         return;

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
 #include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,15 +24,22 @@ constexpr int kBitsPerPixel = 32;
 constexpr int kBytesPerPixel = 4;
 /// Blocks from this size up are mapped from the system and given back to it when freed.
 constexpr int kLargeBlockBytes = 256 * 1024;
+/// Frames without a draw after which a picture's stretched copies go (about a second at the host's rate),
+/// and after which its texture is packed (about a second and a half).
+constexpr uint64_t kCopiesIdleFrames = 40;
+constexpr uint64_t kPixelsIdleFrames = 60;
 
 /// What a worker made of a file: its picture, or why there is none.
 struct Decoded {
     SDL_Surface* surface = nullptr;
+    /// In place of the surface, when the picture is kept packed.
+    std::unique_ptr<PackedPixels> packed;
     bool found = false;
     std::string error;
 };
 
-Decoded decode(const std::string& name, float scale) {
+/// With `pack`, a picture that can be kept packed is packed here, on the worker.
+Decoded decode(const std::string& name, float scale, bool pack) {
     Decoded result;
     const auto bytes = readFile(picturePath(name, scale));
     if (!bytes)
@@ -40,25 +49,60 @@ Decoded decode(const std::string& name, float scale) {
     result.surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!result.surface)
         result.error = IMG_GetError();
+    else if (pack && (result.packed = packSurface(*result.surface))) {
+        SDL_FreeSurface(result.surface);
+        result.surface = nullptr;
+    }
     return result;
 }
 
 struct PendingLoad {
     std::string name;
-    std::future<Decoded> picture; ///< Invalid when the answer was known at once.
+    std::future<Decoded> picture; ///< Valid once its decoding has started.
+    bool needsDecode = false;     ///< False when the answer was known at once.
     std::vector<std::function<void(Ref<Texture>)>> callbacks;
 };
+
+/// Pictures decoded at once, each on a thread of its own.
+constexpr int kDecodesAtOnce = 4;
 
 struct Cache {
     Canvas* canvas = nullptr;
     float contentScale = 1;
     std::map<std::string, Ref<Texture>, std::less<>> textures;
     std::vector<PendingLoad> pending;
+    int decoding = 0; ///< Decodes started and not yet made textures.
 };
 
 Cache& cache() {
     static Cache instance;
     return instance;
+}
+
+/// A picture for a software canvas starts packed: many of the pack's pictures wait a long time for their
+/// first draw.
+bool startsPacked() {
+    return cache().canvas && cache().canvas->isSoftware();
+}
+
+void startDecode(PendingLoad& load) {
+    if (!load.needsDecode || load.picture.valid())
+        return;
+    load.picture = std::async(std::launch::async,
+                              [name = load.name, scale = cache().contentScale, pack = startsPacked()] {
+                                  Decoded decoded = decode(name, scale, pack);
+                                  // SDL keeps an error text for each thread; this one is not SDL's, so it
+                                  // must let go of it.
+                                  SDL_TLSCleanup();
+                                  return decoded;
+                              });
+    ++cache().decoding;
+}
+
+/// Starts decoding the loads in [from, to) in order while fewer than `kDecodesAtOnce` are under way.
+void startDecodes(std::vector<PendingLoad>::iterator from, std::vector<PendingLoad>::iterator to) {
+    for (auto load = from; load != to && cache().decoding < kDecodesAtOnce; ++load)
+        startDecode(*load);
 }
 
 /// Logs what went wrong with a file and turns a decoded picture into a cached texture.
@@ -67,12 +111,17 @@ Ref<Texture> adopt(const std::string& name, Decoded decoded) {
         noteMissing(name);
         return nullptr;
     }
-    if (!decoded.surface) {
+    if (!decoded.surface && !decoded.packed) {
         logError("the picture {} is damaged: {}", name, decoded.error);
         return nullptr;
     }
-    auto texture = makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
-    SDL_FreeSurface(decoded.surface);
+    Ref<Texture> texture;
+    if (decoded.packed && cache().canvas) {
+        texture = makePackedTexture(*cache().canvas, name, std::move(decoded.packed), cache().contentScale);
+    } else if (decoded.surface) {
+        texture = makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
+        SDL_FreeSurface(decoded.surface);
+    }
     if (texture)
         cache().textures[name] = texture;
     return texture;
@@ -106,6 +155,7 @@ void Texture::Backend::dropScaledCopies() {
             SDL_DestroyTexture(entry.copy);
     scaled.clear();
     pieces.clear();
+    regions.clear();
 }
 
 Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Backend> backend)
@@ -114,6 +164,7 @@ Texture::Texture(std::string name, Size pixels, float scale, std::unique_ptr<Bac
 Texture::~Texture() = default;
 
 void Texture::setAliasFiltering(bool alias) {
+    impl->aliased = alias;
     impl->dropScaledCopies();
     impl->serial = Backend::nextSerial();
     if (impl->texture)
@@ -133,8 +184,20 @@ Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface,
     }
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(std::move(name), pixels, scale,
-                                     std::make_unique<Texture::Backend>(made, target.link));
+    auto backend = std::make_unique<Texture::Backend>(made, target.link);
+    backend->lastDrawn = target.frames;
+    return std::make_shared<Texture>(std::move(name), pixels, scale, std::move(backend));
+}
+
+void releaseIdlePictures(uint64_t frame) {
+    for (auto& [name, texture] : cache().textures) {
+        Texture::Backend& backend = texture->backend();
+        const uint64_t idle = frame > backend.lastDrawn ? frame - backend.lastDrawn : 0;
+        if (idle > kPixelsIdleFrames)
+            packPixels(backend);
+        else if (idle > kCopiesIdleFrames)
+            backend.dropScaledCopies();
+    }
 }
 
 TextureCache& TextureCache::shared() {
@@ -169,7 +232,7 @@ Ref<Texture> TextureCache::load(std::string_view fileName) {
     if (auto found = cache().textures.find(fileName); found != cache().textures.end())
         return found->second;
     const std::string name(fileName);
-    return adopt(name, decode(name, cache().contentScale));
+    return adopt(name, decode(name, cache().contentScale, startsPacked()));
 }
 
 void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<Texture>)> done) {
@@ -179,29 +242,29 @@ void TextureCache::loadAsync(std::string_view fileName, std::function<void(Ref<T
             load.callbacks.push_back(std::move(done));
             return;
         }
-    PendingLoad load{std::string(fileName), {}, {}};
-    if (!cache().textures.contains(fileName))
-        load.picture = std::async(std::launch::async, [name = load.name, scale = cache().contentScale] {
-            Decoded decoded = decode(name, scale);
-            // SDL keeps an error text for each thread; this one is not SDL's, so it must let go of it.
-            SDL_TLSCleanup();
-            return decoded;
-        });
+    PendingLoad load{std::string(fileName), {}, !cache().textures.contains(fileName), {}};
     load.callbacks.push_back(std::move(done));
     pending.push_back(std::move(load));
+    startDecodes(pending.begin(), pending.end());
 }
 
 void TextureCache::completeLoads() {
     // Loads asked for by these callbacks complete in a later frame.
     auto finished = std::move(cache().pending);
     cache().pending.clear();
-    for (PendingLoad& load : finished) {
+    for (auto load = finished.begin(); load != finished.end(); ++load) {
+        // The next few decode while this one is made a texture, and no more: each decoded picture waits
+        // in memory beside the textures until its turn.
+        startDecode(*load);
+        startDecodes(load, finished.end());
         Ref<Texture> texture;
-        if (load.picture.valid())
-            texture = adopt(load.name, load.picture.get());
-        else if (auto found = cache().textures.find(load.name); found != cache().textures.end())
+        if (load->needsDecode) {
+            texture = adopt(load->name, load->picture.get());
+            --cache().decoding;
+        } else if (auto found = cache().textures.find(load->name); found != cache().textures.end()) {
             texture = found->second;
-        for (auto& callback : load.callbacks)
+        }
+        for (auto& callback : load->callbacks)
             callback(texture);
     }
 }

@@ -17,8 +17,6 @@
 #include "Net/Protocol/Battle.h"
 #include "Net/Protocol/Move.h"
 #include "Net/Protocol/Player.h"
-#include "Scene/Board/Rules/BoardGeometry.h"
-#include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/SysUILayer/SysGoLayer.h"
@@ -60,23 +58,10 @@ protected:
         requests();
     }
 
-    /// The server's move of the player's pawn by `steps`, by the board's own walk rule.
-    protocol::World2ClientPlayerMoveResult walk(uint8_t steps) {
-        const BaseActor& mover = player();
-        const rules::BoardShape& shape = board->shape();
-        rules::WalkBoard road;
-        road.width = shape.columns;
-        road.height = shape.rows;
-        road.road = [&](rules::TilePoint at) { return rules::hasRoad(board->getCells(), shape, at); };
-        const rules::WalkStep end = rules::walkEnd(
-            road, {mover.tileX, mover.tileY}, static_cast<rules::Facing>(mover.getActorDirection()), steps);
-        return move(kPlayer, steps, steps, static_cast<int16_t>(shape.indexOf(end.tile)),
-                    static_cast<uint8_t>(end.facing));
-    }
     /// The fewest steps from where the pawn stands that end on a square of `kind` with a value.
     uint8_t stepsTo(MapBlockType kind) {
         for (uint8_t steps = 1; steps <= 40; ++steps) {
-            const outdata* cell = board->cellAt(walk(steps).endSquare);
+            const outdata* cell = board->cellAt(walk(kPlayer, steps).endSquare);
             if (cell && cell->kind() == kind && cell->dataA != 0)
                 return steps;
         }
@@ -85,7 +70,7 @@ protected:
     }
     /// Walks the pawn there and plays frames until its landing has acted.
     void landOn(MapBlockType kind) {
-        send(walk(stepsTo(kind)));
+        send(walk(kPlayer, stepsTo(kind)));
         frames(2);
         for (int frame = 0; frame < 2000 && player().isMoving; ++frame)
             frames(1);

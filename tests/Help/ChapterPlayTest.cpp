@@ -10,7 +10,9 @@
 #include "Fight/FightLayer.h"
 #include "Game/Player/PlayerHero.h"
 #include "Game/Player/PlayerItem.h"
+#include "Widget/ExitMenu.h"
 #include "practice/PlayerState.h"
+#include "practice/Refusal.h"
 
 #include <fmt/ranges.h>
 
@@ -133,7 +135,8 @@ TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
     EXPECT_TRUE(within(withoutReplies(kChapterOne), steps)) << seen();
     // The three walks end beside the general, at the hall and at the city.
     for (auto [after, tile] : {std::pair{19, 157}, {32, 130}, {48, 68}}) {
-        const auto found = std::ranges::find_if(tiles, [&](auto entry) { return entry.first == after; });
+        const auto found =
+            std::ranges::find_if(tiles, [step = after](auto entry) { return entry.first == step; });
         ASSERT_NE(found, tiles.end());
         EXPECT_EQ(found->second, tile) << "the walk before step " << after;
     }
@@ -312,3 +315,75 @@ TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoI
     EXPECT_EQ(askedTap(), std::nullopt);
     EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
 }
+
+// The requests only the tutorial sends, as its first chapter ends: the stage report, which has no answer,
+// and the map change. Refused or unanswered, the player is told why the map stays (the refusal's text, or
+// the lost link's box) and can go on, through the taps a player would make: a roll goes out, or, where the
+// server made the change, the next chapter takes the player on.
+struct TutorialRequest {
+    MsgId id;
+    bool refused;
+};
+
+class TutorialAnswerless : public Chapters, public testing::WithParamInterface<TutorialRequest> {
+protected:
+    int rolls() const {
+        return static_cast<int>(std::ranges::count(server->controls().requestsSeen(), MsgId::PlayerMove));
+    }
+};
+
+TEST_P(TutorialAnswerless, TellsThePlayerAndLeavesThemAbleToAct) {
+    const TutorialRequest& test = GetParam();
+    newPlayer();
+    constexpr uint16_t kBusy = 2201;
+    if (test.refused)
+        controls().refuse(test.id, protocol::ResultCode{kBusy});
+    else
+        controls().swallow(test.id);
+    const ErrorDescriptionInfoManager& errors = *ErrorDescriptionInfoManager::Instance();
+    const auto told = [&] {
+        return findOnStage<ExitMenu>() != nullptr ||
+               std::ranges::any_of(session->look().texts, [&](const std::string& text) {
+                   for (int code : {static_cast<int>(kBusy),
+                                    static_cast<int>(practice::resultOf(practice::Refusal::MapLocked))})
+                       if (const ErrorDescriptionInfo* row = errors.FindErrorDescriptionInfo(code);
+                           row && row->text == text)
+                           return true;
+                   return false;
+               });
+    };
+    bool wasTold = false;
+    ASSERT_TRUE(play(
+        [&] {
+            wasTold = wasTold || told();
+            return std::ranges::count(server->controls().requestsSeen(), MsgId::ChangeMap) > 0 &&
+                   counter() >= 83 && !gameData().helpRunning;
+        },
+        kQuick))
+        << seen();
+    // The player taps the box's reconnection and the server list's entry when they show, else the dice.
+    const int before = rolls();
+    constexpr int kTapEvery = 20, kLimit = 3000;
+    bool rolled = false;
+    for (int frame = 0; frame < kLimit && !rolled; ++frame) {
+        wasTold = wasTold || told();
+        if (frame % kTapEvery == 0)
+            for (const char* button : {"btn_lj.png", "btngotogame1.png", "btndice.png"})
+                if (tapImage(button))
+                    break;
+        frames(1);
+        rolled = rolls() > before || (onBoard() && gameData().helpRunning && counter() > 83);
+    }
+    EXPECT_TRUE(wasTold) << "nothing said why the map stays\n" << sight();
+    EXPECT_TRUE(rolled) << "the player is stuck\n" << sight();
+}
+
+INSTANTIATE_TEST_SUITE_P(TheFirstChaptersEnd, TutorialAnswerless,
+                         testing::Values(TutorialRequest{MsgId::ChangeMap, true},
+                                         TutorialRequest{MsgId::ChangeMap, false},
+                                         TutorialRequest{MsgId::GetNewPlayHelpNumPush, true},
+                                         TutorialRequest{MsgId::GetNewPlayHelpNumPush, false}),
+                         [](const auto& info) {
+                             return fmt::format("{:x}_{}", static_cast<int>(info.param.id),
+                                                info.param.refused ? "refused" : "unanswered");
+                         });

@@ -12,6 +12,8 @@
 #include "Net/Protocol/Framing.h"
 #include "Net/Receivers/MsgHandle.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/Board/Rules/BoardGeometry.h"
+#include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Widget/UIManager.h"
@@ -173,6 +175,19 @@ protected:
     static protocol::World2ClientPlayerMoveResult move(uint8_t camp, uint8_t dice, uint8_t steps, int16_t end,
                                                        uint8_t facing = kFacingRight) {
         return {protocol::ResultCode::Success, camp, dice, steps, end, facing, 0};
+    }
+    /// The server's move for a pawn by `steps`: the end of its walk by the board's own rule.
+    protocol::World2ClientPlayerMoveResult walk(uint8_t camp, uint8_t steps) {
+        const BaseActor& mover = pawn(camp);
+        const rules::BoardShape& shape = board->shape();
+        rules::WalkBoard road;
+        road.width = shape.columns;
+        road.height = shape.rows;
+        road.road = [&](rules::TilePoint at) { return rules::hasRoad(board->getCells(), shape, at); };
+        const rules::WalkStep end = rules::walkEnd(
+            road, {mover.tileX, mover.tileY}, static_cast<rules::Facing>(mover.getActorDirection()), steps);
+        return move(camp, steps, steps, static_cast<int16_t>(shape.indexOf(end.tile)),
+                    static_cast<uint8_t>(end.facing));
     }
     static protocol::World2ClientObjectMoveEnd moveEnd(uint8_t camp) { return {camp}; }
     static protocol::World2ClientUpdateObjectStateInfo state(uint8_t op, uint8_t camp, int16_t kind,

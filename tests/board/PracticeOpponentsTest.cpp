@@ -4,6 +4,7 @@
 
 #include "board/OneStepBefore.h"
 #include "shell/ShellFixture.h"
+#include "support/Occurrences.h"
 
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
@@ -43,13 +44,6 @@ constexpr int kLandLot = 2;
 constexpr int kRandomEvent = 3;
 constexpr int kMonsterSquare = 13;
 
-int occurrences(std::string_view text, std::string_view part) {
-    int found = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
-        ++found;
-    return found;
-}
-
 } // namespace
 
 class RivalsStage : public ShellFixture {
@@ -57,16 +51,7 @@ protected:
     /// A new player, moved past the tutorial onto a map with opponents; a thief is on its way.
     void reachRivals() {
         engine::pinChanceSeed(kSeed);
-        launch({800, 480});
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngotogame1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngo1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        ASSERT_NO_FATAL_FAILURE(reachBoard());
         ASSERT_EQ(serverCommand(fmt::format("set 1 stage {}", kPastTheTutorial)), "true");
         ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kRivalsMap)), "true");
         game().changeState(GameMain::GAMESTATE_GETMAPINFO);
@@ -77,17 +62,6 @@ protected:
     }
     GameMapScene& board() { return *GameMapScene::board(); }
     PlayerActor& player() { return *board().playerActor(); }
-    /// Leaves for the logo and logs in again, onto the same board.
-    void loginAgain() {
-        game().changeState(GameMain::GAMESTATE_LOGO);
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngotogame1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value() && board().isQuiet(); }));
-        session->frames(40);
-    }
     bool diceWorks() {
         auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
         return dice && dice->getButtonPoint()->isEnabled() && board().isQuiet();
@@ -125,6 +99,7 @@ protected:
         for (int other : othersRolls)
             rolls += fmt::format(" {}", other);
         EXPECT_EQ(serverCommand(rolls), "true");
+        closeLevelUpBox();
         EXPECT_TRUE(tapImage("btndice.png"));
         auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
         std::vector<int> started;

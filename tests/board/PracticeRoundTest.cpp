@@ -35,21 +35,12 @@ class PracticeRound : public ShellFixture {
 protected:
     /// From the launch, through naming and the loading bar, onto the board.
     void reachBoard() {
-        launch({800, 480});
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngotogame1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
         // Past the first map's tutorial chapter, which would otherwise take the new player's board, and short
         // of the end of the tutorial, which brings the announcement board.
-        EXPECT_EQ(serverCommand("set 1 stage 7"), "true");
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngo1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        ASSERT_NO_FATAL_FAILURE(
+            ShellFixture::reachBoard({800, 480}, [] { EXPECT_EQ(serverCommand("set 1 stage 7"), "true"); }));
         ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }));
-        session->frames(40);
+        session->frames(kSettleFrames);
     }
     PlayerActor& player() { return *GameMapScene::board()->playerActor(); }
     GameMapScene& board() { return *GameMapScene::board(); }
@@ -68,14 +59,7 @@ protected:
     void loginAgainAtTheStart() { loginAgainAt(kStartTile, kFacingRight); }
     void loginAgainAt(int tile, int facing) {
         ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", tile, facing)), "true");
-        game().changeState(GameMain::GAMESTATE_LOGO);
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngotogame1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value() && board().isQuiet(); }));
-        session->frames(40);
+        ASSERT_NO_FATAL_FAILURE(loginAgain());
         // Past the tutorial the announcement board greets the player; it is closed before the play.
         if (isOpen(UITYPE_GONGGAO)) {
             ASSERT_TRUE(tapImage("btnclose.png"));
@@ -292,6 +276,7 @@ TEST_F(PracticeRound, EverySquareKindDoesItsOwnThingAndEndsTheMoveOnce) {
         const int cards = cardsHeld();
         const size_t mark = logged.size();
         ASSERT_EQ(serverCommand("roll 1"), "true");
+        closeLevelUpBox();
         ASSERT_TRUE(tapImage("btndice.png"));
         ASSERT_TRUE(runUntil([&] { return player().isMoving; }));
         ASSERT_TRUE(runUntil([&] { return !player().isMoving; }));
@@ -299,6 +284,7 @@ TEST_F(PracticeRound, EverySquareKindDoesItsOwnThingAndEndsTheMoveOnce) {
             ASSERT_TRUE(runUntil([&] { return isOpen(square.page); }));
             session->frames(40);
             EXPECT_EQ(movesEnded(logged), ended) << "the page holds the end of the move";
+            closeLevelUpBox();
             ASSERT_TRUE(tapImage("btnclose.png"));
         }
         ASSERT_TRUE(runUntil([&] { return movesEnded(logged) == ended + 1 && board().isQuiet(); }));

@@ -2,6 +2,7 @@
 // played one pawn at a time in list order, each action once, and the board handed back to the player.
 
 #include "board/BoardStage.h"
+#include "support/Occurrences.h"
 
 #include "Net/Protocol/Land.h"
 #include "Scene/Pawn/OtherActor.h"
@@ -27,13 +28,6 @@ constexpr int32_t kGoldRain = 21001; // a card played on oneself
 constexpr int16_t kDazed = 3;
 constexpr uint8_t kAdd = 1;
 
-int occurrences(std::string_view text, std::string_view part) {
-    int found = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
-        ++found;
-    return found;
-}
-
 } // namespace
 
 class Turns : public BoardStage {
@@ -45,20 +39,6 @@ protected:
         enter();
         seconds(6); // the thief's arrival
         requests();
-    }
-
-    /// The server's move for a pawn: the end of the walk by the board's own rule.
-    protocol::World2ClientPlayerMoveResult walk(uint8_t camp, uint8_t steps) {
-        const BaseActor& mover = pawn(camp);
-        const rules::BoardShape& shape = board->shape();
-        rules::WalkBoard road;
-        road.width = shape.columns;
-        road.height = shape.rows;
-        road.road = [&](rules::TilePoint at) { return rules::hasRoad(board->getCells(), shape, at); };
-        const rules::WalkStep end = rules::walkEnd(
-            road, {mover.tileX, mover.tileY}, static_cast<rules::Facing>(mover.getActorDirection()), steps);
-        return move(camp, steps, steps, static_cast<int16_t>(shape.indexOf(end.tile)),
-                    static_cast<uint8_t>(end.facing));
     }
 
     /// Plays frames, watching that never two pawns play at once, and notes each pawn as it starts.
@@ -245,4 +225,36 @@ TEST_F(Turns, AThiefThatLeavesAtTheEndOfItsWalkLetsTheRoundGoOn) {
     send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(kPlayer),
          walk(kFirst, 1), moveEnd(kFirst), walk(kSecond, 1), moveEnd(kSecond));
     EXPECT_EQ(playRound(), (std::vector<int>{kFirst, kSecond}));
+}
+
+TEST_F(Turns, TwoThievesStruckOnTheLandingSquareBothLeaveAndTheRoundGoesOn) {
+    constexpr int16_t kLandingTile = 154; // one step from the start: a lot
+    constexpr uint8_t kOtherThief = kThief + 1;
+    GameData& data = *GameData::Instance();
+    data.npcListInfo.npcs = {opponent(kFirst, kFirstTile)};
+    data.npcListInfo.thieves = {thief(kThief, kLandingTile), thief(kOtherThief, kLandingTile)};
+    enter();
+    seconds(12); // the thieves' arrivals
+    requests();
+    // The player's pawn lands on both: the server strikes them, marked to go, before the move, and plays
+    // no more turns for them.
+    for (const uint8_t camp : {kThief, kOtherThief}) {
+        protocol::World2ClientUpdateMapThiefInfo struck;
+        struck.op = 2;
+        struck.leaving = 2;
+        struck.thief = thief(camp, kLandingTile);
+        send(struck);
+    }
+    send(walk(kPlayer, 1));
+    for (int frame = 0; frame < 2000 && !isOpen(UITYPE_BUY_LAND); ++frame)
+        frames(1);
+    ASSERT_TRUE(isOpen(UITYPE_BUY_LAND));
+    UIManager::Instance()->removeUI(UITYPE_BUY_LAND);
+    frames(5);
+    ASSERT_EQ(countOf(requests(), MsgId::EndCurrentAct), 1);
+    send(protocol::World2ClientEndCurrentActResult{protocol::ResultCode::Success}, moveEnd(kPlayer),
+         walk(kFirst, 1), moveEnd(kFirst));
+    EXPECT_EQ(playRound(), (std::vector<int>{kFirst}));
+    EXPECT_EQ(board->GetActorForCamp(kThief), nullptr);
+    EXPECT_EQ(board->GetActorForCamp(kOtherThief), nullptr);
 }

@@ -4,6 +4,7 @@
 // the texts and the named pictures with their centres) and who answers it with taps. Its policy is a
 // table: the first rule whose picture shows says what to do with it.
 
+#include "bot/FightSense.h"
 #include "drive/Session.h"
 
 #include "Widget/UIType.h"
@@ -12,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -19,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bot {
@@ -30,7 +33,6 @@ enum class Do {
     Once,         // tap it once while this set of pages stays open, then let later rules speak
     Close,        // close: tapped only when no earlier rule applies
     Roll,         // the dice: when nothing is open but the heads-up display
-    Fight,        // a battle point on the battle list, when a fight is wanted
     Wait,         // nothing is tapped while the picture shows
 };
 
@@ -45,7 +47,7 @@ constexpr std::string_view kFingerParts[] = {"other20_1.png", "other20_2.png", "
 constexpr std::string_view kMenu = "btnmenu.png";
 constexpr std::string_view kDice = "btndiceback.png";
 constexpr std::string_view kBattleList = "btnbattle.png";
-constexpr std::string_view kBattleIcon = "battleicon1.png";
+constexpr std::string_view kBattleIcon = "battleicon";
 
 /// The policy, in the order it is read.
 constexpr Rule kPolicy[] = {
@@ -59,7 +61,6 @@ constexpr Rule kPolicy[] = {
     // A fight: the result, then the launch page's start after a look at the formation.
     {"btnok.png", Do::Tap},
     {"btnKaizhan.png", Do::Once},
-    {kBattleIcon, Do::Fight},
     // The landings' pages: buy, build, raise, cure, drill, recruit, buy a piece, learn.
     {"btn2Ok.png", Do::Once},
     {"btnJianZao.png", Do::Once},
@@ -115,9 +116,11 @@ struct View {
     bool isOpen(UITYPE kind) const { return std::ranges::find(open, kind) != open.end(); }
 };
 
+/// A tap on a picture, or a swipe from it to another point, as a player moves a list along.
 struct Tap {
     std::string picture;
     engine::Point at;
+    std::optional<engine::Point> to;
 };
 
 class Bot {
@@ -148,11 +151,14 @@ public:
         if (restedAtRoll != rolls &&
             std::ranges::find(view.sight.texts, kNoMovePoints) != view.sight.texts.end()) {
             restedAtRoll = rolls;
-            waitLooks = kRestLooks;
+            restDue = true;
             return std::nullopt;
         }
         if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
             triedRows.clear();
+        if (!view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+            launchTapped = false;
+        readResult(view);
         if (!view.isOpen(UITYPE_QUEUE)) {
             triedCells.clear();
             formationRows.clear();
@@ -168,7 +174,7 @@ public:
             if (auto tap = armyStep(view))
                 return remember(*tap);
         }
-        std::optional<Tap> closer;
+        std::vector<Tap> closers;
         for (const Rule& rule : kPolicy) {
             const auto shown = view.image(rule.picture);
             if (!shown)
@@ -184,22 +190,18 @@ public:
                     return remember({std::string(rule.picture), at});
                 break;
             case Do::Once:
+                if (savesGold(view))
+                    break;
                 if (!guided && tappedOnce.insert(std::string(rule.picture)).second)
                     return remember({std::string(rule.picture), at});
                 break;
             case Do::Wait: return std::nullopt;
-            case Do::Fight:
-                if (!guided && fightPending && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER)) {
-                    fightPending = false;
-                    return remember(pointToFight(view));
-                }
-                break;
             case Do::Close:
-                if (!guided && !closer)
-                    closer = Tap{std::string(rule.picture), at};
+                if (!guided)
+                    closers.push_back(Tap{std::string(rule.picture), at});
                 break;
             case Do::Roll:
-                if (guided || closer || !onlyHeadsUp(view))
+                if (guided || !closers.empty() || !onlyHeadsUp(view))
                     break;
                 if (auto errand = drawerErrand(view))
                     return remember(*errand);
@@ -208,14 +210,44 @@ public:
                 return remember({std::string(rule.picture), at});
             }
         }
-        if (closer)
-            return remember(*closer);
+        // Two pages may stand one over the other: a closer that changes nothing gives way to the next.
+        if (!closers.empty()) {
+            const bool same = !recent.empty() && std::ranges::any_of(closers, [&](const Tap& tap) {
+                return tap.picture == recent.back().picture && tap.at == recent.back().at;
+            });
+            const size_t turn = same ? static_cast<size_t>(repeats() / kCloserPatience) : 0;
+            return remember(closers[turn % closers.size()]);
+        }
         // The drawer left open with nothing more to visit in it.
         return std::nullopt;
     }
 
+    /// The gold that the heads-up display shows: the number beside its coin.
+    static std::optional<int> goldShown(const View& view) {
+        const auto coin = view.image("goldicon.png");
+        if (!coin)
+            return std::nullopt;
+        std::optional<int> gold;
+        int nearest = kGoldReach;
+        for (const drive::ShownText& label : view.sight.placedTexts) {
+            const int away = label.x - coin->x;
+            if (away <= 0 || away >= nearest || std::abs(label.y - coin->y) > kLevel)
+                continue;
+            int value = 0;
+            const auto [end, error] =
+                std::from_chars(label.text.data(), label.text.data() + label.text.size(), value);
+            if (error == std::errc{} && end == label.text.data() + label.text.size()) {
+                gold = value;
+                nearest = away;
+            }
+        }
+        return gold;
+    }
+
     /// While the bot waits it needs no look: the caller may let the frames pass without one.
     bool waiting() const { return waitLooks > 0; }
+    /// Out of move points, the bot puts the game down for a while: whether it wants to now.
+    bool takeRest() { return std::exchange(restDue, false); }
     void passLook() {
         if (waitLooks > 0)
             --waitLooks;
@@ -231,6 +263,10 @@ public:
         }
         return count;
     }
+
+    int fightsWon() const { return victories; }
+    int fightsLost() const { return defeats; }
+    int strongestBeaten() const { return sense.strongest(); }
 
     /// Every kind of page that was ever open.
     const std::set<UITYPE>& pagesOpened() const { return opened; }
@@ -277,7 +313,13 @@ private:
             if (!isHeadsUp(kind))
                 kinds.push_back(kind);
         std::ranges::sort(kinds);
-        return fmt::format("{}", fmt::join(kinds, ","));
+        std::string key = fmt::format("{}", fmt::join(kinds, ","));
+        // One box may follow another at once: a box is told from the last by what it says.
+        if (view.isOpen(UITYPE_MESSAGE_BOX) || view.isOpen(UITYPE_SYSTEM_MESSAGE_BOX))
+            for (const std::string& text : view.sight.texts)
+                if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+                    key += "|" + text;
+        return key;
     }
 
     bool onlyHeadsUp(const View& view) const { return std::ranges::all_of(view.open, isHeadsUp); }
@@ -371,6 +413,9 @@ private:
                 fightWanted = false;
                 fightPending = true;
                 pageSettled = false;
+                stepsBack = 0;
+                surveyed.clear();
+                fightChosen = false;
                 seenOpenPage = false;
                 lastPagedTitle.clear();
                 if (fights % kFightsRemembered == kFightsRemembered - 1)
@@ -393,16 +438,28 @@ private:
         return Tap{std::string(kMenu), {static_cast<float>(menu->x), static_cast<float>(menu->y)}};
     }
 
-    /// The battle list's points in turn, the furthest first: one that was lost may be won later.
-    Tap pointToFight(const View& view) {
-        std::vector<drive::ShownImage> points;
-        for (const drive::ShownImage& image : view.sight.images)
-            if (image.name.starts_with("battleicon"))
-                points.push_back(image);
-        const drive::ShownImage& point =
-            points[points.size() - 1 - static_cast<size_t>(fights++) % points.size()];
-        return {point.name, {static_cast<float>(point.x), static_cast<float>(point.y)}};
+    /// On the land's pages, short of gold, the bot keeps it for the army: the art-of-war hall's raises
+    /// and the blacksmith's pieces make it stronger, a plot only richer.
+    static bool savesGold(const View& view) {
+        if (!view.isOpen(UITYPE_BUY_LAND) && !view.isOpen(UITYPE_BUILD) && !view.isOpen(UITYPE_BUILD_UP))
+            return false;
+        const auto gold = goldShown(view);
+        return gold && *gold < kGoldKept;
     }
+    static constexpr int kGoldReach = 100;
+    /// Taps on one closer before the next one is tried.
+    static constexpr int kCloserPatience = 20;
+    static constexpr int kGoldKept = 3000;
+
+    /// Whether a text that starts so is shown; a box's text may join its words with fixed spaces.
+    static bool showsStart(const View& view, std::string_view start) {
+        return std::ranges::any_of(view.sight.texts, [&](std::string text) {
+            for (size_t at = text.find(kFixedSpace); at != std::string::npos; at = text.find(kFixedSpace, at))
+                text.replace(at, kFixedSpace.size(), " ");
+            return text.starts_with(start);
+        });
+    }
+    static constexpr std::string_view kFixedSpace = "\u00a0";
 
     static Tap tapOn(const drive::ShownImage& image) {
         return {image.name, {static_cast<float>(image.x), static_cast<float>(image.y)}};
@@ -425,7 +482,13 @@ private:
 
     /// The army's pages: the picker, the formation and the hero manager, as a player fills them.
     std::optional<Tap> armyStep(const View& view) {
-        if (view.isOpen(UITYPE_FIGHT_BATTLE) && !view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+        // A box, a fight or its result comes first: the policy answers those.
+        for (UITYPE first : {UITYPE_MESSAGE_BOX, UITYPE_SYSTEM_MESSAGE_BOX, UITYPE_FIGHT, UITYPE_FIGHT_END})
+            if (view.isOpen(first))
+                return std::nullopt;
+        if (view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
+            return launchStep(view);
+        if (view.isOpen(UITYPE_FIGHT_BATTLE))
             return battlePageStep(view);
         if (view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
             return pickerStep(view);
@@ -527,34 +590,65 @@ private:
         return std::nullopt;
     }
 
-    /// The art-of-war hall: the formation with the most cells is the one raised.
+    /// The art-of-war hall. Its formations lie in a row wider than the page: the bot swipes it along and
+    /// raises the one with the most cells, passing over one that the hall refuses as above its level
+    /// (a few visits later it tries that one again). Then the training tab spends the hero points on
+    /// each hero in turn, swiping its row along as well.
     std::optional<Tap> artStep(const View& view) {
-        // After the formation's rise, the training tab spends the hero points on the heroes' levels.
-        if (artCardChosen && raises < kRaisesPerVisit) {
-            if (const auto raise = view.image("btnlevelup.png")) {
+        if (!artCardChosen) {
+            artCardChosen = true;
+            raises = 0;
+            trainings = 0;
+            tileChosen = false;
+            trainedHeroes.clear();
+            swipedTiles = false;
+            artSwiped = false;
+            swipedBack = false;
+            chosenCard.reset();
+            if (++artVisits % kVisitsBeforeRetryingLocked == 0)
+                lockedCards.clear();
+        }
+        const auto raise = view.image("btnlevelup.png");
+        if (raise && chosenCard && !raises && !showsStart(view, kFigures)) {
+            lockedCards.insert(*chosenCard);
+            chosenCard.reset();
+        }
+        if (raise && raises < kRaisesPerVisit) {
+            if (chosenCard) {
                 ++raises;
                 tappedOnce.insert("btnlevelup.png");
                 return tapOn(*raise);
             }
-        }
-        if (artCardChosen && tappedOnce.contains("btnlevelup.png")) {
-            if (const auto tab = view.image("btntrain.png"))
-                return tapOn(*tab);
-            if (const auto train = view.image("btnbetrain.png"); train && trainings < kTrainingsPerVisit) {
-                ++trainings;
-                return tapOn(*train);
+            if (const auto card = bestFormationCard(view)) {
+                chosenCard = cardKey(*card);
+                return tapOn(*card);
             }
-            return std::nullopt;
+            // The row swiped along and, when nothing there may be raised, back again.
+            if (!artSwiped || !swipedBack) {
+                std::optional<Tap> swipe = swipeAlong(view, "cardBack_1.png", !artSwiped);
+                (artSwiped ? swipedBack : artSwiped) = true;
+                waitLooks = kSwipeLooks;
+                if (swipe)
+                    return swipe;
+            }
+            raises = kRaisesPerVisit; // nothing to raise today
         }
-        if (artCardChosen)
-            return std::nullopt;
-        trainings = 0;
-        raises = 0;
-        artCardChosen = true;
+        if (const auto tab = view.image("btntrain.png"))
+            return tapOn(*tab);
+        return trainingStep(view);
+    }
+
+    std::pair<int, int> cardKey(const drive::ShownImage& card) const {
+        return {artSwiped && !swipedBack, card.x};
+    }
+
+    /// The visible formation card with the most cells that was not refused. Before the swipe only one
+    /// with more cells than the first three formations will do.
+    std::optional<drive::ShownImage> bestFormationCard(const View& view) const {
         std::optional<drive::ShownImage> best;
         long bestCells = 0;
         for (const drive::ShownImage& card : view.sight.images) {
-            if (card.name != "cardBack_1.png" && card.name != "cardBack_0.png")
+            if (card.name != "cardBack_1.png" || lockedCards.contains(cardKey(card)))
                 continue;
             const long cells = std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
                 return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
@@ -566,17 +660,77 @@ private:
                 bestCells = cells;
             }
         }
-        if (!best)
+        if (!artSwiped && bestCells < kCellsWorthKeeping)
             return std::nullopt;
-        return tapOn(*best);
+        return best;
+    }
+
+    /// A swipe between the right-most and the left-most of these pictures, which moves their row along
+    /// (`forward`: to the right-hand end) or back.
+    static std::optional<Tap> swipeAlong(const View& view, std::string_view picture, bool forward = true) {
+        std::optional<drive::ShownImage> left, right;
+        for (const drive::ShownImage& image : view.sight.images) {
+            if (image.name != picture)
+                continue;
+            if (!left || image.x < left->x)
+                left = image;
+            if (!right || image.x > right->x)
+                right = image;
+        }
+        if (!left || left->x == right->x)
+            return std::nullopt;
+        if (!forward)
+            std::swap(left, right);
+        Tap swipe = tapOn(*right);
+        swipe.to = engine::Point{static_cast<float>(left->x), static_cast<float>(left->y)};
+        return swipe;
+    }
+
+    /// The training tab: each hero's tile in turn is chosen and trained a few times with the hero points;
+    /// past the tiles shown, the row is swiped along once.
+    std::optional<Tap> trainingStep(const View& view) {
+        const auto train = view.image("btnbetrain.png");
+        if (!train)
+            return std::nullopt;
+        if (tileChosen && trainings < kTrainingsPerHero) {
+            ++trainings;
+            return tapOn(*train);
+        }
+        tileChosen = false;
+        std::optional<drive::ShownImage> next;
+        std::string hero;
+        for (const drive::ShownImage& tile : view.sight.images) {
+            if (tile.name != "cardBack_0.png")
+                continue;
+            const auto faces = heroesNear(view, tile, kTileReach);
+            if (faces.empty() || trainedHeroes.contains(faces.front().name))
+                continue;
+            if (!next || tile.x < next->x) {
+                next = tile;
+                hero = faces.front().name;
+            }
+        }
+        if (!next) {
+            if (swipedTiles)
+                return std::nullopt;
+            swipedTiles = true;
+            waitLooks = kSwipeLooks;
+            return swipeAlong(view, "cardBack_0.png");
+        }
+        trainedHeroes.insert(hero);
+        tileChosen = true;
+        trainings = 0;
+        return tapOn(*next);
     }
 
     /// The battle list opens on the first map's battle. The bot pages on to the furthest battle not
     /// refused as locked: from a page that was, it steps back to the one before and fights there. What
     /// was locked is forgotten every few fights, since passing a map opens the next battle.
     std::optional<Tap> battlePageStep(const View& view) {
-        if (!fightPending || pageSettled)
+        if (!fightPending)
             return std::nullopt;
+        if (pageSettled)
+            return choiceStep(view);
         const auto title = std::ranges::find_if(view.sight.texts, [](const std::string& text) {
             const auto dot = text.find('.');
             return dot != std::string::npos && dot > 0 &&
@@ -598,13 +752,13 @@ private:
             if (atEnd || !next) {
                 lockedBattles.clear();
                 pageSettled = true;
-                return std::nullopt;
+                return choiceStep(view);
             }
         } else {
             seenOpenPage = true;
             if (atEnd || !next) {
                 pageSettled = true;
-                return std::nullopt;
+                return choiceStep(view);
             }
         }
         lastPagedTitle = *title;
@@ -612,6 +766,116 @@ private:
         return tapOn(*next);
     }
 
+    /// The battle page's title ("3.Reed Marsh").
+    static std::optional<std::string> battleTitle(const View& view) {
+        const auto title = std::ranges::find_if(view.sight.texts, [](const std::string& text) {
+            const auto dot = text.find('.');
+            return dot != std::string::npos && dot > 0 &&
+                   std::all_of(text.begin(), text.begin() + static_cast<long>(dot),
+                               [](char digit) { return digit >= '0' && digit <= '9'; });
+        });
+        return title == view.sight.texts.end() ? std::nullopt : std::optional(*title);
+    }
+
+    /// On the settled battle page: each point's launch page is opened once to read its level; then the
+    /// strongest point the army expects to beat is fought. With none, an earlier battle is tried, whose
+    /// points are weaker, and past a few of those the list is left until the next fight.
+    std::optional<Tap> choiceStep(const View& view) {
+        const auto title = battleTitle(view);
+        if (!title)
+            return std::nullopt;
+        fightTitle = *title;
+        std::vector<std::string> keys;
+        std::map<std::string, drive::ShownImage> points;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name.starts_with(kBattleIcon)) {
+                const std::string key = fmt::format("{}@{},{}", *title, image.x, image.y);
+                keys.push_back(key);
+                points.emplace(key, image);
+            }
+        for (const std::string& key : keys)
+            if (!sense.levelOf(key)) {
+                surveyed = key;
+                return tapOn(points.at(key));
+            }
+        if (const auto chosen = sense.choose(keys)) {
+            fightChosen = true;
+            return tapOn(points.at(*chosen));
+        }
+        if (const auto back = view.image("btnfront.png"); back && stepsBack < kMostStepsBack) {
+            ++stepsBack;
+            waitLooks = 1;
+            return tapOn(*back);
+        }
+        fightPending = false;
+        sense.foundNone();
+        if (const auto exit = view.image("battleexit.png"))
+            return tapOn(*exit);
+        return std::nullopt;
+    }
+
+    /// The launch page names the team and its level. From the battle list the bot either reads the level
+    /// and closes the page, or fights the point it chose; on a landing it fights a team it expects to
+    /// beat. A start that was refused (troops, fatigue, move points) closes the page.
+    std::optional<Tap> launchStep(const View& view) {
+        std::optional<int> level;
+        for (const std::string& text : view.sight.texts)
+            if (!level)
+                level = FightSense::levelIn(text);
+        const auto start = view.image("btnKaizhan.png");
+        const auto close = view.image("btnclose.png");
+        if (!level || !start || !close)
+            return std::nullopt;
+        const bool fromList = view.isOpen(UITYPE_FIGHT_BATTLE);
+        if (fromList && !surveyed.empty()) {
+            sense.learnLevel(surveyed, *level);
+            surveyed.clear();
+            return tapOn(*close);
+        }
+        if (launchTapped)
+            return tapOn(*close);
+        const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level);
+        fightChosen = false;
+        if (!fight)
+            return tapOn(*close);
+        launchTapped = true;
+        fightPending = false;
+        ++fights;
+        attempted = *level;
+        return tapOn(*start);
+    }
+
+    /// The result page says whether the fight that the bot started was won.
+    void readResult(const View& view) {
+        if (!view.isOpen(UITYPE_FIGHT_END)) {
+            resultRead = false;
+            return;
+        }
+        if (resultRead || !attempted)
+            return;
+        if (view.image("fightwin.png")) {
+            sense.won(*attempted);
+            ++victories;
+        } else if (view.image("fightfail.png")) {
+            sense.lost(*attempted);
+            ++defeats;
+        } else {
+            return;
+        }
+        resultRead = true;
+        attempted.reset();
+    }
+
+    FightSense sense;
+    std::string surveyed;
+    bool fightChosen = false;
+    bool launchTapped = false;
+    bool resultRead = false;
+    std::optional<int> attempted;
+    int victories = 0;
+    int defeats = 0;
+    static constexpr int kMostStepsBack = 3;
+    int stepsBack = 0;
     static constexpr int kFightsRemembered = 20;
     bool pageSettled = false;
     bool seenOpenPage = false;
@@ -620,15 +884,30 @@ private:
     std::string fightTitle;
     std::string lastPagedTitle;
     static constexpr std::string_view kNoMovePoints = "Not\u00a0enough\u00a0move\u00a0points.";
-    /// A move point comes back every six minutes of the game, a look is four frames of 25 ms: ten points.
-    static constexpr int kRestLooks = 10 * 6 * 60 * 10;
     int restedAtRoll = -1;
+    bool restDue = false;
     static constexpr int kCardHalfWidth = 70;
     static constexpr int kCardHalfHeight = 90;
     bool artCardChosen = false;
-    static constexpr int kTrainingsPerVisit = 3;
+    static constexpr int kTrainingsPerHero = 3;
     int trainings = 0;
-    static constexpr int kRaisesPerVisit = 3;
+    bool tileChosen = false;
+    std::set<std::string> trainedHeroes;
+    bool swipedTiles = false;
+    bool artSwiped = false;
+    bool swipedBack = false;
+    std::optional<std::pair<int, int>> chosenCard;
+    std::set<std::pair<int, int>> lockedCards;
+    static constexpr int kSwipeLooks = 3;
+    int artVisits = 0;
+    static constexpr int kVisitsBeforeRetryingLocked = 4;
+    /// The first formation has one cell and the next two three.
+    static constexpr int kCellsWorthKeeping = 4;
+    static constexpr int kTileReach = 40;
+    /// The chosen formation's figures, which the hall shows only for one that the player's level opens
+    /// (for the others it says at what level they open).
+    static constexpr std::string_view kFigures = "Might";
+    static constexpr int kRaisesPerVisit = 5;
     int raises = 0;
     static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
                                                         "btnposition.png"};

@@ -1,5 +1,7 @@
 // A new account played by the bot alone: it sees what the screen shows, taps, and so goes through the
-// tutorial's chapters and the campaign's maps, opening every building's page and every drawer page.
+// tutorial's chapters and the campaign's maps, opening every building's page and every drawer page; then
+// it logs out and in again, and the next login starts nothing. It plays twice: once patiently, waiting
+// for the screen to settle before each tap, and once tapping as fast as the frames allow.
 // BANNERS_BOT_MAP names the last map to pass (3 by default; 10 is the whole campaign) and BANNERS_SEED
 // the chance seed.
 
@@ -9,6 +11,8 @@
 
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerHero.h"
+#include "Game/Player/PlayerItem.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "engine/base/Random.h"
@@ -25,15 +29,36 @@
 namespace {
 
 constexpr engine::Size kWindow{800, 480};
-/// Frames between two looks: about a tenth of a second, as a quick player taps.
-constexpr int kPace = 4;
+/// The two players: one who waits until the screen has settled before each tap, and one who looks
+/// and taps every frame.
+enum class Pace { Patient, Quick };
+/// The patient player's screen has settled when two looks this many frames apart find it the same; an
+/// animated one is taken as settled after the longest wait.
+constexpr int kStillFrames = 8;
+constexpr int kLongestWait = 60;
+/// A rest while the move points come back: a point every six minutes of the game, ten of them, at 40
+/// frames a second.
+constexpr long kRestFrames = 10L * 6 * 60 * 40;
+/// The back key's box, its log-out button, and the server list's way in.
+constexpr std::string_view kLogOut = "btn_zx.png";
+constexpr std::string_view kEnter = "btngotogame1.png";
+constexpr int kQuitAttempts = 20;
+constexpr int kQuitWait = 40;
+/// The face beside the tutorial's speech.
+constexpr std::string_view kHelperFace = "playerhelphead.png";
+/// Frames watched after the login again.
+constexpr int kWatchedFrames = 400;
+constexpr size_t kWeaponSlot = 0;
+constexpr size_t kArmourSlot = 1;
+constexpr int32_t kFirstHero = 7;
+constexpr int32_t kHeroTwo = 2;
 constexpr int kFirstMap = 2;
 constexpr int kShortestRun = 3;
 /// The campaign's last map, which leads to no other.
 constexpr int kCampaignEnd = 10;
 constexpr uint32_t kTutorialDone = 8;
-/// The same tap this many times in a row: the bot is stuck.
-constexpr int kStuck = 300;
+/// The same tap again and again for this long (a minute of the game, in frames): the bot is stuck.
+constexpr long kStuckFrames = 60 * 40;
 /// Wall-clock seconds the run may take before it stops and says where it stands.
 constexpr uint32_t kSecondsAllowed = 90;
 constexpr long kTraceFrames = 40000;
@@ -63,29 +88,60 @@ constexpr uint32_t kThirdMapChapters = 7;
 
 } // namespace
 
-class BotPlay : public ShellFixture {
+bool sameSight(const drive::Sight& one, const drive::Sight& other) {
+    return one.texts == other.texts &&
+           std::ranges::equal(one.images, other.images, [](const auto& a, const auto& b) {
+               return a.name == b.name && a.x == b.x && a.y == b.y;
+           });
+}
+
+class BotPlay : public ShellFixture, public testing::WithParamInterface<Pace> {
 protected:
     bot::View view() const {
         bot::View seen{state(), UIManager::Instance()->openKinds(), session->look()};
         return seen;
     }
 
+    void play(int count) {
+        session->frames(count);
+        framesPlayed += count;
+    }
+
+    /// Frames until the screen shows the same for a while, or the longest wait has passed.
+    void settle() {
+        drive::Sight before = session->look();
+        for (int waited = 0; waited < kLongestWait; waited += kStillFrames) {
+            play(kStillFrames);
+            drive::Sight now = session->look();
+            if (sameSight(now, before))
+                return;
+            before = std::move(now);
+        }
+    }
+
     /// One look and its answer, then the frames until the next look.
     void step() {
+        if (player.takeRest())
+            return play(kRestFrames);
         if (player.waiting()) {
             player.passLook();
-            session->frames(kPace);
-            framesPlayed += kPace;
-            return;
+            return play(1);
         }
+        if (GetParam() == Pace::Patient)
+            settle();
         const bot::View seen = view();
         const int rollsBefore = player.rollsMade();
-        if (const auto tap = player.decide(seen))
-            session->tap(tap->at);
+        if (const auto tap = player.decide(seen)) {
+            repeatedFor = player.repeats() > 1 ? repeatedFor + framesPlayed - lastTapAt : 0;
+            lastTapAt = framesPlayed;
+            if (tap->to)
+                session->drag(tap->at, *tap->to);
+            else
+                session->tap(tap->at);
+        }
         if (player.rollsMade() != rollsBefore && player.rollsMade() % kRollsPerFight == 0)
             player.wantFight();
-        session->frames(kPace);
-        framesPlayed += kPace;
+        play(1);
         if (GameData::Instance()->mapId > 0)
             mapsReached.insert(GameData::Instance()->mapId);
     }
@@ -108,7 +164,8 @@ protected:
         text += fmt::format(
             "\narmy: level {}, {} in service, {} in reserve, formation {}:", me.getPlayerBaseInfo().level,
             me.getPlayerHeroNum(), me.getPlayerHeroList()->getLaidoHeroListNum(), me.getQueueSelectID());
-        text += fmt::format(" troops {};", me.getPlayerBaseInfo().troops);
+        text += fmt::format(" troops {}, gold {} (shown {});", me.getPlayerBaseInfo().troops,
+                            me.getPlayerBaseInfo().gold, bot::Bot::goldShown(view()).value_or(-1));
         for (int index = 0; index < me.getPlayerHeroNum(); ++index)
             if (const auto* hero = me.getPlayerHeroList()->FindHeroInfoForIndex(index))
                 text += fmt::format(" hero {} lv {} health {} soldiers {};", hero->heroId, hero->level,
@@ -127,15 +184,55 @@ protected:
         return text;
     }
 
+    /// Quits by the back key's box and its log-out button, and logs in again from the server list, by
+    /// taps; whether the board came back.
+    bool logOutAndIn() {
+        bool loggedOut = false;
+        for (int attempt = 0; attempt < kQuitAttempts && !loggedOut; ++attempt) {
+            if (tapImage(kLogOut)) {
+                loggedOut =
+                    runUntil([&] { return state() == GameMain::GAMESTATE_MAINMENU; }, kPatienceFrames);
+                break;
+            }
+            session->back();
+            play(kQuitWait);
+        }
+        if (!loggedOut || !runUntil([&] { return imageAt(kEnter).has_value(); }) || !tapImage(kEnter))
+            return false;
+        return runUntil(
+            [&] { return state() == GameMain::GAMESTATE_GAMEMAP && !isOpen(UITYPE_CONNECT_BLANK); },
+            kPatienceFrames * 4);
+    }
+
+    /// What of the tutorial shows now, if anything.
+    std::string tutorialShown() const {
+        std::string shown;
+        for (UITYPE kind :
+             {UITYPE_GAME_NO_TOUCH, UITYPE_BUTTON_TIP, UITYPE_BLACK_CAPTION, UITYPE_BLACK_SKILL})
+            if (isOpen(kind))
+                shown += fmt::format(" page {}", static_cast<int>(kind));
+        for (std::string_view picture : {bot::kFinger, kHelperFace})
+            if (imageAt(picture))
+                shown += fmt::format(" {}", picture);
+        if (GameData::Instance()->helpRunning)
+            shown += " a chapter running";
+        return shown;
+    }
+
     static uint32_t stage() { return Player::Instance()->GetUserInfo(UserInfoType::TutorialStage); }
 
+    /// The same tap, again and again, for a minute of the game.
+    bool stuck() const { return repeatedFor > kStuckFrames; }
+
+    long repeatedFor = 0;
+    long lastTapAt = 0;
     uint32_t seed = fromEnvironment("BANNERS_SEED", 1);
     bot::Bot player;
     long framesPlayed = 0;
     std::set<int> mapsReached;
 };
 
-TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
+TEST_P(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     const int lastMap = static_cast<int>(fromEnvironment("BANNERS_BOT_MAP", kShortestRun));
     engine::pinChanceSeed(seed);
     launch(kWindow);
@@ -160,8 +257,7 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
                std::ranges::all_of(bot::kDrawer,
                                    [&](const bot::DrawerEntry& entry) { return seen(entry.page); });
     };
-    while (!done() && framesPlayed < limit && player.repeats() < kStuck &&
-           player.rollsWithoutAPage() < kRollsWithoutAPage &&
+    while (!done() && framesPlayed < limit && !stuck() && player.rollsWithoutAPage() < kRollsWithoutAPage &&
            std::chrono::steady_clock::now() - started < budget) {
         step();
         if (trace && (GameData::Instance()->mapId != mapShown || framesPlayed % kTraceFrames == 0)) {
@@ -175,11 +271,13 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     std::vector<int> pages;
     for (UITYPE page : player.pagesOpened())
         pages.push_back(page);
-    std::cout << fmt::format("seed {}: played to map {} in {:.1f} s, {} frames, {} rolls; pages {}\n", seed,
-                             GameData::Instance()->mapId, seconds, framesPlayed, player.rollsMade(),
-                             fmt::join(pages, " "));
+    std::cout << fmt::format(
+        "seed {}: played to map {} in {:.1f} s, {} frames, {} rolls, fights won {} lost {} "
+        "(strongest level beaten {}); pages {}\n",
+        seed, GameData::Instance()->mapId, seconds, framesPlayed, player.rollsMade(), player.fightsWon(),
+        player.fightsLost(), player.strongestBeaten(), fmt::join(pages, " "));
     EXPECT_LT(player.rollsWithoutAPage(), kRollsWithoutAPage) << "the dice stopped answering\n" << story();
-    EXPECT_LT(player.repeats(), kStuck) << "the same tap changed nothing\n" << story();
+    EXPECT_FALSE(stuck()) << "the same tap changed nothing\n" << story();
     for (int map = kFirstMap + 1; map <= goal; ++map)
         EXPECT_TRUE(mapsReached.contains(map)) << "map " << map << " never reached\n" << story();
     if (lastMap >= 9) {
@@ -198,4 +296,32 @@ TEST_F(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
         EXPECT_TRUE(player.pagesOpened().contains(entry.page))
             << "drawer page " << entry.page << " never opened\n"
             << story();
+
+    // The chapters on the third map left hero 7 wearing the quest's weapon, strengthened, and its
+    // armour; the last one, on the map where hero 2 joins, put him into service.
+    Player& me = *Player::Instance();
+    const protocol::Msg_PlayerHeroInfo* seven = me.getPlayerHeroList()->FindHeroInfo(kFirstHero);
+    ASSERT_NE(seven, nullptr);
+    const PlayerItem& bags = *me.getPlayerItemList();
+    const auto* weapon =
+        bags.FindItemByGuid(protocol::ItemPacketType::Equipment, seven->equipment[kWeaponSlot]);
+    ASSERT_NE(weapon, nullptr) << story();
+    EXPECT_GT(weapon->level, 0);
+    EXPECT_NE(bags.FindItemByGuid(protocol::ItemPacketType::Equipment, seven->equipment[kArmourSlot]),
+              nullptr);
+    if (stage() >= kTutorialDone) {
+        EXPECT_NE(me.getPlayerHeroList()->FindHeroInfo(kHeroTwo), nullptr) << "hero 2 is in service";
+    }
+
+    // The next login starts nothing: no chapter, speech, finger or blocker, however long it is watched.
+    ASSERT_TRUE(logOutAndIn()) << story();
+    std::string shown;
+    for (int frame = 0; frame < kWatchedFrames && shown.empty(); ++frame) {
+        play(1);
+        shown = tutorialShown();
+    }
+    EXPECT_EQ(shown, "") << story();
 }
+
+INSTANTIATE_TEST_SUITE_P(Pace, BotPlay, testing::Values(Pace::Patient, Pace::Quick),
+                         [](const auto& pace) { return pace.param == Pace::Patient ? "Patient" : "Quick"; });

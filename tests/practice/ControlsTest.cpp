@@ -60,6 +60,30 @@ TEST_F(Controls, SetAPlayersValuesAndTellItsClient) {
         EXPECT_NE(server->controls().command(wrong), "ok") << wrong;
 }
 
+TEST_F(Controls, GiveTheMeansThatOnlyPlayCouldGive) {
+    start("127.71.4.5");
+    auto game = enterGame("kai", "hill");
+    EXPECT_EQ(server->controls().command("set kai renownpurple 40"), "ok");
+    const auto renown = game->expect<World2ClientPlayerBaseProChange>();
+    EXPECT_EQ(renown.property, static_cast<uint16_t>(BaseProperty::RenownPurple));
+    EXPECT_EQ(renown.value, 40);
+
+    EXPECT_EQ(server->controls().command("pack kai 1001 2"), "ok");
+    const auto kept = game->expect<World2ClientUpdateTempItemInfoResult>();
+    EXPECT_EQ(kept.item.baseId, 1001);
+    EXPECT_EQ(kept.item.count, 2);
+
+    EXPECT_EQ(server->controls().command("finish kai 1"), "ok");
+    const auto mission = game->expect<World2ClientPublishMission>();
+    EXPECT_EQ(mission.missionId, 1);
+    EXPECT_EQ(mission.change, 3) << "finished";
+    EXPECT_TRUE(game->quiet());
+
+    for (const char* wrong :
+         {"finish kai 1", "finish kai 999", "finish nobody 1", "pack kai 999999", "pack kai 1001 0"})
+        EXPECT_NE(server->controls().command(wrong), "ok") << wrong;
+}
+
 TEST_F(Controls, PushAFrameAndDropTheLink) {
     start("127.71.4.3");
     auto game = enterGame("kai", "stone");

@@ -1,6 +1,6 @@
 // Fights: the attack always gets its reply; the report's result and stars are what the client's own
-// resolution of that report gives; a boss passes the map; a ranked fight tells the challenges left
-// before the new place; a monster square fights in the landing.
+// resolution of that report gives; a boss passes its own map and no other; a ranked fight tells the
+// challenges left before the new place; a monster square fights in the landing.
 
 #include "practice/PracticeFixture.h"
 
@@ -164,6 +164,24 @@ TEST_F(Fights, TheBossPassesTheMapFinishesItsMissionAndMovesThePlayerOn) {
     EXPECT_EQ(ids.back(), MsgId::AttackBattlePointResult) << "the reply comes last";
     EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).mapId, 4)
         << "the client asks only for the map";
+
+    // On the next map, the marsh's boss beaten again from the battle list passes nothing: only the
+    // boss of the player's own map moves it on.
+    ASSERT_EQ(server->controls().command("set uma troops 1000"), "ok");
+    game->drain();
+    const Received again =
+        game->exchange<World2ClientAttackBattlePointResult>(Client2WorldAttackBattlePoint{0, 35});
+    const auto second = *again.first<World2ClientAttackBattlePointResult>();
+    ASSERT_EQ(second.result, ResultCode::Success);
+    ASSERT_FALSE(defeat(second.report.Result));
+    EXPECT_FALSE(again.has<World2ClientUpdatePassedMapInfo>());
+    game->drain();
+    EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).mapId, 4);
+    const auto maps = game->exchange<World2ClientGetPassedMapInfoResult>(Client2WorldGetPassedMapInfo{})
+                          .first<World2ClientGetPassedMapInfoResult>()
+                          ->maps;
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_EQ(maps.front().mapId, 3);
 }
 
 TEST_F(Fights, ARankedFightTellsTheChallengesLeftBeforeThePlace) {

@@ -125,6 +125,16 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
         }
     }
 
+    // The dice beside the name draws another name.
+    const std::string drawn = creation.nameBox()->text();
+    EXPECT_FALSE(drawn.empty()) << "the page opens with a name drawn";
+    for (int tap = 0; tap < 5 && creation.nameBox()->text() == drawn; ++tap) {
+        ASSERT_TRUE(tapImage("btnrandom1.png"));
+        session->frames(2);
+    }
+    EXPECT_NE(creation.nameBox()->text(), drawn);
+    EXPECT_FALSE(creation.nameBox()->text().empty());
+
     // The other player's name first, typed over the random one.
     typeName(kTakenName);
     ASSERT_TRUE(tapImage("btngo1.png"));
@@ -154,15 +164,8 @@ TEST_F(LoginRoad, OfFiveServersADragSelectsNothingAClosedOneSaysSoAndAnotherGoes
     ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
     EXPECT_TRUE(showsText(uiText("serverstate3"))) << "the closed server says so in its row";
 
+    expectADragScrollsTheServersAndChoosesNone(0);
     MainMenuScene& list = *game().getMainMenuScene();
-    EXPECT_EQ(list.selectedRow(), 0) << "the server the list proposes";
-    ExtTableView& table = *list.table();
-    const engine::Point start = table.contentOffset();
-    const engine::Point middle = table.toWorldSpace(table.viewSize().center());
-    session->drag(middle, middle + engine::Point{0, 60});
-    session->frames(40);
-    EXPECT_NE(table.contentOffset(), start) << "five rows scroll";
-    EXPECT_EQ(list.selectedRow(), 0) << "a drag selects nothing";
 
     tapServerRow(3);
     EXPECT_EQ(list.selectedRow(), 3);
@@ -196,12 +199,7 @@ TEST_F(LoginRoad, ALostLinkReconnectsAndGetsBackIn) {
 }
 
 TEST_F(LoginRoad, ALinkLostOnTheBoardGetsBackInWithEveryPicture) {
-    launch();
-    enterFirstServer();
-    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
-    ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
-    ASSERT_TRUE(tapImage("btngo1.png"));
-    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    ASSERT_NO_FATAL_FAILURE(reachBoard({1280, 720}));
     ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }));
     session->frames(40);
     const auto shownNames = [&] {
@@ -211,7 +209,8 @@ TEST_F(LoginRoad, ALinkLostOnTheBoardGetsBackInWithEveryPicture) {
         return names;
     };
     const std::set<std::string> before = shownNames();
-    const auto missingBefore = engine::missingNames();
+    // A copy: the set grows as names are asked for, and this keeps how it stood.
+    const auto missingBefore = engine::missingNames(); // NOLINT(performance-unnecessary-copy-initialization)
 
     EXPECT_EQ(serverCommand("drop 1"), "true");
     ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
@@ -296,12 +295,7 @@ TEST_F(LoginRoad, TheAccountFormCoversTheWideScreenWithItsStatusLineOnIt) {
 }
 
 TEST_F(LoginRoad, TheDesktopStoreTellsThePracticeServerAndEachRechargeIsCreditedOnce) {
-    launch();
-    enterFirstServer();
-    ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
-    ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
-    ASSERT_TRUE(tapImage("btngo1.png"));
-    ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+    ASSERT_NO_FATAL_FAILURE(reachBoard({1280, 720}));
 
     // The desktop has no account page of its own; the account button says so instead of doing nothing
     // (the floating message waits out the tutorial's opening here).

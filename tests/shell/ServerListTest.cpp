@@ -78,15 +78,9 @@ TEST_F(ServerList, FiveServersScrollAndADragSelectsNothing) {
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
     session->frames(30);
 
+    expectADragScrollsTheServersAndChoosesNone(1);
     MainMenuScene& list = *game().getMainMenuScene();
-    EXPECT_EQ(list.selectedRow(), 1) << "the server the list proposes";
     ExtTableView& table = *list.table();
-    const engine::Point start = table.contentOffset();
-    const engine::Point middle = table.toWorldSpace(table.viewSize().center());
-    session->drag(middle, middle + engine::Point{0, 60});
-    session->frames(40);
-    EXPECT_NE(table.contentOffset(), start) << "five rows scroll";
-    EXPECT_EQ(list.selectedRow(), 1) << "a drag selects nothing";
 
     engine::TableViewCell* third = table.cellAtIndex(2);
     ASSERT_TRUE(third);

@@ -6,16 +6,24 @@
 
 #include "Game/GameMain.h"
 #include "Game/Launch.h"
+#include "Scene/Board/GameMapScene.h"
+#include "Scene/Entry/MainMenuScene.h"
+#include "Widget/BaseUILayer.h"
+#include "Widget/ExtViews.h"
+#include "Widget/MessageBoxLayer.h"
 #include "Widget/UIManager.h"
 #include "desktop/DesktopPlatform.h"
 #include "drive/Session.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +35,8 @@ class ShellFixture : public ::testing::Test {
 public:
     /// Long enough for any step of the login road, short of the blanket's time-out.
     static constexpr int kPatienceFrames = 400;
+    /// What a player waits for a page to come in before tapping on it.
+    static constexpr int kSettleFrames = 40;
 
 protected:
     void TearDown() override { engine::setLogListener({}); }
@@ -95,9 +105,83 @@ protected:
         session->tap(*at);
         return true;
     }
+    /// Waits for the picture, lets its page come in as a player would, and taps it; whether it showed.
+    bool tapWhenShown(std::string_view name) {
+        if (!runUntil([&] { return imageAt(name).has_value(); }))
+            return false;
+        session->frames(kSettleFrames);
+        return tapImage(name);
+    }
+    /// From the launch through the server list and naming onto the board; `atNaming` runs once the naming
+    /// scene is up (a test control for the new player, say).
+    void reachBoard(engine::Size pixels = {800, 480}, const std::function<void()>& atNaming = {}) {
+        launch(pixels);
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(tapWhenShown("btngotogame1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
+        if (atNaming)
+            atNaming();
+        ASSERT_TRUE(tapWhenShown("btngo1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        session->frames(kSettleFrames);
+    }
+    /// Leaves for the logo and logs in again, the player named already, until the board waits for a roll.
+    void loginAgain() {
+        game().changeState(GameMain::GAMESTATE_LOGO);
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
+        ASSERT_TRUE(tapWhenShown("btngotogame1.png"));
+        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
+        ASSERT_TRUE(
+            runUntil([&] { return imageAt("btndice.png").has_value() && GameMapScene::board()->isQuiet(); }));
+        session->frames(kSettleFrames);
+    }
+
+    /// A drag across the server list: its rows scroll, and the row it proposed stays the chosen one.
+    void expectADragScrollsTheServersAndChoosesNone(int proposed) {
+        MainMenuScene& list = *game().getMainMenuScene();
+        EXPECT_EQ(list.selectedRow(), proposed) << "the server the list proposes";
+        ExtTableView& table = *list.table();
+        const engine::Point start = table.contentOffset();
+        const engine::Point middle = table.toWorldSpace(table.viewSize().center());
+        session->drag(middle, middle + engine::Point{0, 60});
+        session->frames(kSettleFrames);
+        EXPECT_NE(table.contentOffset(), start) << "the rows scroll";
+        EXPECT_EQ(list.selectedRow(), proposed) << "a drag selects nothing";
+    }
+
+    /// Taps OK on the box that a level gained brings, as a player does before playing on; whether one
+    /// was open.
+    bool closeLevelUpBox() {
+        const MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer();
+        if (!box || box->boxType() != MSGBOX_LEVEL_UP || !box->okButton())
+            return false;
+        const engine::Button& ok = *box->okButton();
+        session->tap(ok.toWorldSpace(ok.contentSize().center()));
+        session->frames(2);
+        return true;
+    }
     bool showsText(std::string_view text) const {
         const auto texts = session->look().texts;
         return std::ranges::find(texts, text) != texts.end();
+    }
+
+    /// What the screen shows, for a failure's message.
+    std::string sight() const {
+        std::string text =
+            fmt::format("state {};{} open:", state(),
+                        engine::Director::shared().touches().isEnabled() ? "" : " touches off;");
+        for (UITYPE kind : UIManager::Instance()->openKinds()) {
+            text += fmt::format(" {}", static_cast<int>(kind));
+            if (BaseUILayer* layer = UIManager::Instance()->getLayer(kind); layer && layer->isCovered())
+                text += "(covered)";
+        }
+        text += "\nimages:";
+        for (const drive::ShownImage& image : session->look().images)
+            text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
+        text += "\ntexts:";
+        for (const std::string& line : session->look().texts)
+            text += " [" + line + "]";
+        return text;
     }
 
     /// The first node of type T in the running scene.

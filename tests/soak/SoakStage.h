@@ -5,11 +5,7 @@
 
 #include "shell/ShellFixture.h"
 
-#include "Widget/BaseUILayer.h"
-
 #include "engine/base/Random.h"
-
-#include <fmt/format.h>
 
 #include <array>
 #include <cstdlib>
@@ -83,23 +79,6 @@ protected:
             session->frames(kStep);
         }
         return diceIsBack();
-    }
-
-    /// What the screen shows, for a failure's message.
-    std::string sight() const {
-        std::string text = engine::Director::shared().touches().isEnabled() ? "open:" : "touches off; open:";
-        for (UITYPE kind : UIManager::Instance()->openKinds()) {
-            text += " " + std::to_string(static_cast<int>(kind));
-            if (BaseUILayer* layer = UIManager::Instance()->getLayer(kind); layer && layer->isCovered())
-                text += "(covered)";
-        }
-        text += "\nimages:";
-        for (const drive::ShownImage& image : session->look().images)
-            text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
-        text += "\ntexts:";
-        for (const std::string& line : session->look().texts)
-            text += " [" + line + "]";
-        return text;
     }
 
     /// Saves the screen into BANNERS_SHOTS, when set, as `name`.png.

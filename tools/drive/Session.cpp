@@ -52,10 +52,13 @@ void collect(const engine::Node& node, Sight& sight) {
     if (!node.isVisible())
         return;
     if (onScreen(node)) {
-        if (const std::string* text = labelText(node); text && !text->empty())
+        const Point centre = node.toWorldSpace(node.contentSize().center());
+        if (const std::string* text = labelText(node); text && !text->empty()) {
             sight.texts.push_back(*text);
+            sight.placedTexts.push_back(
+                {*text, static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))});
+        }
         if (const std::string* name = frameName(node)) {
-            const Point centre = node.toWorldSpace(node.contentSize().center());
             sight.images.push_back(
                 {*name, static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))});
         }

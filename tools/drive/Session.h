@@ -21,10 +21,19 @@ struct ShownImage {
     int y = 0;
 };
 
-/// What the running scene shows: each visible label's text and each visible named frame.
+/// A visible label's text and its centre on the design screen.
+struct ShownText {
+    std::string text;
+    int x = 0;
+    int y = 0;
+};
+
+/// What the running scene shows: each visible label's text and each visible named frame; `placedTexts`
+/// holds the texts again with where they stand.
 struct Sight {
     std::vector<std::string> texts;
     std::vector<ShownImage> images;
+    std::vector<ShownText> placedTexts;
 };
 
 /// The game's screen without a window: a software canvas of a fixed pixel size that the director is

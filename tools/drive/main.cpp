@@ -25,12 +25,12 @@ constexpr const char* kCommands =
   open UITYPE              open a dialog or page on the running scene
   enter GAMESTATE          change the game state
   server LINE              a test control of the practice server inside the game:
-    set WHO gold|money|exp|renown|troops|heropoints|level V   set WHO info KEY V
+    set WHO gold|money|exp|renown[blue|purple|gold]|troops|heropoints|level V   set WHO info KEY V
     set WHO stage|map V      set WHO tile INDEX [FACING]      roll FACE...
     refuse ID [CODE [TIMES]] delay ID MS [TIMES]              swallow ID [TIMES]
     cards always|sometimes   pace MS   arrive thief|general   state WHO CAMP KIND TURNS
-    give WHO ITEM [COUNT]    drop WHO  push WHO HEX           push-raw WHO HEX
-    cut ID [TIMES]           show WHO  record                 requests
+    give WHO ITEM [COUNT]    pack WHO ITEM [COUNT]  drop WHO  push WHO HEX  push-raw WHO HEX
+    cut ID [TIMES]           show WHO  record  requests       finish WHO MISSION
 Each answer is one JSON line: {"ok":true}, an answer object, or {"error":"..."}. End of input exits.)";
 
 } // namespace

@@ -55,9 +55,15 @@ void ProcessChangeMapResult(Bytes body) {
     constexpr int32_t kFirstSpecialMap = 1001;
     const auto reply = decode<World2ClientChangeMapResult>(body);
     removeWaitingBlanket();
-    if (!succeeded(reply.result))
-        return showResultError(reply.result);
     GameData& data = *GameData::Instance();
+    if (!succeeded(reply.result)) {
+        // The player stays on this map. The tutorial's first chapter ends with this change instead of
+        // lifting its touch blocker; refused, nothing else would lift it.
+        data.changeMapAsked = false;
+        if (!data.helpRunning)
+            UIManager::Instance()->removeUI(UITYPE_GAME_NO_TOUCH);
+        return showResultError(reply.result);
+    }
     if (reply.mapId < kFirstSpecialMap && !data.changeMapAsked)
         return;
     UIManager::Instance()->clearAll();

@@ -61,6 +61,8 @@ void ProcessPlayerBaseProChange(Bytes body) {
                        notice.message->text);
     if (notice.reward && boardLink().showGetItemAnimation)
         boardLink().showGetItemAnimation(notice.reward->kind, notice.reward->baseId);
+    if (notice.levelUpAnimation && boardLink().showLevelUp)
+        boardLink().showLevelUp();
     if (notice.refreshBasePages)
         if (auto* panel = ui.layer<SysInfoLayer>(UITYPE_SYS_INFO))
             panel->updateInfo(SysInfoLayer::kAllCounters);

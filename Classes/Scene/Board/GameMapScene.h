@@ -287,6 +287,8 @@ private:
     void connectInterface();
     /// The link the dialogs and the heads-up display read the board through, filled on entry.
     void connectPages();
+    /// Empties that link as the board goes, so that a page or a push after it finds no board.
+    void disconnectPages();
     /// Starts whoever plays next in the round, or hands the board back when all have played.
     void advanceTurns();
     void handBack(bool afterRound);

@@ -51,6 +51,7 @@ GameMapScene::GameMapScene() {
 
 GameMapScene::~GameMapScene() {
     releaseAll();
+    disconnectPages();
     if (theBoard == this)
         theBoard = nullptr;
 }

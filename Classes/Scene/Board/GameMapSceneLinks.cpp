@@ -51,6 +51,7 @@ void GameMapScene::connectPages() {
     };
     link.buildingUnderPlayer = [this] { return getMapNowInfo(); };
     link.showGetItemAnimation = [this](int32_t kind, int32_t itemId) { showGetItemAnimation(kind, itemId); };
+    link.showLevelUp = [this] { showLevelUpAnimation(); };
     link.mapWidth = boardShape.columns;
     link.mapHeight = boardShape.rows;
     link.square = [this](int32_t tile) {
@@ -74,4 +75,11 @@ void GameMapScene::connectPages() {
                 found.push_back(sprite);
         return found;
     };
+}
+
+void GameMapScene::disconnectPages() {
+    PageHooks& pages = pageHooks();
+    pages.smithGoods = nullptr;
+    pages.playerFigure = nullptr;
+    boardLink() = BoardLink{};
 }

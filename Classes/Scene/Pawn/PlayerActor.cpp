@@ -261,6 +261,9 @@ void PlayerActor::hasSpriteMoveEndTriggerEvent() {
 }
 
 engine::Ref<engine::Action> PlayerActor::CheckMoveEndMapHeroThiefNPC() {
+    // Every wanderer struck on the square plays its strike, one after the other: one left standing
+    // would keep its turn in the round, and the server plays no more turns for it.
+    std::vector<engine::Ref<engine::Action>> strikes;
     const auto& pawns = board->getActors();
     for (size_t index = 1; index < pawns.size(); ++index) {
         auto* wanderer = dynamic_cast<OtherActor*>(pawns[index].get());
@@ -268,9 +271,13 @@ engine::Ref<engine::Action> PlayerActor::CheckMoveEndMapHeroThiefNPC() {
             wanderer->tileY == tileY &&
             (wanderer->figure == rules::kThiefFigure || wanderer->figure == rules::kGeneralFigure) &&
             wanderer->removePending)
-            return wanderer->StrikeActorAction();
+            strikes.push_back(wanderer->StrikeActorAction());
     }
-    return engine::delay(kShortPause);
+    if (strikes.empty())
+        return engine::delay(kShortPause);
+    if (strikes.size() == 1)
+        return strikes.front();
+    return engine::sequence(std::move(strikes));
 }
 
 void PlayerActor::battleStartCallBack() {

@@ -82,7 +82,7 @@ TAGS = {
     "labelWuli.png": "Might", "labelXianyou.png": "Held", "labelChanliang.png": "Income", "labelYuanbao.png": "Jade",
     "labelZhili.png": "Wit", "dq.png": "Server", "gs.png": "About", "cishu.png": "Times", "zhengbingxiao.png": "Troops",
     "ranking.png": "Rank", "rankinglv.png": "Lv", "rankingplayer.png": "Lord", "rankingwinvalue.png": "Wins",
-    "levycantitle.png": "Levies", "mj.png": "Fighter", "ms.png": "Magic", "ts.png": "Tactic",
+    "levycantitle.png": "Levies", "mj.png": "Arms", "ms.png": "Magic", "ts.png": "Tactic",
 }
 WIDE_TAGS = {"labelLevBig.png", "labelPvPWeiWang.png", "labelMiaoShu.png", "labelName.png", "levycantitle.png",
              "ranking.png", "rankinglv.png", "rankingplayer.png", "rankingwinvalue.png"}

@@ -28,7 +28,7 @@ enum class Road {
     Page,     // the heads-up display's buttons and a page's own, in order
     Build,    // a roll onto the player's own lot, built on
     Upgrade,  // a roll onto the player's own building, upgraded
-    Landing,  // a roll onto a square whose landing asks the server
+    Landing,  // a roll onto a square whose landing asks the server, then the page's taps
 };
 
 enum class Answer { Refused, Unanswered };
@@ -41,19 +41,32 @@ enum class After {
     RollRefused,
 };
 
+/// Reed Marsh, past the tutorial, with cities and a tavern on its ring (the first map has the smith).
+constexpr int kCityMap = 3;
+
+/// In a page's taps: the round that a closed building page ends runs, and the dice comes back.
+constexpr const char* kAtTheDice = "(the dice)";
+
 struct Request {
     uint16_t id;
     Road road;
     After after = After::Walk;
     /// A refusal shows its text. Not for the announcements, whose reply has no result to refuse with,
-    /// nor for the battle points, refused behind the loading scene, whose text dies with that scene.
+    /// nor for the battle points, refused behind the loading scene, whose text dies with that scene, nor
+    /// for the store's payment, whose answer only drops the order.
     bool refusalShown = true;
-    std::array<const char*, 4> taps{};        // for a page
+    std::array<const char*, 10> taps{};       // for a page
     MapBlockType square = MapBlockType::City; // for a landing
     const char* typed = nullptr;              // for a page: typed before its last tap
+    /// The means the page needs, as the server's test controls give them to player 1 before it enters.
+    std::array<const char*, 4> means{};
+    int map = 0;         // the map entered, when not the first
+    bool lineUp = false; // the first hero stands in the formation
 };
 
-// The road's requests in the order a new player's client sends them, then those of the board.
+// The road's requests in the order a new player's client sends them, then those of the board and its
+// pages. Not here: what nothing in the game sends (0x4202-0x4204, 0x4208, 0x420c, 0x4210, 0x4226, 0x422d,
+// 0x423e, 0x4242), and what only the tutorial sends (0x4236, 0x423c), played with the tutorial.
 // clang-format off
 constexpr Request kRequests[] = {
     {0x4241, Road::Login}, {0x4201, Road::Login}, {0x4205, Road::Login}, {0x4206, Road::Login},
@@ -78,6 +91,41 @@ constexpr Request kRequests[] = {
     {0x4213, Road::Landing, After::Walk, true, {}, MapBlockType::Blacksmith},
     {0x420e, Road::Build},
     {0x420d, Road::Upgrade},
+    {.id = 0x4223, .road = Road::Page, .taps = {"btnmenu.png", "beibao1.png", "item_chest1.png", "btnUse.png"},
+     .means = {"give 1 22001", "give 1 50001"}},
+    {.id = 0x4221, .road = Road::Page,
+     .taps = {"btnmenu.png", "beibao1.png", "item_chest1.png", "benChushou.png", "btn2Ok.png"},
+     .means = {"give 1 22001"}},
+    {.id = 0x4217, .road = Road::Page, .taps = {"btnmenu.png", "btnplayer.png", "btnYiGuan.png", "btnXiaChang.png"}},
+    {.id = 0x4220, .road = Road::Landing, .taps = {"btn_zm2.png", "btnenlist.png"}, .square = MapBlockType::Tavern,
+     .means = {"set 1 renownblue 1000", "set 1 renownpurple 1000", "set 1 renowngold 1000"}},
+    {.id = 0x423f, .road = Road::Landing, .taps = {"btn_hq.png"}, .square = MapBlockType::Tavern},
+    {.id = 0x4225, .road = Road::Landing, .taps = {"btn_hf.png"}, .square = MapBlockType::Hospital},
+    {.id = 0x423a, .road = Road::Landing, .taps = {"btnarmy.png"}, .square = MapBlockType::DrillGround},
+    {.id = 0x4227, .road = Road::Landing, .taps = {"btntrain.png", "btnbetrain.png"},
+     .square = MapBlockType::ArtOfWarHall, .means = {"set 1 heropoints 100", "set 1 level 5"}},
+    {.id = 0x4230, .road = Road::Page, .taps = {"btnmenu.png", "army1.png", "btnlevelup.png"},
+     .means = {"set 1 gold 100000"}},
+    {.id = 0x423d, .road = Road::Page, .taps = {"btn_h.png", "btn2Ok.png"},
+     .means = {"set 1 info 19 100", "set 1 money 1000"}},
+    {.id = 0x4216, .road = Road::Landing,
+     .taps = {"btn_zm2.png", "btnenlist.png", "btn2Ok.png", "btnclose.png", kAtTheDice, "btnmenu.png", "btnplayer.png", "btnYiGuan.png",
+              "hero_6.png", "btnShangChang.png"},
+     .square = MapBlockType::Tavern,
+     .means = {"set 1 renownblue 1000", "set 1 renownpurple 1000", "set 1 renowngold 1000"}},
+    {.id = 0x421c, .road = Road::Page, .taps = {"btntempitem.png", "item_w1.png", "btnreceive.png"}, .means = {"pack 1 1001"}},
+    {.id = 0x4222, .road = Road::Page,
+     .taps = {"btnmenu.png", "btnplayer.png", "btnwujiang.png", "btnWuQi.png", "item_w1.png", "btnequit.png"},
+     .means = {"give 1 1001"}},
+    {.id = 0x4224, .road = Road::Page, .taps = {"btnmenu.png", "btnqianghua.png", "cellback.png#2", "item_w1.png", "btnQianghua.png"},
+     .means = {"give 1 1001", "set 1 gold 100000"}},
+    {.id = 0x4238, .road = Road::Page, .taps = {"btnmenu.png", "btnpvpmenu.png"}, .map = 10},
+    {.id = 0x4239, .road = Road::Page, .taps = {"btnmenu.png", "btnpvpmenu.png"}, .map = 10},
+    {.id = 0x421d, .road = Road::Page, .refusalShown = false,
+     .taps = {"btnshop.png", "btnChongZhi.png", "btnRecharge.png"}},
+    {.id = 0x422e, .road = Road::Landing, .taps = {"zhanbaobtn.png"}, .map = kCityMap},
+    {.id = 0x423b, .road = Road::Page, .taps = {"btnmenu.png", "mission.png", "btn_lqjl.png"}, .means = {"finish 1 1"}},
+    {.id = 0x4219, .road = Road::Page, .taps = {"btnmenu.png", "btnposition.png", "btnsave.png"}, .lineUp = true},
 };
 // clang-format on
 
@@ -96,13 +144,10 @@ std::vector<Case> allCases() {
 
 constexpr int kRefusalCode = 2201; // "Busy", with a row of its own
 constexpr uint32_t kSeed = 20261229;
-/// Reed Marsh, past the tutorial, with cities and a tavern on its ring (the first map has the smith).
-constexpr int kCityMap = 3;
 constexpr int kStartTile = 153;
 constexpr int kFacingTheLot = 3;
 /// The blanket's give-up (about 33 s) and the road back, in frames.
 constexpr int kRecoveryFrames = 2400;
-constexpr int kSettleFrames = 40;
 constexpr int kTapEveryFrames = 20;
 
 } // namespace
@@ -120,19 +165,6 @@ public:
 protected:
     GameMapScene& board() { return *GameMapScene::board(); }
     PlayerActor& pawn() { return *board().playerActor(); }
-
-    std::string sight() const {
-        std::string text = fmt::format("state {}; open:", state());
-        for (UITYPE kind : UIManager::Instance()->openKinds())
-            text += fmt::format(" {}", static_cast<int>(kind));
-        text += "\nimages:";
-        for (const drive::ShownImage& image : session->look().images)
-            text += fmt::format(" {}", image.name);
-        text += "\ntexts:";
-        for (const std::string& line : session->look().texts)
-            text += " [" + line + "]";
-        return text;
-    }
 
     bool atTheDice() {
         return state() == GameMain::GAMESTATE_GAMEMAP && GameMapScene::board() && board().isQuiet() &&
@@ -154,9 +186,11 @@ protected:
             const char* entry = state() == GameMain::GAMESTATE_MAINMENU ? "btngotogame1.png"
                                 : state() == GameMain::GAMESTATE_CREATE ? "btngo1.png"
                                                                         : "btnclose.png";
-            for (const char* button : {"btn_lj.png", entry, "btnclose.png", "btn2Cancel.png"})
-                if (tapImage(button))
-                    break;
+            // A box in front of a page takes the taps: its own cancel first.
+            if (!isOpen(UITYPE_MESSAGE_BOX) || !tapImage("btn2Cancel.png"))
+                for (const char* button : {"btn_lj.png", entry, "btnclose.png", "btn2Cancel.png"})
+                    if (tapImage(button))
+                        break;
             session->frames(kStep);
         }
         return atTheDice();
@@ -178,6 +212,17 @@ protected:
         session->frames(20);
     }
 
+    void lineUpTheFirstHero() {
+        Player& player = *Player::Instance();
+        const auto* queue = player.getQueueInfo(player.getQueueSelectID());
+        const auto* hero = player.getPlayerHeroList()->FindHeroInfoForIndex(0);
+        ASSERT_TRUE(queue && hero);
+        protocol::Client2WorldSaveQueueInfo formation{player.getQueueSelectID(), *queue};
+        formation.queue.heroIds[0] = hero->heroId;
+        NetSaveQueueInfo(formation);
+        session->frames(10);
+    }
+
     /// One step before the first square of `kind`, the first hero lined up, by a login as the game makes
     /// it.
     void standBefore(MapBlockType kind) {
@@ -188,14 +233,7 @@ protected:
                 city = index;
         const auto before = city >= 0 ? oneStepBefore(city) : std::nullopt;
         ASSERT_TRUE(before);
-        Player& player = *Player::Instance();
-        const auto* queue = player.getQueueInfo(player.getQueueSelectID());
-        const auto* hero = player.getPlayerHeroList()->FindHeroInfoForIndex(0);
-        ASSERT_TRUE(queue && hero);
-        protocol::Client2WorldSaveQueueInfo formation{player.getQueueSelectID(), *queue};
-        formation.queue.heroIds[0] = hero->heroId;
-        NetSaveQueueInfo(formation);
-        session->frames(10);
+        ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
         ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", before->first, before->second)), "true");
         game().changeState(GameMain::GAMESTATE_LOGO);
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
@@ -247,22 +285,40 @@ protected:
             ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << "the city's launch page";
             ASSERT_TRUE(tapImage("btnKaizhan.png"));
             return;
-        case Road::Landing: return rollByTap();
+        case Road::Landing: rollByTap(); return tapThrough(request);
         case Road::Build: return visitTheLot("btnJianZao.png");
         case Road::Upgrade: return visitTheLot("btnlevelup.png");
-        case Road::Page:
-            for (const char* button : request.taps) {
-                if (!button)
-                    break;
-                if (request.typed && button == request.taps.back()) {
-                    ASSERT_TRUE(session->type(request.typed));
-                }
-                ASSERT_TRUE(runUntil([&] { return imageAt(button).has_value(); })) << button;
-                session->frames(kSettleFrames); // as a player waits for the page to come in
-                ASSERT_TRUE(tapImage(button)) << button;
-            }
-            return;
+        case Road::Page: return tapThrough(request);
         }
+    }
+    /// The page's buttons in order, each once it shows.
+    void tapThrough(const Request& request) {
+        const auto last = std::ranges::find(request.taps, nullptr) - 1;
+        for (auto button = request.taps.begin(); button != request.taps.end() && *button; ++button) {
+            if (*button == kAtTheDice) {
+                session->frames(kSettleFrames); // the end of the action goes out, and the round starts
+                ASSERT_TRUE(runUntil([&] { return atTheDice(); }, kRecoveryFrames)) << sight();
+                continue;
+            }
+            if (request.typed && button == last) {
+                ASSERT_TRUE(session->type(request.typed));
+            }
+            ASSERT_TRUE(runUntil([&] { return shownAt(*button).has_value(); })) << *button << "\n" << sight();
+            session->frames(kSettleFrames); // as a player waits for the page to come in
+            const auto at = shownAt(*button);
+            ASSERT_TRUE(at) << *button;
+            session->tap(*at);
+        }
+    }
+    /// A picture by its name, or "name#N" for the Nth of that name on show (a list's rows).
+    std::optional<engine::Point> shownAt(std::string_view tap) const {
+        const auto mark = tap.find('#');
+        const std::string_view name = tap.substr(0, mark);
+        int wanted = mark == std::string_view::npos ? 1 : std::stoi(std::string(tap.substr(mark + 1)));
+        for (const drive::ShownImage& image : session->look().images)
+            if (image.name == name && --wanted == 0)
+                return engine::Point{static_cast<float>(image.x), static_cast<float>(image.y)};
+        return std::nullopt;
     }
 
     bool told = false;
@@ -281,11 +337,22 @@ TEST_P(Answerless, TellsThePlayerAndLeavesThemAbleToAct) {
         ASSERT_TRUE(runUntil([&] { return tapImage("btngotogame1.png"); }));
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
         ASSERT_EQ(serverCommand("set 1 stage 7"), "true");
-        if (test.request.road == Road::Attack || test.request.square == MapBlockType::Tavern) {
-            ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kCityMap)), "true");
+        const int map = test.request.map != 0 ? test.request.map
+                        : test.request.road == Road::Attack || test.request.square == MapBlockType::Tavern
+                            ? kCityMap
+                            : 0;
+        if (map != 0) {
+            ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", map)), "true");
         }
+        for (const char* means : test.request.means)
+            if (means) {
+                ASSERT_EQ(serverCommand(means), "true") << means;
+            }
         ASSERT_TRUE(playToTheDice(kRecoveryFrames));
         session->frames(kSettleFrames); // the entry's end of action goes out as the board settles
+        if (test.request.lineUp) {
+            ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
+        }
         if (test.request.road == Road::Attack) {
             ASSERT_NO_FATAL_FAILURE(standBefore(MapBlockType::City));
         }

@@ -111,17 +111,6 @@ public:
     }
 
 protected:
-    /// What the screen shows, for a failure's message.
-    std::string sight() const {
-        std::string text = fmt::format("state {}; open:", state());
-        for (UITYPE kind : UIManager::Instance()->openKinds())
-            text += fmt::format(" {}", static_cast<int>(kind));
-        text += "\nimages:";
-        for (const drive::ShownImage& image : session->look().images)
-            text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
-        return text;
-    }
-
     GameMapScene& board() { return *GameMapScene::board(); }
     PlayerActor& pawn() { return *board().playerActor(); }
     bool lostLinkShown() {

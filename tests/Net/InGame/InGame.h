@@ -10,21 +10,6 @@
 
 class InGame : public ShellFixture {
 protected:
-    /// Through the server list, naming and the loading bar, onto the board.
-    void reachBoard() {
-        launch({800, 480});
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngotogame1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngotogame1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
-        ASSERT_TRUE(runUntil([&] { return imageAt("btngo1.png").has_value(); }));
-        session->frames(40);
-        ASSERT_TRUE(tapImage("btngo1.png"));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
-        session->frames(40);
-    }
-
     /// The seed of the game's chance: BANNERS_SEED when set, else `fallback`; pinned before the launch.
     static uint32_t pinSeed(uint32_t fallback) {
         const char* set = std::getenv("BANNERS_SEED");

@@ -36,6 +36,8 @@ struct BoardLink {
     std::function<int32_t()> buildingUnderPlayer;
     /// The flying reward icon: 0 gold, 1 hero points, 2 an item, 3 a card, 4 experience.
     std::function<void(int32_t kind, int32_t itemId)> showGetItemAnimation;
+    /// The level-up effect on the player's pawn, then the box that tells what the new level opens.
+    std::function<void()> showLevelUp;
 
     // --- The map, for card targeting ---------------------------------------------------------------
     int32_t mapWidth = 0;

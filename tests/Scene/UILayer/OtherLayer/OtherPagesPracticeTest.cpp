@@ -10,6 +10,9 @@
 #include "Scene/UILayer/OtherLayer/UIGiftBagLayer.h"
 #include "Scene/UILayer/OtherLayer/UIVipShopLayer.h"
 #include "Scene/UILayer/OtherLayer/UIZhaoCaiLayer.h"
+#include "engine/controls/TableView.h"
+
+#include <set>
 
 using protocol::MsgId;
 
@@ -73,6 +76,29 @@ TEST_F(SystemPractice, AFinishedQuestIsCollectedAndAnOpenOneCannotBe) {
     ASSERT_TRUE(stage.tap(page.getGetButton()));
     stage.frames(8);
     EXPECT_EQ(sentCount(), before) << "an open quest's button takes no tap";
+
+    // The daily tab and back by taps; a tapped row shows its own quest.
+    ASSERT_TRUE(stage.tap(page.tabs().button(MissionLayer::MISSION_DAILY)));
+    stage.frames(2);
+    EXPECT_EQ(page.currentTab(), MissionLayer::MISSION_DAILY);
+    ASSERT_TRUE(stage.tap(page.tabs().button(MissionLayer::MISSION_MAIN)));
+    stage.frames(2);
+    ASSERT_EQ(page.currentTab(), MissionLayer::MISSION_MAIN);
+    ASSERT_GE(page.rowCount(), 2);
+    std::set<int32_t> shown;
+    for (const int row : {1, 0}) {
+        engine::TableViewCell* cell = page.list()->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr) << row;
+        engine::Button* rowButton = stage.button(*cell, "cellback.png");
+        if (!rowButton)
+            rowButton = stage.button(*cell, "cellback_select.png");
+        ASSERT_TRUE(stage.tap(rowButton)) << row;
+        stage.frames(2);
+        EXPECT_EQ(page.selectedRow(), row);
+        ASSERT_NE(page.GetMissionInfo(), nullptr);
+        shown.insert(page.GetMissionInfo()->missionId);
+    }
+    EXPECT_EQ(shown.size(), 2u) << "each row shows a quest of its own";
 }
 
 TEST_F(SystemPractice, GiftsAreTakenOneByOneUntilTheBagIsEmpty) {

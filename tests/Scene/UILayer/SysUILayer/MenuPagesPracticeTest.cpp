@@ -26,8 +26,8 @@ TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPa
     EXPECT_NE(stage.ui().getLayer(UITYPE_PVP), nullptr) << "and the ranking stays below it";
     stage.ui().removeUI(UITYPE_FIGHT_PVP_TRIGGER);
     stage.frames(1);
-    page->touchRinkingChangeAction();
-    stage.frames(1);
+    press(*page, "btnrinking_down.png", 1);
+    ASSERT_EQ(page->currentTab(), UIPVPLayer::PVP_RANKING);
     EXPECT_EQ(page->pageLabel()->getString(), "1/20");
     EXPECT_TRUE(stage.shows(*page, Player::Instance()->getPlayerRankingInfo(0)->name));
     stage.shot("pvp-ranking");
@@ -40,6 +40,10 @@ TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPa
     ASSERT_TRUE(untilSent(MsgId::GetRankingInfo, 2));
     EXPECT_EQ(page->pageLabel()->getString(), "2/20");
     EXPECT_EQ(Player::Instance()->getPlayerRankingInfo(0)->ranking, 16);
+
+    press(*page, "btnpvp_down.png", 1);
+    EXPECT_EQ(page->currentTab(), UIPVPLayer::PVP_CHALLENGE) << "the challenge tab comes back";
+    EXPECT_EQ(page->challengeTab()->position(), (engine::Point{0, 0}));
 }
 
 TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
@@ -76,7 +80,7 @@ TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
     EXPECT_FALSE(GameData::Instance()->changeMapAsked);
 }
 
-TEST_F(SystemPractice, TheSettingsStoreTheSwitchesAndAskForTheServerList) {
+TEST_F(SystemPractice, TheSettingsSwitchesStoreTheirOwnSettingAndTheServerListIsAskedFor) {
     enterWithAll("127.72.5.3", "listener");
     GameData::Instance()->serverList = {{1, "Jade Fern", 1}};
     GameData::Instance()->serverNum = 1;
@@ -86,14 +90,29 @@ TEST_F(SystemPractice, TheSettingsStoreTheSwitchesAndAskForTheServerList) {
     game.setEffect(true);
     auto& page = dynamic_cast<UISystem&>(open(UITYPE_SYSTEM));
     EXPECT_EQ(page.serverNameLabel()->getString(), "Jade Fern");
-    EXPECT_TRUE(page.effectSwitch()->isOn());
-    ASSERT_TRUE(stage.tap(page.effectSwitch()));
-    stage.frames(10);
-    EXPECT_FALSE(page.effectSwitch()->isOn());
-    EXPECT_FALSE(game.getEffect());
+    // Each switch turns its own setting off and on again, and no other.
+    struct Row {
+        const char* name;
+        engine::Switch* control;
+        std::function<bool()> stored;
+    };
+    const Row rows[] = {{"music", page.musicSwitch(), [&] { return game.getBackMusic(); }},
+                        {"effect", page.effectSwitch(), [&] { return game.getEffect(); }}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.control, nullptr);
+        EXPECT_TRUE(row.control->isOn());
+        for (const bool on : {false, true}) {
+            ASSERT_TRUE(stage.tap(row.control));
+            stage.frames(10);
+            EXPECT_EQ(row.control->isOn(), on);
+            EXPECT_EQ(row.stored(), on);
+            for (const Row& other : rows)
+                EXPECT_TRUE(&other == &row || other.stored()) << other.name;
+        }
+    }
     // The list's answer opens the server page on the board, which this stage has not: the server keeps it.
     ASSERT_EQ(server->controls().command("swallow 0x4201"), "ok");
     press(page, "btnchangeserver.png");
     ASSERT_TRUE(untilSent(MsgId::GetServerList, 1));
-    game.setEffect(true);
 }

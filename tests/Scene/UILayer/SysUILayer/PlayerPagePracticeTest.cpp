@@ -78,6 +78,19 @@ TEST_F(SystemPractice, TheHeroManagerMovesHeroesInAndOutOfServiceAndAsksGoldBeyo
     press(page, "btnShangChang.png");
     expectRefused(before, uiText("nogold"));
     stage.shot("player-heromanager-practice");
+
+    // With the gold, the box asks first, and its OK puts the hero of that slot into service.
+    ASSERT_EQ(server->controls().command("set manager gold 100000"), "ok");
+    stage.frames(4);
+    const int inService = heroes.getHeroListNum();
+    press(page, "btnShangChang.png");
+    ASSERT_NE(stage.ui().getMessageBoxLayer(), nullptr);
+    EXPECT_EQ(stage.ui().getMessageBoxLayer()->boxType(), MSGBOX_CONFIRM_WORD_HERO);
+    EXPECT_EQ(sentCount(), before) << "nothing goes before the OK";
+    confirm();
+    ASSERT_TRUE(untilSent(MsgId::WordHero, 2));
+    EXPECT_TRUE(stage.until([&] { return heroes.getHeroListNum() == inService + 1; }));
+    EXPECT_NE(heroes.FindHeroInfo(GameData::Instance()->managedHeroId), nullptr);
 }
 
 TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
@@ -218,26 +231,43 @@ TEST_F(SystemPractice, AHeroWearingTheWholeSetItListsShowsAndFightsWithTheSetsRa
     }
 }
 
-TEST_F(SystemPractice, TheSystemTabShowsTheServerAndStoresTheMoneyQuestionSwitch) {
+TEST_F(SystemPractice, TheSystemTabShowsTheServerAndEachSwitchStoresItsOwnSetting) {
     enterWithAll("127.72.6.9", "settler");
     GameData::Instance()->serverList = {{3, "Red Cliff", 1}, {4, "Long Slope", 1}};
     GameData::Instance()->serverNum = 2;
     GameData::Instance()->serverId = 4;
     GameMain& game = *GameMain::Instance();
+    game.setBackMusic(true);
+    game.setEffect(true);
     game.setMoneyTip(true);
     auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
     page.touchSelectMenuButtonAction(kFirstTabTag + 4);
     stage.frames(1);
     ASSERT_EQ(page.pageType(), SysPlayerLayer::PAGE_SYSTEM);
     EXPECT_TRUE(stage.shows(page, "Long Slope"));
-    ASSERT_NE(page.moneyTipSwitch(), nullptr);
-    EXPECT_TRUE(page.moneyTipSwitch()->isOn());
-    ASSERT_TRUE(stage.tap(page.moneyTipSwitch()));
-    stage.frames(10);
-    EXPECT_FALSE(page.moneyTipSwitch()->isOn());
-    EXPECT_FALSE(game.getMoneyTip());
+    // Each switch turns its own setting off and on again, and no other.
+    struct Row {
+        const char* name;
+        engine::Switch* control;
+        std::function<bool()> stored;
+    };
+    const Row rows[] = {{"music", page.musicSwitch(), [&] { return game.getBackMusic(); }},
+                        {"effect", page.effectSwitch(), [&] { return game.getEffect(); }},
+                        {"money question", page.moneyTipSwitch(), [&] { return game.getMoneyTip(); }}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.control, nullptr);
+        EXPECT_TRUE(row.control->isOn());
+        for (const bool on : {false, true}) {
+            ASSERT_TRUE(stage.tap(row.control));
+            stage.frames(10);
+            EXPECT_EQ(row.control->isOn(), on);
+            EXPECT_EQ(row.stored(), on);
+            for (const Row& other : rows)
+                EXPECT_TRUE(&other == &row || other.stored()) << other.name;
+        }
+    }
     ASSERT_EQ(server->controls().command("swallow 0x4201"), "ok");
     press(page, "btnchangeserver.png");
     ASSERT_TRUE(untilSent(MsgId::GetServerList, 1));
-    game.setMoneyTip(true);
 }

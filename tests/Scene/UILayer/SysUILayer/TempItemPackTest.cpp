@@ -2,9 +2,11 @@
 #include "Net/Protocol/Item.h"
 #include "Net/Receivers/Item.h"
 #include "Scene/UILayer/HudStage.h"
+#include "Scene/UILayer/SysUILayer/SysActivity.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 #include "Widget/ExtViews.h"
 #include "Widget/VoLabelTTF.h"
+#include "engine/controls/Button.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +25,7 @@ protected:
         GameMain::Instance()->OnGetServerTime({kNow});
     }
     /// Items that expire after these many seconds, in pack order.
-    void items(std::vector<int> secondsLeft, int32_t baseId = 3001) {
+    void items(const std::vector<int>& secondsLeft, int32_t baseId = 3001) {
         protocol::World2ClientGetTempItemListResult list{.result = protocol::ResultCode::Success};
         for (int seconds : secondsLeft)
             list.items.push_back(
@@ -56,6 +58,22 @@ protected:
     }
     int itemCount() { return player().getPlayerItemList()->getTempItemNum(); }
 };
+
+TEST_F(TempItemPack, TheLeftEdgesButtonShowsWithAnItemAndOpensThePack) {
+    SysActivity* edge = open<SysActivity>(UITYPE_SYS_ACTIVITY);
+    ASSERT_TRUE(edge);
+    engine::Button* button = edge->getTempButton();
+    ASSERT_TRUE(button);
+    EXPECT_LT(button->position().x, 0) << "no item, no button";
+    ProcessUpdateTempItemInfoResult(protocol::encode(protocol::World2ClientUpdateTempItemInfoResult{
+        static_cast<uint16_t>(UpdateType::Add), 0, {3001, 1, kNow + 600'000}}));
+    frames(2);
+    ASSERT_EQ(itemCount(), 1);
+    ASSERT_GT(button->position().x, 0) << "an item arrived: the button comes in";
+    tap(*button);
+    frames(2);
+    EXPECT_NE(ui().getLayer(UITYPE_TEMP_ITEM), nullptr);
+}
 
 TEST_F(TempItemPack, TheTableKeepsSixColumnsAndScrollsBeyondThem) {
     items({60, 60, 60});
