@@ -412,10 +412,14 @@ std::optional<int32_t> rivalArgument(Context& context, const Board& board, uint8
     case Card::Blessing:
     case Card::TaxBreak:
     case Card::Banner: return 0;
-    case Card::Mason:
-        if (!raisableLot(player, board, rival))
+    case Card::Mason: {
+        // Only a building raised before: a bare lot may be the one it bought this turn, and a lot waits a
+        // turn for its first building.
+        const PlayerBuildInfo* lot = raisableLot(player, board, rival);
+        if (!lot || lot->buildingId == 0)
             return std::nullopt;
         return 0;
+    }
     case Card::Outrider:
         if (!trapAhead(player, board, rival))
             return std::nullopt;

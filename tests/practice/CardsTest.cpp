@@ -1,5 +1,5 @@
 // The cards that work on the board around their user: the mason raises the user's own lot under its pawn,
-// and the outrider clears the markers off the road straight ahead.
+// and the outrider clears the markers off the road straight ahead, for the player and the rivals alike.
 
 #include "practice/PracticeFixture.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kMason = 21003;
 constexpr int32_t kOutrider = 21013;
 constexpr int64_t kGuid = 910001;
-constexpr int kTutorialMap = 2;
+constexpr int16_t kTutorialMap = 2;
 constexpr uint16_t kCardReason = 10004;
 constexpr int kBadTarget = 2010;
 constexpr uint8_t kRivalCamp = 2;
@@ -47,10 +47,10 @@ protected:
         return static_cast<int>(
             game->ask<World2ClientUseItemResult>(Client2WorldUseItem{kGuid, 2, 0, 0}).result);
     }
-    std::vector<int16_t> markers() {
+    std::vector<int16_t> markers(int16_t mapId = kTutorialMap) {
         std::vector<int16_t> squares;
         for (const auto& marker :
-             game->ask<World2ClientGetMapStateInfoResult>(Client2WorldGetMapStateInfo{kTutorialMap}).markers)
+             game->ask<World2ClientGetMapStateInfoResult>(Client2WorldGetMapStateInfo{mapId}).markers)
             squares.push_back(marker.square);
         std::ranges::sort(squares);
         return squares;
@@ -156,4 +156,45 @@ TEST_F(Cards, TheOutriderClearsEveryMarkerOnTheStraightRoadAheadAndNoOther) {
     change([](practice::PlayerState& player) { player.cards.push_back({kGuid, kOutrider, 0, 1, 0}); });
     EXPECT_EQ(play().first<World2ClientUseItemResult>()->result, ResultCode::Success);
     EXPECT_EQ(markers().size(), 2u);
+}
+
+TEST_F(Cards, ARivalSendsItsOutriderWhenARoadblockWaitsStraightAhead) {
+    start("127.71.9.3");
+    game = enterGame("lan", "oar", &account);
+    ASSERT_EQ(server->controls().command("set lan stage 8"), "ok"); // past the tutorial
+    ASSERT_EQ(server->controls().command("set lan map 3"), "ok");
+    game->drain();
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    const auto rivals = game->ask<World2ClientGetNpcListInfoResult>(Client2WorldGetNpcListInfo{}).npcs;
+    ASSERT_FALSE(rivals.empty());
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
+    board = server->board(3);
+    ASSERT_NE(board, nullptr);
+
+    // The first rival walks one square and then looks down the road: two squares on lies a roadblock.
+    const practice::Place from{rivals[0].square, rivals[0].facing};
+    const auto walked = practice::walkFrom(practice::PlayerState{}, *board, from.tile, from.facing, 1);
+    const rules::TilePoint at = board->pointOf(walked.tile);
+    const rules::TilePoint ahead = rules::candidates(at, static_cast<rules::Facing>(walked.facing)).front();
+    const rules::TilePoint further{2 * ahead.x - at.x, 2 * ahead.y - at.y};
+    ASSERT_TRUE(board->road(board->tileOf(ahead)) && board->road(board->tileOf(further)));
+    const auto trap = static_cast<int16_t>(board->tileOf(further));
+    change([&](practice::PlayerState& player) {
+        player.rivals[0].cards = {kOutrider, 0, 0, 0, 0};
+        Msg_MapStateInfo marker;
+        marker.kind = static_cast<int16_t>(practice::Marker::Roadblock);
+        marker.square = trap;
+        player.markers = {marker};
+    });
+    ASSERT_EQ(server->controls().command("cards always"), "ok");
+    ASSERT_EQ(server->controls().command("roll 1 1 1"), "ok");
+
+    game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+    game->send(Client2WorldEndCurrentAct{});
+    const Received round = game->drain();
+    const auto uses = round.all<World2ClientUpdateUseCardInfo>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].card, kOutrider);
+    EXPECT_EQ(uses[0].camp, rivals[0].camp);
+    EXPECT_TRUE(markers(3).empty()) << "the roadblock is gone";
 }
