@@ -16,6 +16,7 @@
 #include "Config/MapInfoManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace practice {
@@ -32,7 +33,7 @@ enum class Card : int32_t {
     Scout = 4,
     FireField = 5,
     StoneRoad = 6,
-    SeizeLand = 7,
+    LandSwap = 7,
     Raze = 8,
     SlowHorse = 9,
     Flood = 10,
@@ -216,10 +217,11 @@ std::optional<CardPlay> onPawn(Context& context, const Board& board, uint8_t use
     return CardPlay{static_cast<int16_t>(target)};
 }
 
-std::optional<CardPlay> onLand(Context& context, const Board& board, uint8_t user, Card card, int32_t tile) {
+std::optional<CardPlay> onLand(Context& context, const Board& board, uint8_t user, Card card) {
     PlayerState& player = context.player();
     PlayerBuildInfo* lot = nullptr;
     switch (card) {
+    case Card::FireField:
     case Card::Raze:
         if (const auto place = placeOf(player, user))
             lot = othersLot(player, board, place->tile, user);
@@ -229,25 +231,58 @@ std::optional<CardPlay> onLand(Context& context, const Board& board, uint8_t use
             if (held.owner != user && ordinaryBuilding(held))
                 lot = &held;
         break;
-    default: lot = othersLot(player, board, tile, user); break;
+    default: break;
     }
-    if (!lot || ((card == Card::Raze || card == Card::Flood) && !ordinaryBuilding(*lot)))
+    if (!lot || !ordinaryBuilding(*lot))
         return std::nullopt;
     const int key = lot->landNumber;
     if (const auto stop = stopped(context, user, lot->owner))
         return CardPlay{static_cast<int16_t>(key), stop->blockingCard, stop->result}; // shown on the lot
-    switch (card) {
-    case Card::FireField: setOwner(context, key, 0, LotReason::Card); break;
-    case Card::SeizeLand: {
-        const int32_t building = lot->buildingId;
-        setOwner(context, key, user, LotReason::Card);
-        if (building != 0)
-            setBuilding(context, key, building, LotReason::Card);
-        break;
-    }
-    default: setBuilding(context, key, 0, LotReason::Card); break;
-    }
+    if (card == Card::FireField)
+        setOwner(context, key, 0, LotReason::Card); // the building burns with it
+    else
+        setBuilding(context, key, 0, LotReason::Card);
     return CardPlay{static_cast<int16_t>(key)};
+}
+
+/// Whether a tile lies within a card's reach of a pawn's tile, as the board's highlight offers it.
+bool withinReach(const Board& board, int from, int tile, Card card) {
+    const CardInfo* row = CardInfoManager::Instance()->FindCardInfo(static_cast<int32_t>(card));
+    const rules::TilePoint a = board.pointOf(from);
+    const rules::TilePoint b = board.pointOf(tile);
+    return row && std::abs(a.x - b.x) < row->range && std::abs(a.y - b.y) < row->range;
+}
+
+/// The user's own built lot on that tile, when the swap may give it away.
+PlayerBuildInfo* swappableLot(PlayerState& player, const Board& board, int from, int32_t tile, uint8_t user) {
+    PlayerBuildInfo* lot = board.contains(tile) ? player.lot(board.landKey(tile)) : nullptr;
+    return lot && lot->owner == user && ordinaryBuilding(*lot) &&
+                   withinReach(board, from, tile, Card::LandSwap)
+               ? lot
+               : nullptr;
+}
+
+/// The swap trades the lot under its user's pawn, another camp's, for a built lot of the user's within
+/// the card's reach; each lot keeps its building.
+std::optional<CardPlay> swapLots(Context& context, const Board& board, uint8_t user, int32_t tile) {
+    PlayerState& player = context.player();
+    const auto place = placeOf(player, user);
+    if (!place)
+        return std::nullopt;
+    const PlayerBuildInfo* theirs = othersLot(player, board, place->tile, user);
+    const PlayerBuildInfo* mine = swappableLot(player, board, place->tile, tile, user);
+    if (!theirs || !mine || theirs->buildingId >= BuildInfo::kFirstSpecialId)
+        return std::nullopt;
+    const PlayerBuildInfo taken = *theirs;
+    const PlayerBuildInfo given = *mine;
+    if (const auto stop = stopped(context, user, taken.owner))
+        return CardPlay{static_cast<int16_t>(taken.landNumber), stop->blockingCard, stop->result};
+    for (const auto& [lot, owner] : {std::pair{taken, user}, std::pair{given, taken.owner}}) {
+        setOwner(context, lot.landNumber, owner, LotReason::Card);
+        if (lot.buildingId != 0)
+            setBuilding(context, lot.landNumber, lot.buildingId, LotReason::Card);
+    }
+    return CardPlay{static_cast<int16_t>(taken.landNumber)};
 }
 
 std::vector<int> freePlainTiles(PlayerState& player, const Board& board) {
@@ -349,9 +384,9 @@ std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t u
     case Card::SlowHorse:
     case Card::Spy: return onPawn(context, board, user, kind, argument);
     case Card::FireField:
-    case Card::SeizeLand:
     case Card::Raze:
-    case Card::Flood: return onLand(context, board, user, kind, argument);
+    case Card::Flood: return onLand(context, board, user, kind);
+    case Card::LandSwap: return swapLots(context, board, user, argument);
     case Card::Scout: {
         const std::vector<int> tiles = freePlainTiles(player, board);
         if (tiles.empty())
@@ -434,18 +469,24 @@ std::optional<int32_t> rivalArgument(Context& context, const Board& board, uint8
             return std::nullopt;
         return kPlayerCamp;
     case Card::FireField:
-    case Card::SeizeLand:
-        for (const PlayerBuildInfo& lot : player.lots)
-            if (lot.owner != rival && lot.owner != 0 && lot.buildingId < BuildInfo::kFirstSpecialId)
-                if (const int tile = tileOfLot(board, lot.landNumber); tile >= 0)
-                    return tile;
-        return std::nullopt;
     case Card::Raze:
         if (const auto place = placeOf(player, rival))
             if (const PlayerBuildInfo* lot = othersLot(player, board, place->tile, rival);
                 lot && ordinaryBuilding(*lot))
                 return 0;
         return std::nullopt;
+    case Card::LandSwap: {
+        // Only for a building: its own lot goes in exchange.
+        const auto place = placeOf(player, rival);
+        const PlayerBuildInfo* theirs = place ? othersLot(player, board, place->tile, rival) : nullptr;
+        if (!theirs || !ordinaryBuilding(*theirs))
+            return std::nullopt;
+        for (const PlayerBuildInfo& lot : player.lots)
+            if (const int tile = tileOfLot(board, lot.landNumber);
+                tile >= 0 && swappableLot(player, board, place->tile, tile, rival))
+                return tile;
+        return std::nullopt;
+    }
     case Card::Flood:
         if (std::ranges::any_of(player.lots,
                                 [&](const auto& lot) { return lot.owner != rival && ordinaryBuilding(lot); }))

@@ -1,5 +1,7 @@
 // The cards that work on the board around their user: the mason raises the user's own lot under its pawn,
-// and the outrider clears the markers off the road straight ahead, for the player and the rivals alike.
+// the fire field burns a rival's built lot under it, the land swap trades that lot for one of the user's
+// own nearby, and the outrider clears the markers off the road straight ahead, for the player and the
+// rivals alike.
 
 #include "practice/PracticeFixture.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int32_t kMason = 21003;
 constexpr int32_t kOutrider = 21013;
+constexpr int32_t kFireField = 21005;
+constexpr int32_t kLandSwap = 21007;
 constexpr int64_t kGuid = 910001;
 constexpr int16_t kTutorialMap = 2;
 constexpr uint16_t kCardReason = 10004;
@@ -40,12 +44,26 @@ protected:
         ASSERT_TRUE(server->changePlayer(
             account, [&](practice::PlayerState& player, practice::Link*) { edit(player); }));
     }
-    Received play() {
-        return game->exchange<World2ClientUpdateUseCardInfo>(Client2WorldUseItem{kGuid, 2, 0, 0});
+    Received play(int32_t argument = 0) {
+        return game->exchange<World2ClientUpdateUseCardInfo>(Client2WorldUseItem{kGuid, 2, argument, 0});
     }
-    int refusalOf() {
+    int refusalOf(int32_t argument = 0) {
         return static_cast<int>(
-            game->ask<World2ClientUseItemResult>(Client2WorldUseItem{kGuid, 2, 0, 0}).result);
+            game->ask<World2ClientUseItemResult>(Client2WorldUseItem{kGuid, 2, argument, 0}).result);
+    }
+    uint16_t keyOf(int tile) const { return static_cast<uint16_t>(board->landKey(tile)); }
+    /// Puts the player's pawn on a tile with these lots and nothing else held.
+    void standOn(int tile, std::vector<PlayerBuildInfo> lots) {
+        change([&](practice::PlayerState& player) {
+            player.tile = static_cast<int16_t>(tile);
+            player.lots = lots;
+        });
+    }
+    std::vector<PlayerBuildInfo> lotsHeld() {
+        std::vector<PlayerBuildInfo> lots;
+        change([&](practice::PlayerState& player) { lots = player.lots; });
+        std::ranges::sort(lots, {}, &PlayerBuildInfo::landNumber);
+        return lots;
     }
     std::vector<int16_t> markers(int16_t mapId = kTutorialMap) {
         std::vector<int16_t> squares;
@@ -197,4 +215,97 @@ TEST_F(Cards, ARivalSendsItsOutriderWhenARoadblockWaitsStraightAhead) {
     EXPECT_EQ(uses[0].card, kOutrider);
     EXPECT_EQ(uses[0].camp, rivals[0].camp);
     EXPECT_TRUE(markers(3).empty()) << "the roadblock is gone";
+}
+
+TEST_F(Cards, TheFireFieldBurnsTheRivalsBuiltLotUnderThePlayerAndNoOther) {
+    enterWith("127.71.9.4", "hua", kFireField);
+    const int tile = board->tilesOf(practice::Square::Land).front();
+    const uint16_t key = keyOf(tile);
+    const int32_t built = BuildInfoManager::Instance()->getCreateBuildIdForIndex(0);
+
+    struct Refused {
+        const char* where;
+        uint8_t owner;
+        int32_t building;
+    };
+    for (const Refused& refused :
+         {Refused{"the player's own lot", practice::kPlayerCamp, built},
+          Refused{"a rival's bare lot", kRivalCamp, 0}, Refused{"nobody's lot", 0, 0}}) {
+        standOn(tile, refused.owner == 0
+                          ? std::vector<PlayerBuildInfo>{}
+                          : std::vector<PlayerBuildInfo>{{key, 0, refused.building, refused.owner}});
+        EXPECT_EQ(refusalOf(tile), kBadTarget) << refused.where;
+        EXPECT_TRUE(game->quiet()) << refused.where;
+    }
+
+    standOn(tile, {{key, 0, built, kRivalCamp}});
+    const Received played = play(tile);
+    ASSERT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    const auto lot = played.first<World2ClientUpdateBuildInfo>();
+    ASSERT_TRUE(lot);
+    EXPECT_EQ(lot->reason, kCardReason);
+    EXPECT_EQ(lot->lot.landNumber, key);
+    EXPECT_EQ(lot->lot.owner, 0);
+    EXPECT_EQ(lot->lot.buildingId, 0) << "the building burns with the lot";
+    EXPECT_EQ(played.first<World2ClientUpdateUseCardInfo>()->target, key);
+    EXPECT_TRUE(lotsHeld().empty());
+}
+
+TEST_F(Cards, TheLandSwapTradesTheRivalsLotUnderThePlayerForABuiltLotOfItsOwnInReach) {
+    enterWith("127.71.9.5", "qin", kLandSwap);
+    // The lot under the pawn, a lot of the player's two columns or rows from it, and one far off.
+    const std::vector<int> lands = board->tilesOf(practice::Square::Land);
+    const auto apart = [&](int a, int b) {
+        const rules::TilePoint p = board->pointOf(a), q = board->pointOf(b);
+        return std::max(std::abs(p.x - q.x), std::abs(p.y - q.y));
+    };
+    int here = -1, near = -1, far = -1;
+    for (int a : lands)
+        for (int b : lands)
+            if (a != b && keyOf(a) != keyOf(b) && apart(a, b) <= 2 && here < 0)
+                here = a, near = b;
+    ASSERT_GE(here, 0);
+    for (int c : lands)
+        if (apart(here, c) >= 3 && keyOf(c) != keyOf(here) && far < 0)
+            far = c;
+    ASSERT_GE(far, 0);
+    const int32_t built = BuildInfoManager::Instance()->getCreateBuildIdForIndex(0);
+    const int32_t other = BuildInfoManager::Instance()->getCreateBuildIdForIndex(1);
+
+    struct Refused {
+        const char* why;
+        uint8_t hereOwner;
+        int mine;
+        int32_t myBuilding;
+    };
+    for (const Refused& refused : {Refused{"its own lot out of reach", kRivalCamp, far, built},
+                                   Refused{"its own lot bare", kRivalCamp, near, 0},
+                                   Refused{"standing on its own lot", practice::kPlayerCamp, near, built},
+                                   Refused{"standing on nobody's lot", 0, near, built}}) {
+        std::vector<PlayerBuildInfo> lots{
+            {keyOf(refused.mine), 0, refused.myBuilding, practice::kPlayerCamp}};
+        if (refused.hereOwner != 0)
+            lots.push_back({keyOf(here), 0, other, refused.hereOwner});
+        standOn(here, lots);
+        EXPECT_EQ(refusalOf(refused.mine), kBadTarget) << refused.why;
+        EXPECT_TRUE(game->quiet()) << refused.why;
+    }
+    standOn(here, {{keyOf(near), 0, built, practice::kPlayerCamp}, {keyOf(here), 0, other, kRivalCamp}});
+    EXPECT_EQ(refusalOf(here), kBadTarget) << "the lot under the pawn is not the player's to give";
+
+    const Received played = play(near);
+    ASSERT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    EXPECT_EQ(played.first<World2ClientUpdateUseCardInfo>()->target, keyOf(here));
+    for (const auto& push : played.all<World2ClientUpdateBuildInfo>())
+        EXPECT_EQ(push.reason, kCardReason);
+    std::vector<PlayerBuildInfo> expected{{keyOf(here), 0, other, practice::kPlayerCamp},
+                                          {keyOf(near), 0, built, kRivalCamp}};
+    std::ranges::sort(expected, {}, &PlayerBuildInfo::landNumber);
+    const std::vector<PlayerBuildInfo> held = lotsHeld();
+    ASSERT_EQ(held.size(), 2u);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(held[i].landNumber, expected[i].landNumber);
+        EXPECT_EQ(held[i].owner, expected[i].owner);
+        EXPECT_EQ(held[i].buildingId, expected[i].buildingId) << "each lot keeps its building";
+    }
 }

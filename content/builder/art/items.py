@@ -34,7 +34,7 @@ METALS = [(0.80, 0.82, 0.86), GOLD, (0.85, 0.60, 0.35), (0.60, 0.85, 0.95), (0.9
 
 CARDS = {1: ("coins-pile", "Gold Rain"), 2: ("two-coins", "Toll Free"), 3: ("pagoda", "Mason"),
          4: ("spyglass", "Scout"), 5: ("burning-forest", "Fire Field"), 6: ("stone-block", "Stone Road"),
-         7: ("flying-flag", "Seize Land"), 8: ("castle-ruins", "Raze"), 9: ("snail", "Slow Horse"),
+         7: ("trade", "Land Swap"), 8: ("castle-ruins", "Raze"), 9: ("snail", "Slow Horse"),
          10: ("wave-crest", "Flood"), 11: ("night-sleep", "Rest"), 12: ("shield-reflect", "Iron Shield"),
          13: ("horse-head", "Outrider"), 14: ("padlock", "Jail"), 15: ("lightning-helix", "Thunderbolt"),
          16: ("hammer-drop", "Labour"), 17: ("angel-wings", "Blessing"), 18: ("scroll-unfurled", "Tax Break"),

@@ -12,10 +12,11 @@ using protocol::MsgId;
 
 namespace {
 
-/// Cards of the test: a tile card, land cards that burn, swap and raise, and a street card.
+/// Cards of the test: a tile card, land cards that burn, swap and raise (the first two as the pack has
+/// them), and a street card.
 constexpr std::string_view kCards = "4,card_04,Scout,Look,3,0,4\n"
                                     "5,card_05,Fire,Burn,0,1,5\n"
-                                    "7,card_07,Swap,Trade,2,10,7\n"
+                                    "7,card_07,Swap,Trade,3,10,7\n"
                                     "8,card_08,Road,Street,0,1,8\n"
                                     "14,card_14,Raise,Up,2,14,5\n";
 
@@ -187,6 +188,27 @@ TEST_F(CardTargetingOnTiles, OwnLandsInRangeAreLit) {
     if (walk->gidAt(at.column - 1, at.row)) {
         EXPECT_EQ(sprite->color().r, CardTargeting::kLit);
     }
+}
+
+TEST_F(CardTargetingOnTiles, TheSwapOnARivalsLotOffersTheOwnBuiltLotsInRangeAndSendsTheOneChosen) {
+    const TilePlace at = here();
+    land(at, 2, 3);
+    std::vector<TilePlace> near;
+    for (int row = at.row - 2; row <= at.row + 2; ++row)
+        for (int column = at.column - 2; column <= at.column + 2; ++column)
+            if (walk->gidAt(column, row) && TilePlace{column, row} != at)
+                near.push_back({column, row});
+    ASSERT_GE(near.size(), 2u);
+    land(near[0], kPlayerCamp, 3);
+    land(near[1], kPlayerCamp, 0); // bare land is not given away
+    data().useCardGuid = 7;
+    cardTargeting().StartUseBuildCard(card(7));
+    ASSERT_TRUE(cardTargeting().isTargeting());
+    EXPECT_THAT(cardTargeting().targets(), testing::ElementsAre(near[0]));
+    EXPECT_TRUE(targetsSent().empty());
+    cardTargeting().CheckIsTouchPointExitClickVec(near[0]);
+    cardTargeting().InceptTouchLayerIsOK();
+    EXPECT_THAT(targetsSent(), testing::ElementsAre(index(near[0])));
 }
 
 } // namespace
