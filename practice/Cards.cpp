@@ -138,6 +138,14 @@ void healAll(Context& context) {
         }
 }
 
+/// What a fire leaves of a building: the level below it, or nothing of a first level.
+int32_t burntBuilding(int32_t buildingId) {
+    for (int32_t lower = 1; lower < BuildInfo::kFirstSpecialId; ++lower)
+        if (upgradeOf(lower) == buildingId)
+            return lower;
+    return 0;
+}
+
 /// What the mason makes of a lot: the next level of its building, or a first building on bare land.
 int32_t raisedBuilding(const PlayerBuildInfo& lot) {
     if (lot.buildingId != 0)
@@ -238,10 +246,7 @@ std::optional<CardPlay> onLand(Context& context, const Board& board, uint8_t use
     const int key = lot->landNumber;
     if (const auto stop = stopped(context, user, lot->owner))
         return CardPlay{static_cast<int16_t>(key), stop->blockingCard, stop->result}; // shown on the lot
-    if (card == Card::FireField)
-        setOwner(context, key, 0, LotReason::Card); // the building burns with it
-    else
-        setBuilding(context, key, 0, LotReason::Card);
+    setBuilding(context, key, card == Card::FireField ? burntBuilding(lot->buildingId) : 0, LotReason::Card);
     return CardPlay{static_cast<int16_t>(key)};
 }
 

@@ -1,7 +1,9 @@
 #include "practice/Controls.h"
 
 #include "Config/ItemInfoManager.h"
+#include "practice/Board.h"
 #include "practice/Changes.h"
+#include "practice/Land.h"
 #include "practice/Missions.h"
 #include "practice/Rules.h"
 #include "practice/Server.h"
@@ -201,6 +203,22 @@ bool Controls::addPawnState(std::string_view who, uint8_t camp, int16_t kind, ui
     return true;
 }
 
+bool Controls::setLot(std::string_view who, int tile, uint8_t camp, int32_t buildingId) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    const Board* board = link ? server.board(link->session().player.mapId) : nullptr;
+    if (!board || !board->contains(tile) || board->square(tile).kind != Square::Land)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    const int key = board->landKey(tile);
+    setOwner(context, key, camp);
+    if (camp != 0)
+        setBuilding(context, key, buildingId);
+    server.store().savePlayer(*account, link->session().player);
+    link->flush();
+    return true;
+}
+
 bool Controls::giveItem(std::string_view who, int32_t baseId, uint8_t count) {
     const auto account = accountOf(who);
     Link* link = account ? server.playerLink(*account) : nullptr;
@@ -380,6 +398,12 @@ std::string Controls::command(std::string_view line) {
         if (!camp || !kind || !turns)
             return usage;
         return answer(addPawnState(words[1], *camp, *kind, *turns));
+    }
+    if (verb == "lot" && words.size() == 5) {
+        const auto tile = numberIn<int>(words[2]);
+        const auto camp = numberIn<uint8_t>(words[3]);
+        const auto building = numberIn<int32_t>(words[4]);
+        return tile && camp && building ? answer(setLot(words[1], *tile, *camp, *building)) : usage;
     }
     if ((verb == "give" || verb == "pack") && (words.size() == 3 || words.size() == 4)) {
         const auto item = numberIn<int32_t>(words[2]);

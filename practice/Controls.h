@@ -21,6 +21,8 @@
 //     pace MS                        send a round's batches MS apart, not in one write (0: one write)
 //     arrive thief|general           a wanderer comes at the end of the next round
 //     state WHO CAMP KIND TURNS      a card state on a pawn of the player's board, pushed at once
+//     lot WHO TILE CAMP BUILDING     the lot on that tile of the online player's map held by CAMP (0 frees
+//                                    it) with that building (0 none), pushed at once
 //     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
 //     pack WHO ITEM [COUNT]          the same into the online player's temporary pack
 //     finish WHO MISSION             a mission the online player holds open is done, its prize waiting
@@ -87,6 +89,7 @@ public:
 
     /// Puts an item into an online player's bag, as a gain would.
     bool giveItem(std::string_view who, int32_t baseId, uint8_t count);
+    bool setLot(std::string_view who, int tile, uint8_t camp, int32_t buildingId);
     /// Into the temporary pack, as a full bag keeps a prize there.
     bool packItem(std::string_view who, int32_t baseId, uint8_t count);
     /// Finishes a mission the online player holds open, as its deeds would.

@@ -1,6 +1,6 @@
 // The cards that work on the board around their user: the mason raises the user's own lot under its pawn,
-// the fire field burns a rival's built lot under it, the land swap trades that lot for one of the user's
-// own nearby, and the outrider clears the markers off the road straight ahead, for the player and the
+// the fire field burns a rival's building under it down a level, the land swap trades that lot for one of the
+// user's own nearby, and the outrider clears the markers off the road straight ahead, for the player and the
 // rivals alike.
 
 #include "practice/PracticeFixture.h"
@@ -217,11 +217,14 @@ TEST_F(Cards, ARivalSendsItsOutriderWhenARoadblockWaitsStraightAhead) {
     EXPECT_TRUE(markers(3).empty()) << "the roadblock is gone";
 }
 
-TEST_F(Cards, TheFireFieldBurnsTheRivalsBuiltLotUnderThePlayerAndNoOther) {
+TEST_F(Cards, TheFireFieldBurnsTheRivalsBuildingUnderThePlayerDownALevelAndNothingElse) {
     enterWith("127.71.9.4", "hua", kFireField);
     const int tile = board->tilesOf(practice::Square::Land).front();
     const uint16_t key = keyOf(tile);
-    const int32_t built = BuildInfoManager::Instance()->getCreateBuildIdForIndex(0);
+    const BuildInfoManager& buildings = *BuildInfoManager::Instance();
+    const int32_t first = buildings.getCreateBuildIdForIndex(0);
+    const int32_t second = buildings.FindBuildInfo(first)->upgradeId;
+    ASSERT_NE(second, 0);
 
     struct Refused {
         const char* where;
@@ -229,7 +232,7 @@ TEST_F(Cards, TheFireFieldBurnsTheRivalsBuiltLotUnderThePlayerAndNoOther) {
         int32_t building;
     };
     for (const Refused& refused :
-         {Refused{"the player's own lot", practice::kPlayerCamp, built},
+         {Refused{"the player's own lot", practice::kPlayerCamp, first},
           Refused{"a rival's bare lot", kRivalCamp, 0}, Refused{"nobody's lot", 0, 0}}) {
         standOn(tile, refused.owner == 0
                           ? std::vector<PlayerBuildInfo>{}
@@ -238,17 +241,25 @@ TEST_F(Cards, TheFireFieldBurnsTheRivalsBuiltLotUnderThePlayerAndNoOther) {
         EXPECT_TRUE(game->quiet()) << refused.where;
     }
 
-    standOn(tile, {{key, 0, built, kRivalCamp}});
-    const Received played = play(tile);
-    ASSERT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
-    const auto lot = played.first<World2ClientUpdateBuildInfo>();
-    ASSERT_TRUE(lot);
-    EXPECT_EQ(lot->reason, kCardReason);
-    EXPECT_EQ(lot->lot.landNumber, key);
-    EXPECT_EQ(lot->lot.owner, 0);
-    EXPECT_EQ(lot->lot.buildingId, 0) << "the building burns with the lot";
-    EXPECT_EQ(played.first<World2ClientUpdateUseCardInfo>()->target, key);
-    EXPECT_TRUE(lotsHeld().empty());
+    for (const auto& [built, left] : {std::pair{second, first}, std::pair{first, 0}}) {
+        standOn(tile, {{key, 0, built, kRivalCamp}});
+        change([](practice::PlayerState& player) {
+            if (std::ranges::none_of(player.cards, [](const auto& held) { return held.guid == kGuid; }))
+                player.cards.push_back({kGuid, kFireField, 0, 1, 0});
+        });
+        const Received played = play(tile);
+        ASSERT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+        const auto lot = played.first<World2ClientUpdateBuildInfo>();
+        ASSERT_TRUE(lot);
+        EXPECT_EQ(lot->kind, 0);
+        EXPECT_EQ(lot->reason, kCardReason);
+        EXPECT_EQ(lot->lot.landNumber, key);
+        EXPECT_EQ(lot->lot.owner, kRivalCamp) << "the land stays the rival's";
+        EXPECT_EQ(lot->lot.buildingId, left);
+        EXPECT_EQ(played.first<World2ClientUpdateUseCardInfo>()->target, key);
+        ASSERT_EQ(lotsHeld().size(), 1u);
+        EXPECT_EQ(lotsHeld()[0].buildingId, left);
+    }
 }
 
 TEST_F(Cards, TheLandSwapTradesTheRivalsLotUnderThePlayerForABuiltLotOfItsOwnInReach) {

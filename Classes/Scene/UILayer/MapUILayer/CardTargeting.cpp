@@ -222,8 +222,12 @@ void CardTargeting::ShowInceptTouchLayer(TilePlace tile) {
         inceptTouchLayer = made;
         box = made;
     }
-    if (board.tileToPosition)
-        box->setPosition(board.tileToPosition(tile));
+    // A tile's position is the lower left corner of its box; the box covers the tile.
+    if (board.tileToPosition) {
+        const engine::Size size = box->contentSize();
+        const engine::Point corner = board.tileToPosition(tile);
+        box->setPosition(corner.x + size.width / 2, corner.y + size.height / 2);
+    }
     box->setVisible(true);
     box->setScale(0);
     box->run(engine::scaleTo(kBoxOpenSeconds, 1.0f));

@@ -15,7 +15,7 @@ namespace {
 /// Cards of the test: a tile card, land cards that burn, swap and raise (the first two as the pack has
 /// them), and a street card.
 constexpr std::string_view kCards = "4,card_04,Scout,Look,3,0,4\n"
-                                    "5,card_05,Fire,Burn,0,1,5\n"
+                                    "5,card_05,Fire,Burn,0,2,5\n"
                                     "7,card_07,Swap,Trade,3,10,7\n"
                                     "8,card_08,Road,Street,0,1,8\n"
                                     "14,card_14,Raise,Up,2,14,5\n";
@@ -40,7 +40,11 @@ protected:
             const auto found = squares.find(tile);
             return found == squares.end() ? SquareFacts{} : found->second;
         };
-        board().tileToPosition = [this](TilePlace tile) { return map->tileCenter(tile.column, tile.row); };
+        // As on the board: the lower left corner of the tile's box.
+        board().tileToPosition = [this](TilePlace tile) {
+            const engine::Point centre = map->tileCenter(tile.column, tile.row);
+            return engine::Point{centre.x - map->tileSize().width / 2, centre.y - map->tileSize().height / 2};
+        };
         board().shadeTiles = [this](uint8_t level, const std::vector<int32_t>& lit) {
             dimmedTo = level;
             litTiles = {lit.begin(), lit.end()};
@@ -120,7 +124,8 @@ TEST_F(CardTargetingOnTiles, ATargetIsConfirmedInItsBox) {
     const TilePlace target = cardTargeting().targets().front();
     cardTargeting().CheckIsTouchPointExitClickVec(target);
     ASSERT_NE(cardTargeting().targetBox(), nullptr);
-    EXPECT_EQ(cardTargeting().targetBox()->position(), map->tileCenter(target.column, target.row));
+    EXPECT_EQ(cardTargeting().targetBox()->position(), map->tileCenter(target.column, target.row))
+        << "the box covers the tile";
     // The camera on the chosen tile, for a look at the highlight and the box.
     const engine::Point centre = map->tileCenter(target.column, target.row);
     for (engine::Node* layer : {static_cast<engine::Node*>(map.get()), objects.get()})
