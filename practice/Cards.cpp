@@ -28,7 +28,7 @@ using namespace protocol;
 enum class Card : int32_t {
     GoldRain = 1,
     TollFree = 2,
-    Robbery = 3,
+    Mason = 3,
     Scout = 4,
     FireField = 5,
     StoneRoad = 6,
@@ -38,7 +38,7 @@ enum class Card : int32_t {
     Flood = 10,
     Rest = 11,
     IronShield = 12,
-    FastHorse = 13,
+    Outrider = 13,
     Jail = 14,
     Thunderbolt = 15,
     Labour = 16,
@@ -57,11 +57,10 @@ enum class Card : int32_t {
 constexpr uint16_t kShieldCard = 21012;
 constexpr uint16_t kMirrorCard = 21021;
 /// The use push of a loaded die names the player; a second wind names nobody, and the board rolls again.
+/// An outrider names no lot: the board finds the road ahead of its user.
 constexpr int16_t kNobody = 0;
 
 constexpr int32_t kGoldRain = 300;
-constexpr int32_t kMostRobbed = 500;
-constexpr int32_t kRobbedShare = 5;
 constexpr uint8_t kHeldTurns = 4;
 constexpr uint8_t kStateTurns = 3;
 constexpr uint8_t kRestTurns = 2;
@@ -77,13 +76,6 @@ Card cardOf(int32_t card) {
 
 bool pawnExists(PlayerState& player, int32_t camp) {
     return camp == kPlayerCamp || (camp > 0 && camp < UINT8_MAX && player.rival(static_cast<uint8_t>(camp)));
-}
-
-int32_t goldOf(PlayerState& player, uint8_t camp) {
-    if (camp == kPlayerCamp)
-        return player.base.gold;
-    const Msg_MapNpcInfo* rival = player.rival(camp);
-    return rival ? rival->gold : 0;
 }
 
 /// A guard or invincibility on the target stops the card; the guard is used up.
@@ -145,6 +137,49 @@ void healAll(Context& context) {
         }
 }
 
+/// What the mason makes of a lot: the next level of its building, or a first building on bare land.
+int32_t raisedBuilding(const PlayerBuildInfo& lot) {
+    if (lot.buildingId != 0)
+        return lot.buildingId < BuildInfo::kFirstSpecialId ? upgradeOf(lot.buildingId) : 0;
+    const std::vector<int32_t> kinds = buildableKinds();
+    return kinds.empty() ? 0 : kinds.front();
+}
+
+/// The user's own lot under its pawn, when the mason can raise it.
+PlayerBuildInfo* raisableLot(PlayerState& player, const Board& board, uint8_t user) {
+    const auto place = placeOf(player, user);
+    if (!place || board.square(place->tile).kind != Square::Land)
+        return nullptr;
+    PlayerBuildInfo* lot = player.lot(board.landKey(place->tile));
+    return lot && lot->owner == user && raisedBuilding(*lot) != 0 ? lot : nullptr;
+}
+
+/// The road straight ahead of a pawn, as far as it runs without a turn.
+std::vector<int16_t> roadAhead(const Board& board, Place from) {
+    const rules::TilePoint start = board.pointOf(from.tile);
+    const rules::TilePoint first =
+        rules::candidates(start, static_cast<rules::Facing>(from.facing % 4)).front();
+    const rules::TilePoint stride{first.x - start.x, first.y - start.y};
+    std::vector<int16_t> tiles;
+    for (rules::TilePoint at = first; at.x >= 0 && at.x < board.width() && at.y >= 0 &&
+                                      at.y < board.height() && board.road(board.tileOf(at));
+         at = {at.x + stride.x, at.y + stride.y})
+        tiles.push_back(static_cast<int16_t>(board.tileOf(at)));
+    return tiles;
+}
+
+/// Whether a roadblock or a bomb waits on the road ahead of a rival, for its outrider to clear.
+bool trapAhead(PlayerState& player, const Board& board, uint8_t rival) {
+    const auto place = placeOf(player, rival);
+    if (!place)
+        return false;
+    return std::ranges::any_of(roadAhead(board, *place), [&](int16_t tile) {
+        const Msg_MapStateInfo* marker = markerOn(player, tile);
+        return marker && (marker->kind == static_cast<int16_t>(Marker::Roadblock) ||
+                          marker->kind == static_cast<int16_t>(Marker::Bomb));
+    });
+}
+
 std::optional<CardPlay> onPawn(Context& context, const Board& board, uint8_t user, Card card,
                                int32_t argument) {
     PlayerState& player = context.player();
@@ -154,12 +189,6 @@ std::optional<CardPlay> onPawn(Context& context, const Board& board, uint8_t use
     if (const auto stop = stopped(context, user, target))
         return stop;
     switch (card) {
-    case Card::Robbery: {
-        const int32_t robbed = std::min(goldOf(player, target) / kRobbedShare, kMostRobbed);
-        changeGold(context, target, -robbed, Source::GoldQuiet);
-        changeGold(context, user, robbed, Source::GoldShown);
-        break;
-    }
     case Card::Jail:
     case Card::Labour: {
         const CardState state = card == Card::Jail ? CardState::Prison : CardState::Labour;
@@ -284,7 +313,24 @@ std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t u
         if (user == kPlayerCamp)
             healAll(context);
         return CardPlay{user};
-    case Card::FastHorse: addState(context, user, CardState::Hasty, kStateTurns); return CardPlay{user};
+    case Card::Mason: {
+        PlayerBuildInfo* lot = raisableLot(player, board, user);
+        if (!lot)
+            return std::nullopt;
+        const int key = lot->landNumber;
+        setBuilding(context, key, raisedBuilding(*lot), LotReason::Card);
+        return CardPlay{static_cast<int16_t>(key)};
+    }
+    case Card::Outrider: {
+        // The board's runner takes the markers off as it passes; the server forgets them at once.
+        const auto place = placeOf(player, user);
+        if (!place)
+            return std::nullopt;
+        for (const int16_t tile : roadAhead(board, *place))
+            removeMarker(player, tile);
+        context.save();
+        return CardPlay{kNobody};
+    }
     case Card::TaxBreak:
         if (user == kPlayerCamp)
             setInfo(context, UserInfo::LeviesLeft, player.value(UserInfo::LeviesLeft) + 1);
@@ -296,7 +342,6 @@ std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t u
         changeGold(context, user, kBannerGoldPerLot * static_cast<int32_t>(lots), Source::GoldShown);
         return CardPlay{user};
     }
-    case Card::Robbery:
     case Card::Jail:
     case Card::Thunderbolt:
     case Card::Labour:
@@ -365,10 +410,20 @@ std::optional<int32_t> rivalArgument(Context& context, const Board& board, uint8
     case Card::IronShield:
     case Card::Mirror:
     case Card::Blessing:
-    case Card::FastHorse:
     case Card::TaxBreak:
     case Card::Banner: return 0;
-    case Card::Robbery:
+    case Card::Mason: {
+        // Only a building raised before: a bare lot may be the one it bought this turn, and a lot waits a
+        // turn for its first building.
+        const PlayerBuildInfo* lot = raisableLot(player, board, rival);
+        if (!lot || lot->buildingId == 0)
+            return std::nullopt;
+        return 0;
+    }
+    case Card::Outrider:
+        if (!trapAhead(player, board, rival))
+            return std::nullopt;
+        return 0;
     case Card::Thunderbolt:
     case Card::SlowHorse:
     case Card::Curse:

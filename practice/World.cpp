@@ -24,6 +24,9 @@ constexpr int kRivalStartCards = 2;
 constexpr int32_t kFirstTemporaryCard = 21000;
 constexpr int kCardRows = 25;
 constexpr int kMonsterMarkers = 2;
+/// Each rival starts this many squares further back along the road than the one before it, so that no
+/// two pawns share a square (and their names one place) when a map begins.
+constexpr int kRivalStartSpacing = 3;
 constexpr uint8_t kLastCamp = 250;
 constexpr int32_t kSpecialMapRounds = 10;
 
@@ -32,6 +35,19 @@ constexpr int32_t kMarkerItems[] = {60001, 60002, 50001, 22001};
 
 constexpr std::string_view kThiefText = "xiaotou";
 constexpr std::string_view kGeneralText = "shenmiwujiang";
+
+/// The square `steps` back along the road from a place, facing on round the road the way the place does.
+/// No won city turns this count round.
+Place behind(const Board& board, Place from, int steps) {
+    const rules::WalkBoard road{board.width(),
+                                board.height(),
+                                [&board](rules::TilePoint at) { return board.road(board.tileOf(at)); },
+                                {}};
+    const rules::WalkStep back = rules::walkEnd(
+        road, board.pointOf(from.tile), rules::reversed(static_cast<rules::Facing>(from.facing % 4)), steps);
+    return {static_cast<int16_t>(board.tileOf(back.tile)),
+            static_cast<uint8_t>(rules::reversed(back.facing))};
+}
 
 } // namespace
 
@@ -57,13 +73,19 @@ void placeOnMap(PlayerState& player, const Board& board, engine::Random& chance)
         rival.npcKind = (board.mapId() + i) % kRivalKinds + 1;
         rival.gold = kRivalStartGold + kRivalGoldPerMap * board.mapId();
         rival.mapId = board.mapId();
-        rival.square = static_cast<int16_t>(board.startTile());
-        rival.facing = static_cast<uint8_t>(board.startFacing());
+        const Place start = behind(board, {player.tile, player.facing}, kRivalStartSpacing * (i + 1));
+        rival.square = start.tile;
+        rival.facing = start.facing;
         for (int card = 0; card < kRivalStartCards; ++card)
             rival.cards[static_cast<std::size_t>(card)] = kFirstTemporaryCard + chance.below(kCardRows) + 1;
         player.rivals.push_back(rival);
     }
     std::vector<int> plain = board.tilesOf(Square::Plain);
+    std::erase_if(plain, [&](int tile) {
+        return tile == player.tile || std::ranges::any_of(player.rivals, [tile](const Msg_MapNpcInfo& rival) {
+                   return rival.square == tile;
+               });
+    });
     for (int i = 0; i < kMonsterMarkers && !plain.empty(); ++i) {
         const auto at = plain.begin() + chance.below(static_cast<int>(plain.size()));
         Msg_MapStateInfo marker;

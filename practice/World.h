@@ -31,7 +31,8 @@ inline bool isSpecialMap(int mapId) {
 /// The kinds of marker on a square.
 enum class Marker : int16_t { Roadblock = 11, Bomb = 12, Monster = 13, Beast = 15 };
 
-/// Puts the player on a map's start square, with the map's rivals and markers and none of its lots.
+/// Puts the player on a map's start square, each of the map's rivals on a square of its own further back
+/// along the road, and the map's markers; none of its lots.
 void placeOnMap(PlayerState& player, const Board& board, engine::Random& chance);
 
 /// Where a walk ends. A roadblock on the way stops it there and is used up.

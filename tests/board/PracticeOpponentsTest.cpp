@@ -241,8 +241,8 @@ struct CardCase {
 
 constexpr CardCase kCardCases[] = {
     {21001, "card_01.png", Aim::Nothing}, // gold rain, on oneself
-    {21013, "card_13.png", Aim::Nothing}, // fast horse, a state on oneself
-    {21003, "card_03.png", Aim::Rival},   // robbery, on an opponent in range
+    {21013, "card_13.png", Aim::Nothing}, // outrider, along the road ahead
+    {21022, "card_22.png", Aim::Rival},   // curse, on an opponent in range
     {21009, "card_09.png", Aim::Rival},   // slow horse, on anyone
     {21006, "card_06.png", Aim::Tile},    // stone road, on a square of the road
     {21004, "card_04.png", Aim::Tile},    // scout, which reveals a marker
@@ -313,7 +313,9 @@ TEST_F(PracticeCards, EveryKindOfCardIsPlayedByTapsAndARefusedOneLeavesTheDiceWo
         const int before = cardsInBag(play.card);
         ASSERT_GE(before, 1);
         useFromTheBag(play);
-        ASSERT_TRUE(runUntil([&] { return cardsInBag(play.card) == before - 1 && diceWorks(); }))
+        // The outrider's ride along a long straight road outlasts the other cards.
+        ASSERT_TRUE(
+            runUntil([&] { return cardsInBag(play.card) == before - 1 && diceWorks(); }, kRoundFrames))
             << play.icon << " was not played";
         EXPECT_EQ(movesEnded(logged), entries) << "a card ends no move";
     }
@@ -345,6 +347,13 @@ TEST_F(PracticePrison, ALoginInPrisonLeavesTheBoardTouchableAndThePrisonPlaysThe
     ASSERT_TRUE(player().isHeroHasState(CARDSTATE_PRISON)) << "the state came with the login";
     ASSERT_TRUE(runUntil([&] { return diceWorks(); })) << "a state found on entry leaves the board touchable";
     const int before = movesEnded(logged);
+    // Every roll the same, onto a square that asks the player nothing when the prison lets the pawn walk.
+    const auto face = faceOnto(player(), [&](int tile) { return quiet(tile); });
+    ASSERT_TRUE(face);
+    std::string rolls = "roll";
+    for (int roll = 0; roll < kRounds * 3; ++roll)
+        rolls += fmt::format(" {}", *face);
+    ASSERT_EQ(serverCommand(rolls), "true");
     // One tap: the jailed turn, the round, then the prison's own turn, until it lets the pawn go.
     ASSERT_TRUE(tapImage("btndice.png"));
     ASSERT_TRUE(runUntil([&] { return !player().isHeroHasState(CARDSTATE_PRISON) && diceWorks(); },

@@ -1,5 +1,6 @@
 // The built pack holds every frame, file and interface text that the game asks for, on the road from
-// the logo to the board and on every page that opens there, at the small screen's size.
+// the logo to the board and on every page that opens there, on the small screen and on a 16:9 one that
+// draws the pictures of the second scale.
 
 #include "shell/ShellFixture.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-using PackCoverage = ShellFixture;
+class PackCoverage : public ShellFixture, public ::testing::WithParamInterface<engine::Size> {};
 
 /// The enter button of the server list and the begin button of the creation scene, in design units.
 constexpr engine::Point kEnterServer{688, 84};
@@ -36,8 +37,8 @@ std::string newSince(const std::set<std::string>& before) {
 
 } // namespace
 
-TEST_F(PackCoverage, TheRoadToTheBoardAndEveryPageOnItAskForNothingThePackLacks) {
-    launch({800, 480});
+TEST_P(PackCoverage, TheRoadToTheBoardAndEveryPageOnItAskForNothingThePackLacks) {
+    launch(GetParam());
     ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
     session->frames(kFramesPerPage);
     session->tap(kEnterServer);
@@ -63,3 +64,9 @@ TEST_F(PackCoverage, TheRoadToTheBoardAndEveryPageOnItAskForNothingThePackLacks)
     }
     EXPECT_EQ(state(), GameMain::GAMESTATE_GAMEMAP);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PackCoverage,
+                         ::testing::Values(engine::Size{800, 480}, engine::Size{1280, 720}),
+                         [](const auto& screen) {
+                             return fmt::format("{}x{}", screen.param.width, screen.param.height);
+                         });

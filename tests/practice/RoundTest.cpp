@@ -5,6 +5,8 @@
 #include "practice/Board.h"
 #include "practice/States.h"
 
+#include <set>
+
 using namespace protocol;
 
 class Round : public PracticeFixture {};
@@ -153,11 +155,18 @@ TEST_F(Round, RivalsAndAThiefPlayTheirBatchesInTheBoardsOrderOneAfterAnother) {
     ASSERT_EQ(server->controls().command("set pia stage 8"), "ok"); // past the tutorial
     ASSERT_EQ(server->controls().command("set pia map 3"), "ok");
     game->drain();
-    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    const int16_t start = game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).square;
     const auto pawns = game->ask<World2ClientGetNpcListInfoResult>(Client2WorldGetNpcListInfo{});
     ASSERT_EQ(pawns.npcs.size(), 2u);
     EXPECT_EQ(pawns.npcs[0].camp, 2);
     EXPECT_EQ(pawns.npcs[1].camp, 3);
+    // Each pawn starts on a road square of its own, so that their names can be read.
+    const practice::Board* board = server->board(3);
+    ASSERT_NE(board, nullptr);
+    const std::set<int16_t> squares{start, pawns.npcs[0].square, pawns.npcs[1].square};
+    EXPECT_EQ(squares.size(), 3u);
+    for (const auto& rival : pawns.npcs)
+        EXPECT_TRUE(board->road(rival.square)) << "camp " << int{rival.camp};
     game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{});
 
     std::vector<uint8_t> order{1, 2, 3}; // the board's list: the player, the rivals, then later arrivals

@@ -20,11 +20,11 @@ public:
     static constexpr int kRecoveryFrames = 3000;
     /// The exit boxes' quit buttons, which end the program.
     static constexpr std::array<std::string_view, 2> kQuitButtons{"btn_qd.png", "btn_tc.png"};
-    /// What a player taps to close what stands in the way: close, OK, reconnect, cancel, a guide's tap,
-    /// the battle list's exit.
+    /// What a player taps to close what stands in the way, the likeliest first: close, cancel, the battle
+    /// list's exit, OK, reconnect, a guide's tap.
     static constexpr std::array<std::string_view, 7> kClosers{
-        "btnclose.png",   "btn2Ok.png",    "btnok.png",     "btn_lj.png",
-        "btn2Cancel.png", "other38_1.png", "battleexit.png"};
+        "btnclose.png", "btn2Cancel.png", "battleexit.png", "btn2Ok.png",
+        "btnok.png",    "btn_lj.png",     "other38_1.png"};
 
     static uint32_t fromEnvironment(const char* name, uint32_t fallback) {
         const char* set = std::getenv(name);
@@ -59,24 +59,35 @@ protected:
                UIManager::Instance()->openKinds().size() <= headsUpKinds;
     }
 
-    /// What a player does to get back to the dice: close what is open, answer boxes, log in again.
+    /// What a player does to get back to the dice: close what is open, answer boxes, log in again. The
+    /// likeliest closer goes first; one that changes nothing gives way to the next. (An OK can be a page's
+    /// "use", which opens another page: tried in turn, it would undo what the close before it did.)
     bool getBackToTheDice() {
         constexpr int kStep = 10;
+        size_t attempt = 0;
+        std::vector<UITYPE> kinds = UIManager::Instance()->openKinds();
         for (int frame = 0; frame < kRecoveryFrames; frame += kStep) {
             if (diceIsBack())
                 return true;
-            // Which closer is on top is not known from here, so each one shown gets its turn.
             std::vector<engine::Point> closers;
-            for (const drive::ShownImage& image : session->look().images)
-                if (std::ranges::find(kClosers, image.name) != kClosers.end())
-                    closers.push_back({static_cast<float>(image.x), static_cast<float>(image.y)});
+            const auto images = session->look().images;
+            for (std::string_view closer : kClosers)
+                for (const drive::ShownImage& image : images)
+                    if (image.name == closer)
+                        closers.push_back({static_cast<float>(image.x), static_cast<float>(image.y)});
             if (!closers.empty())
-                session->tap(closers[static_cast<size_t>(frame / kStep) % closers.size()]);
+                session->tap(closers[attempt % closers.size()]);
             else if (state() == GameMain::GAMESTATE_MAINMENU)
                 tapImage("btngotogame1.png");
             else if (state() == GameMain::GAMESTATE_CREATE)
                 tapImage("btngo1.png");
             session->frames(kStep);
+            if (std::vector<UITYPE> now = UIManager::Instance()->openKinds(); now == kinds) {
+                ++attempt;
+            } else {
+                attempt = 0;
+                kinds = std::move(now);
+            }
         }
         return diceIsBack();
     }

@@ -76,13 +76,13 @@ TITLES = {
 }
 TAGS = {
     "labelBingyuan.png": "Troops", "labelBubing.png": "Foot", "labelGongbing.png": "Bow", "labelQibing.png": "Horse",
-    "labelHujia.png": "ARM", "labelJiangHun.png": "Souls", "labelJingYan.png": "EXP", "labelJingbi.png": "Gold",
+    "labelHujia.png": "Guard", "labelJiangHun.png": "Souls", "labelJingYan.png": "EXP", "labelJingbi.png": "Gold",
     "labelJunLing.png": "Orders", "labelLev.png": "Lv", "labelLingPai.png": "Tokens", "labelName.png": "Name",
-    "labelMiaoShu.png": "Effect", "labelPvPWeiWang.png": "Renown", "labelShipo.png": "SEE", "labelVip.png": "VIP",
-    "labelWuli.png": "STR", "labelXianyou.png": "Held", "labelChanliang.png": "Income", "labelYuanbao.png": "Jade",
-    "labelZhili.png": "WIT", "dq.png": "Server", "gs.png": "About", "cishu.png": "Times", "zhengbingxiao.png": "Troops",
+    "labelMiaoShu.png": "Effect", "labelPvPWeiWang.png": "Renown", "labelShipo.png": "Sight", "labelVip.png": "VIP",
+    "labelWuli.png": "Might", "labelXianyou.png": "Held", "labelChanliang.png": "Income", "labelYuanbao.png": "Jade",
+    "labelZhili.png": "Wit", "dq.png": "Server", "gs.png": "About", "cishu.png": "Times", "zhengbingxiao.png": "Troops",
     "ranking.png": "Rank", "rankinglv.png": "Lv", "rankingplayer.png": "Lord", "rankingwinvalue.png": "Wins",
-    "levycantitle.png": "Levies", "mj.png": "Might", "ms.png": "Magic", "ts.png": "Tactic",
+    "levycantitle.png": "Levies", "mj.png": "Arms", "ms.png": "Magic", "ts.png": "Tactic",
 }
 WIDE_TAGS = {"labelLevBig.png", "labelPvPWeiWang.png", "labelMiaoShu.png", "labelName.png", "levycantitle.png",
              "ranking.png", "rankinglv.png", "rankingplayer.png", "rankingwinvalue.png"}
@@ -332,7 +332,8 @@ def publicback():
             f("vipDisable.png", 56, 30, "ui.tag", word="VIP", colour=(0.30, 0.28, 0.28), text_colour=(0.7, 0.7, 0.7)),
             f("missionZhuIcon.png", 40, 40, "ui.medal", glyph="scroll-quill", colour=(0.75, 0.18, 0.10)),
             f("lq.png", 26, 26, "scenes.warning_mark"),
-            f("upye.png", 44, 26, "ui.tag", word="Serving", colour=(0.16, 0.45, 0.34), text_colour=(1, 1, 1)),
+            f("upye.png", 52, 26, "ui.tag", word="Serving", colour=(0.16, 0.45, 0.34), text_colour=(1, 1, 1),
+              inset=8),
             f("yzm.png", 90, 90, "ui.seal", word="Hired"),
             f("PlayNameBack.png", 300, 50, "ui.banner_plate"),
             f("sysPlayNameBack.png", 300, 48, "ui.banner_plate"),

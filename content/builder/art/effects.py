@@ -249,7 +249,8 @@ def projectile(cr, w, h, element, colour, frame):
 def finger(cr, w, h, part):
     """The tutorial's pointing finger (1) and its companions: 2 a spark, 3 a smaller spark, 4 a glow."""
     if part == 1:
-        icons.draw(cr, "pointing", w / 2, h / 2, min(w, h) * 0.9, SILK, outline_w=2.5, rotate=-0.5)
+        # The fingertip reaches the frame's right edge and the cuff stays inside its left one.
+        icons.draw(cr, "pointing", w * 0.54, h / 2, min(w, h) * 0.82, SILK, outline_w=2.5, rotate=-0.5)
     elif part in (2, 3):
         rng = random.Random(part)
         paint.star(cr, w / 2, h / 2, min(w, h) * (0.3 if part == 2 else 0.2), 4, 0.25, 0.3)
@@ -257,8 +258,12 @@ def finger(cr, w, h, part):
         cr.fill()
         sparks(cr, w / 2, h / 2, min(w, h) * 0.4, 4, (1, 0.9, 0.5), rng, 4)
     else:
-        for r, a in ((w * 0.45, 0.25), (w * 0.32, 0.45)):
-            cr.arc(w / 2, h / 2, r, 0, 2 * math.pi)
-            cr.set_source_rgba(1, 0.85, 0.3, a)
-            cr.set_line_width(6)
-            cr.stroke()
+        # A faint light over the hand, not a ring: a ring reads as the mark of the button to tap, and the
+        # hand stands beside that button.
+        g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w * 0.45)
+        g.add_color_stop_rgba(0, 1, 0.85, 0.3, 0.1)
+        g.add_color_stop_rgba(0.7, 1, 0.85, 0.3, 0.18)
+        g.add_color_stop_rgba(1, 1, 0.85, 0.3, 0)
+        cr.arc(w / 2, h / 2, w * 0.45, 0, 2 * math.pi)
+        cr.set_source(g)
+        cr.fill()

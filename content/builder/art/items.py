@@ -32,11 +32,11 @@ NAMED = {"item_chest1": ("locked-chest", (0.55, 0.35, 0.18)), "item_chest2": ("l
          "vip_1": ("crown", GOLD), "vip_2": ("imperial-crown", GOLD), "vip_3": ("laurel-crown", GOLD)}
 METALS = [(0.80, 0.82, 0.86), GOLD, (0.85, 0.60, 0.35), (0.60, 0.85, 0.95), (0.95, 0.95, 0.90)]
 
-CARDS = {1: ("coins-pile", "Gold Rain"), 2: ("two-coins", "Toll Free"), 3: ("robber-hand", "Robbery"),
+CARDS = {1: ("coins-pile", "Gold Rain"), 2: ("two-coins", "Toll Free"), 3: ("pagoda", "Mason"),
          4: ("spyglass", "Scout"), 5: ("burning-forest", "Fire Field"), 6: ("stone-block", "Stone Road"),
          7: ("flying-flag", "Seize Land"), 8: ("castle-ruins", "Raze"), 9: ("snail", "Slow Horse"),
          10: ("wave-crest", "Flood"), 11: ("night-sleep", "Rest"), 12: ("shield-reflect", "Iron Shield"),
-         13: ("horse-head", "Fast Horse"), 14: ("padlock", "Jail"), 15: ("lightning-helix", "Thunderbolt"),
+         13: ("horse-head", "Outrider"), 14: ("padlock", "Jail"), 15: ("lightning-helix", "Thunderbolt"),
          16: ("hammer-drop", "Labour"), 17: ("angel-wings", "Blessing"), 18: ("scroll-unfurled", "Tax Break"),
          19: ("hooded-assassin", "Spy"), 20: ("knight-banner", "Banner"), 21: ("mirror-mirror", "Mirror"),
          22: ("cursed-star", "Curse"), 23: ("sprint", "Leap"), 24: ("perspective-dice-six-faces-random", "Loaded Dice"),

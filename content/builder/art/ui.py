@@ -416,8 +416,11 @@ def ornament(cr, w, h):
         cr.stroke()
 
 
-def tag(cr, w, h, word, colour=(0.55, 0.12, 0.08), text_colour=GOLD):
-    """A small plaque with a word: the caption of a figure (ATK, Lv, Gold...)."""
+def tag(cr, w, h, word, colour=(0.55, 0.12, 0.08), text_colour=GOLD, inset=0):
+    """A small plaque with a word: the caption of a figure (ATK, Lv, Gold...). A plaque that the game sets
+    against the edge of a clipped list stands inset from its left edge, so that the clip leaves it whole."""
+    cr.translate(inset, 0)
+    w -= inset
     paint.notched(cr, 1, 1, w - 2, h - 2, h * 0.28)
     paint.lit_fill(cr, colour, 0, 0, 0, h, 0.3)
     cr.fill_preserve()

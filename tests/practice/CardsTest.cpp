@@ -1,0 +1,200 @@
+// The cards that work on the board around their user: the mason raises the user's own lot under its pawn,
+// and the outrider clears the markers off the road straight ahead, for the player and the rivals alike.
+
+#include "practice/PracticeFixture.h"
+
+#include "practice/Board.h"
+#include "practice/World.h"
+
+#include "Config/BuildInfoManager.h"
+
+#include <algorithm>
+
+using namespace protocol;
+
+namespace {
+
+constexpr int32_t kMason = 21003;
+constexpr int32_t kOutrider = 21013;
+constexpr int64_t kGuid = 910001;
+constexpr int16_t kTutorialMap = 2;
+constexpr uint16_t kCardReason = 10004;
+constexpr int kBadTarget = 2010;
+constexpr uint8_t kRivalCamp = 2;
+
+} // namespace
+
+class Cards : public PracticeFixture {
+protected:
+    /// A new player on the first map, its entry done, with one card of that kind in the bag.
+    void enterWith(const std::string& address, const std::string& name, int32_t card) {
+        start(address);
+        game = enterGame(name, "tea", &account);
+        game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+        game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
+        board = server->board(kTutorialMap);
+        ASSERT_NE(board, nullptr);
+        change([card](practice::PlayerState& player) { player.cards.push_back({kGuid, card, 0, 1, 0}); });
+    }
+    void change(const std::function<void(practice::PlayerState&)>& edit) {
+        ASSERT_TRUE(server->changePlayer(
+            account, [&](practice::PlayerState& player, practice::Link*) { edit(player); }));
+    }
+    Received play() {
+        return game->exchange<World2ClientUpdateUseCardInfo>(Client2WorldUseItem{kGuid, 2, 0, 0});
+    }
+    int refusalOf() {
+        return static_cast<int>(
+            game->ask<World2ClientUseItemResult>(Client2WorldUseItem{kGuid, 2, 0, 0}).result);
+    }
+    std::vector<int16_t> markers(int16_t mapId = kTutorialMap) {
+        std::vector<int16_t> squares;
+        for (const auto& marker :
+             game->ask<World2ClientGetMapStateInfoResult>(Client2WorldGetMapStateInfo{mapId}).markers)
+            squares.push_back(marker.square);
+        std::ranges::sort(squares);
+        return squares;
+    }
+
+    std::unique_ptr<PracticeClient> game;
+    uint32_t account = 0;
+    const practice::Board* board = nullptr;
+};
+
+TEST_F(Cards, TheMasonRaisesTheUsersOwnLotUnderItsPawnALevelAndRefusesAnyOtherSquare) {
+    enterWith("127.71.9.1", "mei", kMason);
+    const int tile = board->tilesOf(practice::Square::Land).front();
+    const auto key = static_cast<uint16_t>(board->landKey(tile));
+    const BuildInfoManager& buildings = *BuildInfoManager::Instance();
+    const int32_t first = buildings.getCreateBuildIdForIndex(0);
+    const BuildInfo* firstRow = buildings.FindBuildInfo(first);
+    ASSERT_TRUE(firstRow && firstRow->upgradeId != 0);
+
+    // A bare lot of the player's gets its first building, then the next level.
+    change([&](practice::PlayerState& player) {
+        player.tile = static_cast<int16_t>(tile);
+        player.lots.push_back({key, 0, 0, practice::kPlayerCamp});
+    });
+    for (const int32_t raised : {first, firstRow->upgradeId}) {
+        const Received played = play();
+        ASSERT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+        const auto lot = played.first<World2ClientUpdateBuildInfo>();
+        ASSERT_TRUE(lot);
+        EXPECT_EQ(lot->kind, 0);
+        EXPECT_EQ(lot->reason, kCardReason) << "the card's effect plays with the card";
+        EXPECT_EQ(lot->lot.landNumber, key);
+        EXPECT_EQ(lot->lot.buildingId, raised);
+        EXPECT_LT(played.indexOf(MsgId::UpdateBuildInfo), played.indexOf(MsgId::UpdateUseCardInfo));
+        EXPECT_EQ(played.first<World2ClientUpdateUseCardInfo>()->target, key) << "the push names the lot";
+        change([](practice::PlayerState& player) { player.cards.push_back({kGuid, kMason, 0, 1, 0}); });
+    }
+    EXPECT_TRUE(game->quiet());
+
+    // Anywhere else the card stays in the bag.
+    int32_t topLevel = firstRow->upgradeId;
+    while (const BuildInfo* row = buildings.FindBuildInfo(topLevel)) {
+        if (row->upgradeId == 0)
+            break;
+        topLevel = row->upgradeId;
+    }
+    int road = 0;
+    while (!board->road(road) || board->square(road).kind == practice::Square::Land)
+        ++road;
+    struct Refused {
+        const char* where;
+        int tile;
+        uint8_t owner;
+        int32_t building;
+    };
+    for (const Refused& refused :
+         {Refused{"a rival's lot", tile, kRivalCamp, first}, Refused{"a lot of nobody's", tile, 0, 0},
+          Refused{"a building at its top level", tile, practice::kPlayerCamp, topLevel},
+          Refused{"a square off the land", road, practice::kPlayerCamp, first}}) {
+        change([&](practice::PlayerState& player) {
+            player.tile = static_cast<int16_t>(refused.tile);
+            player.lots.clear();
+            if (refused.owner != 0)
+                player.lots.push_back({key, 0, refused.building, refused.owner});
+        });
+        EXPECT_EQ(refusalOf(), kBadTarget) << refused.where;
+        EXPECT_TRUE(game->quiet()) << refused.where;
+    }
+}
+
+TEST_F(Cards, TheOutriderClearsEveryMarkerOnTheStraightRoadAheadAndNoOther) {
+    enterWith("127.71.9.2", "jun", kOutrider);
+    // The first map's start faces right along the bottom of its ring, which turns up at its corner.
+    const int start = board->startTile();
+    ASSERT_EQ(board->startFacing(), rules::Facing::Right);
+    const int width = board->width();
+    const auto at = [&](int columns, int rows) {
+        return static_cast<int16_t>(start + columns + rows * width);
+    };
+    ASSERT_TRUE(board->road(at(1, 0)) && board->road(at(6, 0)) && board->road(at(7, -1)));
+    const std::vector<int16_t> ahead{at(2, 0), at(5, 0)};
+    const std::vector<int16_t> kept{at(0, -1), at(7, -1)}; // beside the start, and past the turn
+    change([&](practice::PlayerState& player) {
+        player.markers.clear();
+        for (const int16_t square : {ahead[0], ahead[1], kept[0], kept[1]}) {
+            Msg_MapStateInfo marker;
+            marker.kind = static_cast<int16_t>(practice::Marker::Roadblock);
+            marker.square = square;
+            player.markers.push_back(marker);
+        }
+    });
+
+    const Received played = play();
+    EXPECT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    const auto use = played.first<World2ClientUpdateUseCardInfo>();
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->card, kOutrider);
+    EXPECT_EQ(use->result, ResultCode::Success);
+    EXPECT_FALSE(played.has<World2ClientUpdateMapStateInfo>()) << "the board's runner takes them off itself";
+    EXPECT_EQ(markers(), (std::vector<int16_t>{kept[0], kept[1]}));
+
+    // With nothing ahead the rider still runs.
+    change([](practice::PlayerState& player) { player.cards.push_back({kGuid, kOutrider, 0, 1, 0}); });
+    EXPECT_EQ(play().first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    EXPECT_EQ(markers().size(), 2u);
+}
+
+TEST_F(Cards, ARivalSendsItsOutriderWhenARoadblockWaitsStraightAhead) {
+    start("127.71.9.3");
+    game = enterGame("lan", "oar", &account);
+    ASSERT_EQ(server->controls().command("set lan stage 8"), "ok"); // past the tutorial
+    ASSERT_EQ(server->controls().command("set lan map 3"), "ok");
+    game->drain();
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    const auto rivals = game->ask<World2ClientGetNpcListInfoResult>(Client2WorldGetNpcListInfo{}).npcs;
+    ASSERT_FALSE(rivals.empty());
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
+    board = server->board(3);
+    ASSERT_NE(board, nullptr);
+
+    // The first rival walks one square and then looks down the road: two squares on lies a roadblock.
+    const practice::Place from{rivals[0].square, rivals[0].facing};
+    const auto walked = practice::walkFrom(practice::PlayerState{}, *board, from.tile, from.facing, 1);
+    const rules::TilePoint at = board->pointOf(walked.tile);
+    const rules::TilePoint ahead = rules::candidates(at, static_cast<rules::Facing>(walked.facing)).front();
+    const rules::TilePoint further{2 * ahead.x - at.x, 2 * ahead.y - at.y};
+    ASSERT_TRUE(board->road(board->tileOf(ahead)) && board->road(board->tileOf(further)));
+    const auto trap = static_cast<int16_t>(board->tileOf(further));
+    change([&](practice::PlayerState& player) {
+        player.rivals[0].cards = {kOutrider, 0, 0, 0, 0};
+        Msg_MapStateInfo marker;
+        marker.kind = static_cast<int16_t>(practice::Marker::Roadblock);
+        marker.square = trap;
+        player.markers = {marker};
+    });
+    ASSERT_EQ(server->controls().command("cards always"), "ok");
+    ASSERT_EQ(server->controls().command("roll 1 1 1"), "ok");
+
+    game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{});
+    game->send(Client2WorldEndCurrentAct{});
+    const Received round = game->drain();
+    const auto uses = round.all<World2ClientUpdateUseCardInfo>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].card, kOutrider);
+    EXPECT_EQ(uses[0].camp, rivals[0].camp);
+    EXPECT_TRUE(markers(3).empty()) << "the roadblock is gone";
+}
