@@ -174,6 +174,8 @@ public:
             if (auto tap = armyStep(view))
                 return remember(*tap);
         }
+        if (!view.image("sysMesBoxBackNew.png"))
+            speechLooks = 0;
         std::vector<Tap> closers;
         for (const Rule& rule : kPolicy) {
             const auto shown = view.image(rule.picture);
@@ -195,7 +197,11 @@ public:
                 if (!guided && tappedOnce.insert(std::string(rule.picture)).second)
                     return remember({std::string(rule.picture), at});
                 break;
-            case Do::Wait: return std::nullopt;
+            case Do::Wait:
+                // A speech that stays up far longer than any goes by itself is passed over.
+                if (++speechLooks < kLongestSpeech)
+                    return std::nullopt;
+                break;
             case Do::Close:
                 if (!guided)
                     closers.push_back(Tap{std::string(rule.picture), at});
@@ -470,6 +476,9 @@ private:
     static constexpr int kGoldKept = 3000;
     /// A fight takes five move points and a roll one.
     static constexpr int kMovePointsKept = 6;
+    /// Looks for which a speech that goes by itself may hold the bot back.
+    static constexpr int kLongestSpeech = 2000;
+    int speechLooks = 0;
 
     /// Whether a text that starts so is shown; a box's text may join its words with fixed spaces.
     static bool showsStart(const View& view, std::string_view start) {
