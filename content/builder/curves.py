@@ -20,7 +20,7 @@ def hall_costs():
     """Gold for raising an art-of-war entry to each level, by entry index 1 to 4."""
     rows = []
     for lv in range(1, MAX_LEVEL + 1):
-        base = 100 + 40 * lv + 3 * lv * lv
+        base = 80 + 30 * lv + 2 * lv * lv
         rows.append(_row({"level": lv, "value1": base, "value2": base * 5 // 4,
                           "value3": base * 3 // 2, "value4": base * 2}, lv))
     return rows

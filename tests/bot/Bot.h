@@ -174,6 +174,8 @@ public:
             if (auto tap = armyStep(view))
                 return remember(*tap);
         }
+        if (!view.image("sysMesBoxBackNew.png"))
+            speechLooks = 0;
         std::vector<Tap> closers;
         for (const Rule& rule : kPolicy) {
             const auto shown = view.image(rule.picture);
@@ -195,7 +197,11 @@ public:
                 if (!guided && tappedOnce.insert(std::string(rule.picture)).second)
                     return remember({std::string(rule.picture), at});
                 break;
-            case Do::Wait: return std::nullopt;
+            case Do::Wait:
+                // A speech that stays up far longer than any goes by itself is passed over.
+                if (++speechLooks < kLongestSpeech)
+                    return std::nullopt;
+                break;
             case Do::Close:
                 if (!guided)
                     closers.push_back(Tap{std::string(rule.picture), at});
@@ -205,6 +211,14 @@ public:
                     break;
                 if (auto errand = drawerErrand(view))
                     return remember(*errand);
+                // A city on the way is fought at once: the bot keeps the move points for a fight.
+                // The count shown is renewed by the next request: after a rest the bot rolls again.
+                if (const auto points = movePointsShown(view);
+                    points && *points < kMovePointsKept && restedAtRoll != rolls) {
+                    restedAtRoll = rolls;
+                    restDue = true;
+                    return std::nullopt;
+                }
                 ++rolls;
                 ++rollsSincePage;
                 return remember({std::string(rule.picture), at});
@@ -222,16 +236,25 @@ public:
         return std::nullopt;
     }
 
-    /// The gold that the heads-up display shows: the number beside its coin.
+    /// The gold that the heads-up display shows: the number nearest its coin, which it overlaps.
     static std::optional<int> goldShown(const View& view) {
-        const auto coin = view.image("goldicon.png");
-        if (!coin)
+        return numberBeside(view, "goldicon.png", 0, kGoldReach);
+    }
+    /// The move points that the heads-up display shows: the number left of the button that buys more.
+    static std::optional<int> movePointsShown(const View& view) {
+        return numberBeside(view, "btn_h.png", -1, kMovePointsReach);
+    }
+
+    /// The number shown nearest a picture on its line, on its right (`side` 1), its left (-1) or either.
+    static std::optional<int> numberBeside(const View& view, std::string_view picture, int side, int reach) {
+        const auto mark = view.image(picture);
+        if (!mark)
             return std::nullopt;
         std::optional<int> gold;
-        int nearest = kGoldReach;
+        int nearest = reach;
         for (const drive::ShownText& label : view.sight.placedTexts) {
-            const int away = label.x - coin->x;
-            if (away <= 0 || away >= nearest || std::abs(label.y - coin->y) > kLevel)
+            const int away = side == 0 ? std::abs(label.x - mark->x) + 1 : (label.x - mark->x) * side;
+            if (away <= 0 || away >= nearest || std::abs(label.y - mark->y) > kLevel)
                 continue;
             int value = 0;
             const auto [end, error] =
@@ -447,9 +470,15 @@ private:
         return gold && *gold < kGoldKept;
     }
     static constexpr int kGoldReach = 100;
+    static constexpr int kMovePointsReach = 160;
     /// Taps on one closer before the next one is tried.
     static constexpr int kCloserPatience = 20;
     static constexpr int kGoldKept = 3000;
+    /// A fight takes five move points and a roll one.
+    static constexpr int kMovePointsKept = 6;
+    /// Looks for which a speech that goes by itself may hold the bot back.
+    static constexpr int kLongestSpeech = 2000;
+    int speechLooks = 0;
 
     /// Whether a text that starts so is shown; a box's text may join its words with fixed spaces.
     static bool showsStart(const View& view, std::string_view start) {
@@ -832,13 +861,18 @@ private:
             surveyed.clear();
             return tapOn(*close);
         }
-        if (launchTapped)
+        if (launchTapped) {
+            // Refused, most often for want of move points: the bot puts the game down a while.
+            restDue = true;
             return tapOn(*close);
+        }
         const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level);
         fightChosen = false;
         if (!fight)
             return tapOn(*close);
         launchTapped = true;
+        // The answer is awaited a while before a page still open is given up as refused.
+        waitLooks = kAnswerLooks;
         fightPending = false;
         ++fights;
         attempted = *level;
@@ -870,6 +904,8 @@ private:
     std::string surveyed;
     bool fightChosen = false;
     bool launchTapped = false;
+    /// Looks for which a tapped start waits for its answer before the launch page is closed.
+    static constexpr int kAnswerLooks = 20;
     bool resultRead = false;
     std::optional<int> attempted;
     int victories = 0;

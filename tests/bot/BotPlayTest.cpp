@@ -38,7 +38,8 @@ constexpr int kStillFrames = 8;
 constexpr int kLongestWait = 60;
 /// A rest while the move points come back: a point every six minutes of the game, ten of them, at 40
 /// frames a second.
-constexpr long kRestFrames = 10L * 6 * 60 * 40;
+constexpr long kFramesPerSecond = 40;
+constexpr long kRestFrames = 10L * 6 * 60 * kFramesPerSecond;
 /// The back key's box, its log-out button, and the server list's way in.
 constexpr std::string_view kLogOut = "btn_zx.png";
 constexpr std::string_view kEnter = "btngotogame1.png";
@@ -107,6 +108,14 @@ protected:
         framesPlayed += count;
     }
 
+    /// The game put down while the move points come back: nothing is touched, so the clock goes on in
+    /// steps of a second, which the board takes as it takes a slow frame.
+    void rest() {
+        for (long second = 0; second < kRestFrames / kFramesPerSecond; ++second)
+            engine::Director::shared().step(1.0f);
+        framesPlayed += kRestFrames;
+    }
+
     /// Frames until the screen shows the same for a while, or the longest wait has passed.
     void settle() {
         drive::Sight before = session->look();
@@ -122,7 +131,7 @@ protected:
     /// One look and its answer, then the frames until the next look.
     void step() {
         if (player.takeRest())
-            return play(kRestFrames);
+            return rest();
         if (player.waiting()) {
             player.passLook();
             return play(1);
@@ -148,8 +157,10 @@ protected:
 
     std::string story() const {
         std::string text = fmt::format(
-            "seed {} map {} stage {} rolls {} frames {}\nlast taps: {}\nopen:", seed,
-            GameData::Instance()->mapId, stage(), player.rollsMade(), framesPlayed, player.lastTaps());
+            "seed {} map {} stage {} rolls {} frames {} fights won {} lost {} (strongest level beaten {})\n"
+            "last taps: {}\nopen:",
+            seed, GameData::Instance()->mapId, stage(), player.rollsMade(), framesPlayed, player.fightsWon(),
+            player.fightsLost(), player.strongestBeaten(), player.lastTaps());
         if (!engine::Director::shared().touches().isEnabled())
             text += " (touches off)";
         if (GameMapScene* board = GameMapScene::board()) {

@@ -1,6 +1,7 @@
 // A new player finishes the campaign without test controls and without paying: a scripted client sends
 // what the tutorial's chapters send, then plays the maps through as a patient player would, rolling,
-// landing, fighting the battle points and looking after its heroes, while the clock runs on.
+// landing, fighting the battle points and looking after its heroes, while the clock runs on. No map
+// holds it up for long: each is passed in a bounded number of rounds.
 
 #include "practice/PracticeFixture.h"
 
@@ -26,6 +27,8 @@ constexpr int kLastMap = 10;
 constexpr int kQuickQuiet = 3;
 constexpr uint32_t kHalfHourMs = 30 * 60 * 1000;
 constexpr int kMostRounds = 12000;
+/// The campaign rises with the army: a patient player passes each map within this many rounds.
+constexpr int kMostRoundsPerMap = 250;
 constexpr int32_t kGoldKept = 800;
 constexpr uint32_t kMovePointsToFight = 20;
 constexpr std::size_t kMostInService = 5;
@@ -315,6 +318,7 @@ protected:
     /// Plays the current map until it is passed.
     void playMap() {
         const int map = mapId;
+        const int roundsBefore = rounds;
         bool mapPassed = false;
         while (!mapPassed && rounds < kMostRounds) {
             lookAfter(mapPassed);
@@ -325,6 +329,7 @@ protected:
         }
         ASSERT_TRUE(mapPassed) << "map " << map << " not passed after " << rounds << " rounds, at level "
                                << base.level;
+        EXPECT_LE(rounds - roundsBefore, kMostRoundsPerMap) << "map " << map << " at level " << base.level;
         enterBoard();
         EXPECT_NE(mapId, map);
     }
@@ -430,6 +435,7 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
 
     while (std::ranges::find(passed, kLastMap) == passed.end() && !HasFatalFailure()) {
         const int map = mapId;
+        const int roundsBefore = rounds;
         bool mapPassed = false;
         while (!mapPassed && rounds < kMostRounds) {
             lookAfter(mapPassed);
@@ -437,6 +443,7 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
                 clockMs += kHalfHourMs;
         }
         ASSERT_TRUE(mapPassed) << "map " << map << " not passed at level " << base.level;
+        EXPECT_LE(rounds - roundsBefore, kMostRoundsPerMap) << "map " << map << " at level " << base.level;
         refresh();
         if (map != kLastMap)
             enterBoard();
