@@ -868,8 +868,12 @@ private:
         }
         const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level);
         fightChosen = false;
-        if (!fight)
+        if (!fight) {
+            // A city passed up counts as a visit with nothing to fight: the army grows meanwhile.
+            if (!fromList)
+                sense.foundNone();
             return tapOn(*close);
+        }
         launchTapped = true;
         // The answer is awaited a while before a page still open is given up as refused.
         waitLooks = kAnswerLooks;

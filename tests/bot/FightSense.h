@@ -59,8 +59,8 @@ public:
         if (++winsInARow >= kWinsBeforeTryingHigher)
             weakestLost = kNoLoss;
     }
-    /// A visit to the battle list found nothing to fight: after a few, the army has grown enough to try
-    /// higher again.
+    /// A visit to the battle list, or a city landed on, found nothing to fight: after a few, the army has
+    /// grown enough to try higher again.
     void foundNone() {
         if (++visitsWithoutAFight >= kVisitsBeforeTryingHigher) {
             weakestLost = kNoLoss;
