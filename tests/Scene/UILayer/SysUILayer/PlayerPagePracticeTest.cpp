@@ -233,7 +233,7 @@ TEST_F(SystemPractice, AHeroWearingTheWholeSetItListsShowsAndFightsWithTheSetsRa
 
 TEST_F(SystemPractice, TheSystemTabShowsTheServerAndEachSwitchStoresItsOwnSetting) {
     enterWithAll("127.72.6.9", "settler");
-    GameData::Instance()->serverList = {{3, "Red Cliff", 1}, {4, "Long Slope", 1}};
+    GameData::Instance()->serverList = {{3, "Amber Reed", 1}, {4, "Misty Terrace", 1}};
     GameData::Instance()->serverNum = 2;
     GameData::Instance()->serverId = 4;
     GameMain& game = *GameMain::Instance();
@@ -244,7 +244,7 @@ TEST_F(SystemPractice, TheSystemTabShowsTheServerAndEachSwitchStoresItsOwnSettin
     page.touchSelectMenuButtonAction(kFirstTabTag + 4);
     stage.frames(1);
     ASSERT_EQ(page.pageType(), SysPlayerLayer::PAGE_SYSTEM);
-    EXPECT_TRUE(stage.shows(page, "Long Slope"));
+    EXPECT_TRUE(stage.shows(page, "Misty Terrace"));
     // Each switch turns its own setting off and on again, and no other.
     struct Row {
         const char* name;

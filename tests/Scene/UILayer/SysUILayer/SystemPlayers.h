@@ -100,10 +100,10 @@ inline void rich(uint32_t serverClock = 0) {
     player.OnGetPvpInfo({ResultCode::Success, rivals});
     GameData& data = *GameData::Instance();
     data.serverList = {{1, "Jade Fern", 1},
-                       {2, "Changban", 2},
+                       {2, "Cedar Hollow", 2},
                        {kServer, "Pine Ridge", 1},
-                       {4, "Fan Castle", 3},
-                       {5, "Guandu", 1}};
+                       {4, "Mossy Keep", 3},
+                       {5, "Lotus Ferry", 1}};
     data.serverNum = static_cast<int16_t>(data.serverList.size());
     data.serverId = kServer;
     data.cardTextId = 1203;
