@@ -52,6 +52,7 @@ enum class Card : int32_t {
     Leap = 23,
     LoadedDice = 24,
     SecondWind = 25,
+    FastHorse = 26,
 };
 
 /// The cards that stop another, as the board names them when it shows the failure.
@@ -348,6 +349,7 @@ std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t u
         context.save();
         return CardPlay{user};
     }
+    case Card::FastHorse: addState(context, user, CardState::Hasty, kStateTurns); return CardPlay{user};
     case Card::Rest:
         addState(context, user, CardState::Dazed, kRestTurns);
         if (user == kPlayerCamp)
@@ -450,6 +452,7 @@ std::optional<int32_t> rivalArgument(Context& context, const Board& board, uint8
     case Card::IronShield:
     case Card::Mirror:
     case Card::Blessing:
+    case Card::FastHorse:
     case Card::TaxBreak:
     case Card::Banner: return 0;
     case Card::Mason: {

@@ -25,7 +25,7 @@ constexpr int kUpgradePercent = 50;
 constexpr int kCardPercent = 35;
 constexpr int kPercent = 100;
 constexpr int32_t kFirstTemporaryCard = 21000;
-constexpr int kCardRows = 25;
+constexpr int kCardRows = 26;
 constexpr int32_t kGoldSquare = 150;
 constexpr uint8_t kLeaves = 2;
 

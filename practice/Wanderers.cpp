@@ -36,7 +36,7 @@ constexpr int32_t kStrikeExp = 20;
 constexpr int32_t kGeneralSouls = 120;
 constexpr int32_t kThiefRobs = 50;
 constexpr int kFirstTemporaryCard = 21000;
-constexpr int kCardRows = 25;
+constexpr int kCardRows = 26;
 constexpr int kTutorialMap = 2;
 
 MapWandererInfo recordOf(const Wanderer& wanderer) {

@@ -6,6 +6,7 @@
 #include "practice/PracticeFixture.h"
 
 #include "practice/Board.h"
+#include "practice/States.h"
 #include "practice/World.h"
 
 #include "Config/BuildInfoManager.h"
@@ -20,6 +21,7 @@ constexpr int32_t kMason = 21003;
 constexpr int32_t kOutrider = 21013;
 constexpr int32_t kFireField = 21005;
 constexpr int32_t kLandSwap = 21007;
+constexpr int32_t kFastHorse = 21026;
 constexpr int64_t kGuid = 910001;
 constexpr int16_t kTutorialMap = 2;
 constexpr uint16_t kCardReason = 10004;
@@ -319,4 +321,16 @@ TEST_F(Cards, TheLandSwapTradesTheRivalsLotUnderThePlayerForABuiltLotOfItsOwnInR
         EXPECT_EQ(held[i].owner, expected[i].owner);
         EXPECT_EQ(held[i].buildingId, expected[i].buildingId) << "each lot keeps its building";
     }
+}
+
+TEST_F(Cards, TheFastHorseSetsItsUserRunningForAFewTurns) {
+    enterWith("127.71.9.6", "rider", kFastHorse);
+    const Received played = play();
+    ASSERT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
+    ASSERT_TRUE(played.first<World2ClientUpdateUseCardInfo>().has_value());
+    bool running = false;
+    change([&](practice::PlayerState& player) {
+        running = practice::hasState(player, practice::kPlayerCamp, practice::CardState::Hasty);
+    });
+    EXPECT_TRUE(running);
 }

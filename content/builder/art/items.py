@@ -40,7 +40,7 @@ CARDS = {1: ("coins-pile", "Gold Rain"), 2: ("two-coins", "Toll Free"), 3: ("pag
          16: ("hammer-drop", "Labour"), 17: ("angel-wings", "Blessing"), 18: ("scroll-unfurled", "Tax Break"),
          19: ("hooded-assassin", "Spy"), 20: ("knight-banner", "Banner"), 21: ("mirror-mirror", "Mirror"),
          22: ("cursed-star", "Curse"), 23: ("sprint", "Leap"), 24: ("perspective-dice-six-faces-random", "Loaded Dice"),
-         25: ("heart-plus", "Second Wind")}
+         25: ("heart-plus", "Second Wind"), 26: ("cavalry", "Fast Horse")}
 CARD_COLOURS = [(0.62, 0.14, 0.10), (0.18, 0.30, 0.58), (0.16, 0.45, 0.34), (0.45, 0.22, 0.55), (0.55, 0.40, 0.10)]
 
 
