@@ -70,7 +70,7 @@ CASES = [
     ("a talk trigger that the game asks for", "tables/talk.csv",
      whole_file(replace_line("tables/talk.csv", "3026,", "3001,1,0,My head is clear again!")), "trigger 3026"),
     ("a card row without its bubbles", "tables/cardInfo.csv",
-     append_line("tables/cardInfo.csv", "26,card_01,Echo,An echo,0,1,0,401"), "trigger 1726"),
+     append_line("tables/cardInfo.csv", "27,card_01,Echo,An echo,0,1,0,401"), "trigger 1727"),
     ("an equipment set that no hero lists", "tables/skillInfo.csv",
      append_line("tables/skillInfo.csv", "203,Ox Set,All four Ox pieces.,2,1001,3001,2001,4001,,110,,,"),
      "no hero lists the set 203"),
