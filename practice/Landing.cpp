@@ -9,6 +9,7 @@
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/States.h"
+#include "practice/World.h"
 
 #include "Config/MapInfoManager.h"
 
@@ -27,7 +28,6 @@ constexpr int32_t kSoulSquareBase = 60;
 constexpr int32_t kEventBase = 100;
 constexpr int32_t kPerMapStep = 50;
 constexpr int kFirstTemporaryCard = 21000;
-constexpr int kCardRows = 26;
 constexpr uint8_t kStocksTurns = 4; // shown as three turns: the first is spent where it falls
 constexpr int32_t kStocksShown = 3;
 constexpr int32_t kRenownPerEvent = 10;

@@ -9,6 +9,7 @@
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/States.h"
+#include "practice/World.h"
 
 #include <algorithm>
 
@@ -25,7 +26,6 @@ constexpr int kUpgradePercent = 50;
 constexpr int kCardPercent = 35;
 constexpr int kPercent = 100;
 constexpr int32_t kFirstTemporaryCard = 21000;
-constexpr int kCardRows = 26;
 constexpr int32_t kGoldSquare = 150;
 constexpr uint8_t kLeaves = 2;
 

@@ -6,6 +6,7 @@
 #include "practice/Rules.h"
 #include "practice/Server.h"
 #include "practice/Tutorial.h"
+#include "practice/World.h"
 
 #include "Config/HeroInfoManager.h"
 
@@ -36,7 +37,6 @@ constexpr int32_t kStrikeExp = 20;
 constexpr int32_t kGeneralSouls = 120;
 constexpr int32_t kThiefRobs = 50;
 constexpr int kFirstTemporaryCard = 21000;
-constexpr int kCardRows = 26;
 constexpr int kTutorialMap = 2;
 
 MapWandererInfo recordOf(const Wanderer& wanderer) {

@@ -22,7 +22,6 @@ constexpr int32_t kRivalStartGold = 3000;
 constexpr int32_t kRivalGoldPerMap = 500;
 constexpr int kRivalStartCards = 2;
 constexpr int32_t kFirstTemporaryCard = 21000;
-constexpr int kCardRows = 26;
 constexpr int kMonsterMarkers = 2;
 /// Each rival starts this many squares further back along the road than the one before it, so that no
 /// two pawns share a square (and their names one place) when a map begins.

@@ -17,6 +17,8 @@ namespace practice {
 struct Context;
 
 inline constexpr uint8_t kPlayerCamp = 1;
+/// Rows of the card table: a card drawn at random is one of these.
+inline constexpr int kCardRows = 26;
 inline constexpr uint8_t kFirstRivalCamp = 2;
 inline constexpr int kRivalsPerMap = 2;
 inline constexpr uint8_t kFirstWandererCamp = kFirstRivalCamp + kRivalsPerMap;

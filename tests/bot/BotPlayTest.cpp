@@ -185,12 +185,7 @@ protected:
             if (const auto* queue = me.getQueueInfoWithIndex(index))
                 text += fmt::format(" [{} lv {}: {}]", queue->queueId, queue->level,
                                     fmt::join(queue->heroIds, ","));
-        text += "\nimages:";
-        for (const drive::ShownImage& image : session->look().images)
-            text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
-        text += "\ntexts:";
-        for (const std::string& line : session->look().texts)
-            text += " [" + line + "]";
+        text += shownPicturesAndTexts();
         text += "\nlog: " + logged.substr(logged.size() > kLogShown ? logged.size() - kLogShown : 0);
         return text;
     }

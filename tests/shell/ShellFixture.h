@@ -175,7 +175,11 @@ protected:
             if (BaseUILayer* layer = UIManager::Instance()->getLayer(kind); layer && layer->isCovered())
                 text += "(covered)";
         }
-        text += "\nimages:";
+        return text + shownPicturesAndTexts();
+    }
+    /// The pictures shown, with where they stand, and the texts, for a failure's message.
+    std::string shownPicturesAndTexts() const {
+        std::string text = "\nimages:";
         for (const drive::ShownImage& image : session->look().images)
             text += fmt::format(" {}@{},{}", image.name, image.x, image.y);
         text += "\ntexts:";
