@@ -163,6 +163,8 @@ public:
             triedCells.clear();
             formationRows.clear();
             formationChanged = false;
+            listSwipes = 0;
+            bestSearches = 0;
         }
         if (!view.isOpen(UITYPE_BINGSHU_UP))
             artCardChosen = false;
@@ -550,27 +552,73 @@ private:
         return std::nullopt;
     }
 
-    /// The formation page: each open cell without a hero is tapped once for the picker; a change is
-    /// saved. Its own buttons close it afterwards.
+    /// The name on a formation row of the page's list: the text that lies on the row.
+    static std::optional<std::string> rowName(const View& view, const drive::ShownImage& row) {
+        std::optional<std::string> name;
+        int nearest = kRowNameReach;
+        for (const drive::ShownText& label : view.sight.placedTexts) {
+            const int away = std::abs(label.x - row.x) + std::abs(label.y - row.y);
+            if (away < nearest) {
+                name = label.text;
+                nearest = away;
+            }
+        }
+        return name;
+    }
+
+    /// A swipe over the formation list from its last row shown to its first (`forward`), or back.
+    std::optional<Tap> listSwipe(const std::vector<std::pair<drive::ShownImage, std::string>>& rows,
+                                 bool forward) {
+        const auto byHeight = [](const auto& row) { return row.first.y; };
+        const drive::ShownImage& top = std::ranges::min_element(rows, {}, byHeight)->first;
+        const drive::ShownImage& bottom = std::ranges::max_element(rows, {}, byHeight)->first;
+        Tap swipe = tapOn(forward ? bottom : top);
+        const drive::ShownImage& to = forward ? top : bottom;
+        swipe.to = engine::Point{static_cast<float>(to.x), static_cast<float>(to.y)};
+        waitLooks = kSwipeLooks;
+        return swipe;
+    }
+
+    /// The formation page: each formation in the list is looked at once, the list swiped along to
+    /// show the rest, and the one with the most open cells is chosen. Each of its open cells without a
+    /// hero is tapped once for the picker; a change is saved. Its own buttons close it afterwards.
     std::optional<Tap> formationStep(const View& view) {
         inFormation.clear();
         std::vector<drive::ShownImage> cells;
         for (const drive::ShownImage& image : view.sight.images)
             if (image.name == kOpenCell)
                 cells.push_back(image);
-        // Each formation in the list is looked at once, and the one with the most open cells is filled.
-        if (const auto chosen = view.image("cellback_select.png")) {
-            const std::pair<int, int> here{chosen->x, chosen->y};
-            formationRows.try_emplace(here, static_cast<int>(cells.size()));
-            for (const drive::ShownImage& row : view.sight.images)
-                if (row.name == "cellback.png" && !formationRows.contains({row.x, row.y}))
+        std::vector<std::pair<drive::ShownImage, std::string>> rows;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name == "cellback.png" && image.y >= kListTop && image.y <= kListBottom)
+                if (const auto name = rowName(view, image))
+                    rows.emplace_back(image, *name);
+        const auto chosen = view.image("cellback_select.png");
+        std::optional<std::string> here;
+        for (const auto& [row, name] : rows)
+            if (chosen && near(row, *chosen, kCellReach))
+                here = name;
+        if (here) {
+            formationRows.try_emplace(*here, static_cast<int>(cells.size()));
+            for (const auto& [row, name] : rows)
+                if (!formationRows.contains(name)) {
+                    triedCells.clear();
                     return tapOn(row);
+                }
+            // The rows past the list's end are brought in by a swipe, and the first ones back again.
+            if (listSwipes < kListSwipes && rows.size() > 1)
+                return listSwipe(rows, listSwipes++ % 2 == 0);
             const auto best = std::ranges::max_element(
                 formationRows, [](const auto& one, const auto& other) { return one.second < other.second; });
-            if (best->first != here && best->second > formationRows[here]) {
-                formationChanged = true;
-                return Tap{"cellback.png",
-                           {static_cast<float>(best->first.first), static_cast<float>(best->first.second)}};
+            if (best->first != *here && best->second > formationRows[*here]) {
+                for (const auto& [row, name] : rows)
+                    if (name == best->first) {
+                        formationChanged = true;
+                        triedCells.clear();
+                        return tapOn(row);
+                    }
+                if (bestSearches < kListSwipes && rows.size() > 1)
+                    return listSwipe(rows, bestSearches++ % 2 == 0);
             }
         }
         for (const drive::ShownImage& cell : cells)
@@ -627,6 +675,7 @@ private:
         if (!artCardChosen) {
             artCardChosen = true;
             raises = 0;
+            worksRaises = 0;
             trainings = 0;
             tileChosen = false;
             trainedHeroes.clear();
@@ -638,6 +687,18 @@ private:
                 lockedCards.clear();
         }
         const auto raise = view.image("btnlevelup.png");
+        // The works tab: the city works raise what each levy brings, the troops above all.
+        if (view.image("btnJianShe_select.png")) {
+            if (raise && worksRaises < kWorksRaisesPerVisit) {
+                ++worksRaises;
+                return tapOn(*raise);
+            }
+            if (const auto tab = view.image("btntrain.png"))
+                return tapOn(*tab);
+            return std::nullopt;
+        }
+        if (!view.image("btnZhenfa1_select.png"))
+            return trainingStep(view);
         if (raise && chosenCard && !raises && !showsStart(view, kFigures)) {
             lockedCards.insert(*chosenCard);
             chosenCard.reset();
@@ -662,9 +723,9 @@ private:
             }
             raises = kRaisesPerVisit; // nothing to raise today
         }
-        if (const auto tab = view.image("btntrain.png"))
+        if (const auto tab = view.image("btnJianShe.png"))
             return tapOn(*tab);
-        return trainingStep(view);
+        return std::nullopt;
     }
 
     std::pair<int, int> cardKey(const drive::ShownImage& card) const {
@@ -949,6 +1010,8 @@ private:
     static constexpr std::string_view kFigures = "Might";
     static constexpr int kRaisesPerVisit = 5;
     int raises = 0;
+    static constexpr int kWorksRaisesPerVisit = 3;
+    int worksRaises = 0;
     static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
                                                         "btnposition.png"};
     static constexpr std::string_view kHeroPicture = "hero_";
@@ -961,7 +1024,15 @@ private:
     std::set<std::pair<int, int>> triedCells;
     std::set<std::pair<int, int>> triedSlots;
     std::set<std::string> inFormation;
-    std::map<std::pair<int, int>, int> formationRows;
+    std::map<std::string, int> formationRows;
+    /// The formation page's list: the rows whose centres lie inside it, and how far a row's name lies
+    /// from its centre.
+    static constexpr int kListTop = 94;
+    static constexpr int kListBottom = 354;
+    static constexpr int kRowNameReach = 40;
+    static constexpr int kListSwipes = 2;
+    int listSwipes = 0;
+    int bestSearches = 0;
     bool formationChanged = false;
     bool managerTabTapped = false;
     bool lastSlotTapped = false;
