@@ -867,9 +867,24 @@ private:
         return title == view.sight.texts.end() ? std::nullopt : std::optional(*title);
     }
 
-    /// On the settled battle page: each point's launch page is opened once to read its level; then the
-    /// strongest point the army expects to beat is fought. With none, an earlier battle is tried, whose
-    /// points are weaker, and past a few of those the list is left until the next fight.
+    /// Whether a point on the battle page shows a star won: its stars stand in a row above it. A point
+    /// won already gives less than the cities still to take on the board, which the move points are kept
+    /// for.
+    static bool starred(const View& view, const drive::ShownImage& point) {
+        return std::ranges::any_of(view.sight.images, [&](const drive::ShownImage& star) {
+            const int above = point.y - star.y;
+            return star.name == "star.png" && std::abs(star.x - point.x) <= kStarsHalfWidth &&
+                   above >= kStarsLowest && above <= kStarsHighest;
+        });
+    }
+    static constexpr int kStarsHalfWidth = 70;
+    static constexpr int kStarsLowest = 80;
+    static constexpr int kStarsHighest = 130;
+
+    /// On the settled battle page: each point not won yet has its launch page opened once to read its
+    /// level; then the strongest of them that the army expects to beat is fought. With none, an earlier
+    /// battle is tried, whose points are weaker, and past a few of those the list is left until the next
+    /// fight.
     std::optional<Tap> choiceStep(const View& view) {
         const auto title = battleTitle(view);
         if (!title)
@@ -878,7 +893,7 @@ private:
         std::vector<std::string> keys;
         std::map<std::string, drive::ShownImage> points;
         for (const drive::ShownImage& image : view.sight.images)
-            if (image.name.starts_with(kBattleIcon)) {
+            if (image.name.starts_with(kBattleIcon) && !starred(view, image)) {
                 const std::string key = fmt::format("{}@{},{}", *title, image.x, image.y);
                 keys.push_back(key);
                 points.emplace(key, image);

@@ -147,8 +147,8 @@ protected:
             repeatedFor = player.repeats() > 1 ? repeatedFor + framesPlayed - lastTapAt : 0;
             lastTapAt = framesPlayed;
             if (std::getenv("BANNERS_BOT_TAPS"))
-                std::cout << fmt::format("tap {} at frame {} on map {}\n", tap->picture, framesPlayed,
-                                         GameData::Instance()->mapId);
+                std::cout << fmt::format("tap {} at frame {} on map {} {}\n", tap->picture, framesPlayed,
+                                         GameData::Instance()->mapId, fmt::join(seen.sight.texts, "|"));
             if (tap->to)
                 session->drag(tap->at, *tap->to);
             else
