@@ -158,6 +158,9 @@ public:
             triedRows.clear();
         if (!view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
             launchTapped = false;
+        // The player's level stands left of its badge.
+        if (const auto level = numberBeside(view, "iconlv.png", -1, kLevelReach))
+            sense.armyLevel(*level);
         readResult(view);
         if (!view.isOpen(UITYPE_QUEUE)) {
             triedCells.clear();
@@ -472,6 +475,7 @@ private:
         return gold && *gold < kGoldKept;
     }
     static constexpr int kGoldReach = 100;
+    static constexpr int kLevelReach = 40;
     static constexpr int kMovePointsReach = 160;
     /// Taps on one closer before the next one is tried.
     static constexpr int kCloserPatience = 20;
@@ -680,11 +684,11 @@ private:
             tileChosen = false;
             trainedHeroes.clear();
             swipedTiles = false;
-            artSwiped = false;
-            swipedBack = false;
-            chosenCard.reset();
+            artSurvey = 0;
+            artSeeks = 0;
+            chosenName.clear();
             if (++artVisits % kVisitsBeforeRetryingLocked == 0)
-                lockedCards.clear();
+                lockedNames.clear();
         }
         const auto raise = view.image("btnlevelup.png");
         // The works tab: the city works raise what each levy brings, the troops above all.
@@ -699,28 +703,9 @@ private:
         }
         if (!view.image("btnZhenfa1_select.png"))
             return trainingStep(view);
-        if (raise && chosenCard && !raises && !showsStart(view, kFigures)) {
-            lockedCards.insert(*chosenCard);
-            chosenCard.reset();
-        }
-        if (raise && raises < kRaisesPerVisit) {
-            if (chosenCard) {
-                ++raises;
-                tappedOnce.insert("btnlevelup.png");
-                return tapOn(*raise);
-            }
-            if (const auto card = bestFormationCard(view)) {
-                chosenCard = cardKey(*card);
-                return tapOn(*card);
-            }
-            // The row swiped along and, when nothing there may be raised, back again.
-            if (!artSwiped || !swipedBack) {
-                std::optional<Tap> swipe = swipeAlong(view, "cardBack_1.png", !artSwiped);
-                (artSwiped ? swipedBack : artSwiped) = true;
-                waitLooks = kSwipeLooks;
-                if (swipe)
-                    return swipe;
-            }
+        if (raise && raises < kRaisesPerVisit && !showsStart(view, kRaisedEnough)) {
+            if (auto tap = formationRaise(view, *raise))
+                return tap;
             raises = kRaisesPerVisit; // nothing to raise today
         }
         if (const auto tab = view.image("btnJianShe.png"))
@@ -728,31 +713,71 @@ private:
         return std::nullopt;
     }
 
-    std::pair<int, int> cardKey(const drive::ShownImage& card) const {
-        return {artSwiped && !swipedBack, card.x};
+    /// The formations tab: the row of formations is looked over once a visit, swiped along and back.
+    /// The bot keeps to one formation and raises it as far as the player's level allows; it moves to
+    /// another only for one with at least two cells more, as a formation learnt anew opens one cell.
+    /// A formation that the hall refuses as above the player's level is passed over for a few visits.
+    std::optional<Tap> formationRaise(const View& view, const drive::ShownImage& raise) {
+        std::map<std::string, drive::ShownImage> shown;
+        for (const drive::ShownImage& card : view.sight.images)
+            if (card.name == "cardBack_1.png")
+                if (const auto name = cardName(view, card)) {
+                    shown.emplace(*name, card);
+                    cardCells[*name] = cellsOn(view, card);
+                }
+        if (artSurvey < kSurveySwipes) {
+            const bool forward = artSurvey++ % 2 == 0;
+            waitLooks = kSwipeLooks;
+            if (auto swipe = swipeAlong(view, "cardBack_1.png", forward))
+                return swipe;
+        }
+        if (!chosenName.empty() && chosenName == artTarget && !showsStart(view, kFigures) && !raises) {
+            lockedNames.insert(artTarget);
+            artTarget.clear();
+            chosenName.clear();
+        }
+        std::string best;
+        for (const auto& [name, cells] : cardCells)
+            if (!lockedNames.contains(name) && (best.empty() || cells > cardCells[best]))
+                best = name;
+        if (best.empty())
+            return std::nullopt;
+        if (artTarget.empty() || lockedNames.contains(artTarget) ||
+            cardCells[best] >= cardCells[artTarget] + kCellsWorthMoving)
+            artTarget = best;
+        if (chosenName == artTarget) {
+            ++raises;
+            tappedOnce.insert("btnlevelup.png");
+            return tapOn(raise);
+        }
+        if (const auto card = shown.find(artTarget); card != shown.end()) {
+            chosenName = artTarget;
+            return tapOn(card->second);
+        }
+        if (artSeeks++ < kSurveySwipes) {
+            waitLooks = kSwipeLooks;
+            return swipeAlong(view, "cardBack_1.png", artSeeks % 2 == 1);
+        }
+        return std::nullopt;
     }
 
-    /// The visible formation card with the most cells that was not refused. Before the swipe only one
-    /// with more cells than the first three formations will do.
-    std::optional<drive::ShownImage> bestFormationCard(const View& view) const {
-        std::optional<drive::ShownImage> best;
-        long bestCells = 0;
-        for (const drive::ShownImage& card : view.sight.images) {
-            if (card.name != "cardBack_1.png" || lockedCards.contains(cardKey(card)))
+    /// The name on a formation card: the text on it that is neither its level nor its price.
+    static std::optional<std::string> cardName(const View& view, const drive::ShownImage& card) {
+        for (const drive::ShownText& label : view.sight.placedTexts) {
+            if (std::abs(label.x - card.x) > kCardHalfWidth || std::abs(label.y - card.y) > kCardHalfHeight)
                 continue;
-            const long cells = std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
-                return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
-                       std::abs(dot.x - card.x) <= kCardHalfWidth &&
-                       std::abs(dot.y - card.y) <= kCardHalfHeight;
-            });
-            if (cells > bestCells) {
-                best = card;
-                bestCells = cells;
-            }
+            const bool number = std::ranges::all_of(label.text, [](char c) { return c >= '0' && c <= '9'; });
+            if (!number && label.text.find("gold") == std::string::npos)
+                return label.text;
         }
-        if (!artSwiped && bestCells < kCellsWorthKeeping)
-            return std::nullopt;
-        return best;
+        return std::nullopt;
+    }
+
+    static int cellsOn(const View& view, const drive::ShownImage& card) {
+        return static_cast<int>(std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
+            return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
+                   std::abs(dot.x - card.x) <= kCardHalfWidth && std::abs(dot.y - card.y) <= kCardHalfHeight;
+        }));
     }
 
     /// A swipe between the right-most and the left-most of these pictures, which moves their row along
@@ -1010,20 +1035,24 @@ private:
     bool tileChosen = false;
     std::set<std::string> trainedHeroes;
     bool swipedTiles = false;
-    bool artSwiped = false;
-    bool swipedBack = false;
-    std::optional<std::pair<int, int>> chosenCard;
-    std::set<std::pair<int, int>> lockedCards;
+    static constexpr int kSurveySwipes = 2;
+    int artSurvey = 0;
+    int artSeeks = 0;
+    std::map<std::string, int> cardCells;
+    std::string artTarget;
+    std::string chosenName;
+    std::set<std::string> lockedNames;
+    static constexpr int kCellsWorthMoving = 2;
+    /// The hall's answer when the formation stands at the player's level.
+    static constexpr std::string_view kRaisedEnough = "Max for now";
     static constexpr int kSwipeLooks = 3;
     int artVisits = 0;
     static constexpr int kVisitsBeforeRetryingLocked = 4;
-    /// The first formation has one cell and the next two three.
-    static constexpr int kCellsWorthKeeping = 4;
     static constexpr int kTileReach = 40;
     /// The chosen formation's figures, which the hall shows only for one that the player's level opens
     /// (for the others it says at what level they open).
     static constexpr std::string_view kFigures = "Might";
-    static constexpr int kRaisesPerVisit = 5;
+    static constexpr int kRaisesPerVisit = 10;
     int raises = 0;
     static constexpr int kWorksRaisesPerVisit = 3;
     int worksRaises = 0;
