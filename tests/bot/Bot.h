@@ -404,6 +404,8 @@ private:
             waitLooks = kSlideLooks;
             return Tap{std::string(kMenu), {static_cast<float>(menuAt->x), static_cast<float>(menuAt->y)}};
         }
+        if (fightWanted && rolls < restedAtRollFrom)
+            fightWanted = false;
         if (!errands.empty()) {
             wanted = errands.front();
         } else if (fightWanted) {
@@ -761,10 +763,12 @@ private:
         return std::nullopt;
     }
 
-    /// The name on a formation card: the text on it that is neither its level nor its price.
+    /// The name on a formation card: the text along its top that is not its level.
     static std::optional<std::string> cardName(const View& view, const drive::ShownImage& card) {
         for (const drive::ShownText& label : view.sight.placedTexts) {
-            if (std::abs(label.x - card.x) > kCardHalfWidth || std::abs(label.y - card.y) > kCardHalfHeight)
+            const int above = label.y - card.y;
+            if (std::abs(label.x - card.x) > kCardHalfWidth || above < kCardNameLowest ||
+                above > kCardHalfHeight)
                 continue;
             const bool number = std::ranges::all_of(label.text, [](char c) { return c >= '0' && c <= '9'; });
             if (!number && label.text.find("gold") == std::string::npos)
@@ -967,7 +971,9 @@ private:
             restDue = true;
             return tapOn(*close);
         }
-        const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level);
+        // Heroes come out of a fight weary and get over it round by round: a city is passed up until
+        // they have had a few rounds.
+        const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level) && rolls >= restedAtRollFrom;
         fightChosen = false;
         if (!fight) {
             // A city passed up counts as a visit with nothing to fight: the army grows meanwhile.
@@ -995,9 +1001,11 @@ private:
         if (view.image("fightwin.png")) {
             sense.won(*attempted);
             ++victories;
+            restedAtRollFrom = rolls + kRollsAfterAWin;
         } else if (view.image("fightfail.png")) {
             sense.lost(*attempted);
             ++defeats;
+            restedAtRollFrom = rolls + kRollsAfterADefeat;
         } else {
             return;
         }
@@ -1012,6 +1020,10 @@ private:
     /// Looks for which a tapped start waits for its answer before the launch page is closed.
     static constexpr int kAnswerLooks = 20;
     bool resultRead = false;
+    /// Rounds that the heroes get to rest after a fight, at ten points of health a round.
+    static constexpr int kRollsAfterAWin = 4;
+    static constexpr int kRollsAfterADefeat = 9;
+    int restedAtRollFrom = 0;
     std::optional<int> attempted;
     int victories = 0;
     int defeats = 0;
@@ -1029,6 +1041,7 @@ private:
     bool restDue = false;
     static constexpr int kCardHalfWidth = 70;
     static constexpr int kCardHalfHeight = 90;
+    static constexpr int kCardNameLowest = 50;
     bool artCardChosen = false;
     static constexpr int kTrainingsPerHero = 3;
     int trainings = 0;

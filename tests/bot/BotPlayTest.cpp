@@ -261,12 +261,14 @@ TEST_P(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     const bool trace = std::getenv("BANNERS_BOT_TRACE") != nullptr;
     int mapShown = 0;
     const bool whole = lastMap > kShortestRun;
-    // Passing a map shows as reaching the next; the campaign's last map leads nowhere, so reaching it
-    // is the goal.
-    const int goal = lastMap >= kCampaignEnd ? kCampaignEnd : lastMap + 1;
+    // Passing a map shows as reaching the next; the campaign's last map leads nowhere, and its boss
+    // beaten passes it.
+    const bool campaign = lastMap >= kCampaignEnd;
+    const int goal = campaign ? kCampaignEnd : lastMap + 1;
+    const auto campaignPassed = [] { return Player::Instance()->checkMapIsPass(kCampaignEnd); };
     // The short run goes on past its map until the next map's chapters are over and every page was seen.
     const auto done = [&] {
-        if (!mapsReached.contains(goal))
+        if (!mapsReached.contains(goal) || (campaign && !campaignPassed()))
             return false;
         if (whole)
             return true;
@@ -298,6 +300,9 @@ TEST_P(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     EXPECT_FALSE(stuck()) << "the same tap changed nothing\n" << story();
     for (int map = kFirstMap + 1; map <= goal; ++map)
         EXPECT_TRUE(mapsReached.contains(map)) << "map " << map << " never reached\n" << story();
+    if (campaign) {
+        EXPECT_TRUE(campaignPassed()) << "the last map's boss is beaten\n" << story();
+    }
     if (lastMap >= 9) {
         EXPECT_GE(stage(), kTutorialDone) << story();
     } else {
