@@ -733,27 +733,29 @@ private:
             if (auto swipe = swipeAlong(view, "cardBack_1.png", forward))
                 return swipe;
         }
-        if (!chosenName.empty() && chosenName == artTarget && !showsStart(view, kFigures) && !raises) {
-            lockedNames.insert(artTarget);
-            artTarget.clear();
-            chosenName.clear();
+        // The card tapped last shows its figures when the player's level opens it: then it is the one.
+        if (!chosenName.empty() && !raises) {
+            if (showsStart(view, kFigures)) {
+                artTarget = chosenName;
+            } else if (chosenName != artTarget) {
+                lockedNames.insert(chosenName);
+                chosenName.clear();
+            }
         }
-        std::string best;
+        std::string best = artTarget;
         for (const auto& [name, cells] : cardCells)
-            if (!lockedNames.contains(name) && (best.empty() || cells > cardCells[best]))
+            if (!lockedNames.contains(name) && name != artTarget &&
+                (best.empty() || cells >= cardCells[best] + (best == artTarget ? kCellsWorthMoving : 1)))
                 best = name;
         if (best.empty())
             return std::nullopt;
-        if (artTarget.empty() || lockedNames.contains(artTarget) ||
-            cardCells[best] >= cardCells[artTarget] + kCellsWorthMoving)
-            artTarget = best;
-        if (chosenName == artTarget) {
+        if (chosenName == best && best == artTarget) {
             ++raises;
             tappedOnce.insert("btnlevelup.png");
             return tapOn(raise);
         }
-        if (const auto card = shown.find(artTarget); card != shown.end()) {
-            chosenName = artTarget;
+        if (const auto card = shown.find(best); card != shown.end() && chosenName != best) {
+            chosenName = best;
             return tapOn(card->second);
         }
         if (artSeeks++ < kSurveySwipes) {
