@@ -2,15 +2,21 @@
 // server behind the game. Each test checks what the tap leads to: the page that opens, what the server
 // is sent, and what the screen shows afterwards.
 
+#include "board/OneStepBefore.h"
 #include "shell/ShellFixture.h"
 
+#include "Config/HeroInfoManager.h"
 #include "Config/ItemInfoManager.h"
+#include "Fight/FightPlayerHeroLayer.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerItem.h"
+#include "Scene/Pawn/PlayerActor.h"
+#include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
+#include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/input/TextInput.h"
 
@@ -32,13 +38,35 @@ protected:
             for (const std::string& line : means)
                 ASSERT_EQ(serverCommand(line), "true") << line;
         }));
+        ASSERT_NO_FATAL_FAILURE(closeTheAnnouncements());
+    }
+    /// Closes the announcement board that every entry to the board shows.
+    void closeTheAnnouncements() {
         ASSERT_TRUE(tapWhenShown("btnclose.png")) << "the announcement board";
         ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_GONGGAO) && GameMapScene::board()->isQuiet(); }))
             << sight();
         session->frames(kSettleFrames);
     }
-    /// Taps the picture once it shows, or fails the test with what the screen shows.
-    void tapShown(std::string_view name) { ASSERT_TRUE(tapWhenShown(name)) << name << "\n" << sight(); }
+    /// A picture by its name, or "name#N" for the Nth of that name on show (a list's rows).
+    std::optional<engine::Point> shownAt(std::string_view tap) const {
+        const auto mark = tap.find('#');
+        const std::string_view name = tap.substr(0, mark);
+        int wanted = mark == std::string_view::npos ? 1 : std::stoi(std::string(tap.substr(mark + 1)));
+        for (const drive::ShownImage& image : session->look().images)
+            if (image.name == name && --wanted == 0)
+                return engine::Point{static_cast<float>(image.x), static_cast<float>(image.y)};
+        return std::nullopt;
+    }
+    /// Taps the picture once it shows and its page has come in, or fails the test with what the screen
+    /// shows.
+    void tapShown(std::string_view name) {
+        ASSERT_TRUE(runUntil([&] { return shownAt(name).has_value(); })) << name << "\n" << sight();
+        session->frames(kSettleFrames);
+        const auto at = shownAt(name);
+        ASSERT_TRUE(at) << name << "\n" << sight();
+        session->tap(*at);
+        session->frames(2);
+    }
     /// How many times the server has been sent `id` since the record began.
     static int sent(uint16_t id) {
         const std::string all = serverCommand("requests");
@@ -47,6 +75,33 @@ protected:
         for (size_t at = all.find(wanted); at != std::string::npos; at = all.find(wanted, at + 1))
             ++count;
         return count;
+    }
+    /// One step before the first square of `kind` (a city that holds a battle point), by a login.
+    void standBefore(MapBlockType kind) {
+        GameMapScene& board = *GameMapScene::board();
+        std::optional<std::pair<int, int>> before;
+        for (int index = 0; index < static_cast<int>(board.getCells().size()) && !before; ++index)
+            if (const outdata* cell = board.cellAt(index);
+                cell->kind() == kind && (kind != MapBlockType::City || cell->dataA != 0))
+                before = oneStepBefore(board, index);
+        ASSERT_TRUE(before);
+        ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", before->first, before->second)), "true");
+        ASSERT_NO_FATAL_FAILURE(loginAgain());
+        ASSERT_NO_FATAL_FAILURE(closeTheAnnouncements());
+    }
+    /// A roll of one by the dice, played until the pawn has stopped.
+    void rollOne() {
+        ASSERT_EQ(serverCommand("roll 1"), "true");
+        tapShown("btndice.png");
+        PlayerActor& pawn = *GameMapScene::board()->playerActor();
+        runUntil([&] { return pawn.isMoving; }, 40);
+        ASSERT_TRUE(runUntil([&] { return !pawn.isMoving; })) << sight();
+        session->frames(kSettleFrames);
+    }
+    /// Whether the board waits for the dice, with no page over it.
+    bool atTheDice() {
+        return GameMapScene::board() && GameMapScene::board()->isQuiet() && imageAt("btndice.png") &&
+               !imageAt("btnclose.png") && !GameMapScene::board()->isRoundRunning();
     }
     template <class T>
     static T* page(UITYPE kind) {
@@ -154,6 +209,84 @@ TEST_F(PlayedByTaps, ATapOnASecondTemporaryPackCellChoosesItAndTakesThatOne) {
     tapShown("btnreceive.png");
     ASSERT_TRUE(runUntil([&] { return items.getTempItemNum() == 1; })) << sight();
     EXPECT_EQ(items.FindTempItem(0)->baseId, kFirst) << "the first stays in the pack";
+}
+
+TEST_F(PlayedByTaps, ARecruitShownByItsInfoButtonJoinsAndIsChosenForAFormationInTheHeroPicker) {
+    constexpr int kWeapon = 1001;
+    ASSERT_NO_FATAL_FAILURE(
+        enterMap(kReedMarsh, {"set 1 renownblue 1000", "set 1 renownpurple 1000", "set 1 renowngold 1000",
+                              fmt::format("give 1 {}", kWeapon)}));
+    ASSERT_NO_FATAL_FAILURE(standBefore(MapBlockType::Tavern));
+    ASSERT_NO_FATAL_FAILURE(rollOne());
+    ASSERT_TRUE(isOpen(UITYPE_TAVERN)) << sight();
+
+    // The recruiting tab: the first card's info button shows that hero's details.
+    tapShown("btn_zm2.png");
+    MapTavernLayer& tavern = *page<MapTavernLayer>(UITYPE_TAVERN);
+    ASSERT_FALSE(tavern.recruits().empty());
+    const int32_t recruit = tavern.recruits().front();
+    tapShown("wenhao.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_HERO_SKILL_PRO); })) << sight();
+    EXPECT_EQ(GameData::Instance()->heroPageId, recruit) << "the card's hero";
+    EXPECT_TRUE(showsText(HeroInfoManager::Instance()->FindHeroInfo(recruit)->name)) << sight();
+    tapShown("btnback.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_HERO_SKILL_PRO); }));
+    EXPECT_TRUE(isOpen(UITYPE_TAVERN)) << "the tavern stays";
+
+    // Recruited, and put among the active heroes on the player page's hero manager.
+    tapShown("btnenlist.png");
+    tapShown("btn2Ok.png");
+    tapShown("btnclose.png");
+    ASSERT_TRUE(runUntil([&] { return atTheDice(); }, 2000)) << sight();
+    tapShown("btnmenu.png");
+    tapShown("btnplayer.png");
+    tapShown("btnYiGuan.png");
+    tapShown(HeroInfoManager::Instance()->FindHeroInfo(recruit)->image + ".png");
+    tapShown("btnShangChang.png");
+    PlayerHero& heroes = *Player::Instance()->getPlayerHeroList();
+    ASSERT_TRUE(runUntil([&] { return heroes.getHeroListNum() == 2; })) << sight();
+    tapShown("btnclose.png");
+
+    // The formation's open cell opens the picker with both heroes; the second row is chosen by its tap.
+    tapShown("btnposition.png");
+    tapShown("queueIcon_0.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT_PLAYER_HERO); })) << sight();
+    FightPlayerHeroLayer& picker = *page<FightPlayerHeroLayer>(UITYPE_FIGHT_PLAYER_HERO);
+    ASSERT_EQ(picker.rowCount(), 2);
+    tapShown("cellback.png#3"); // the formation page's list row, then the picker's two rows
+    EXPECT_EQ(picker.selectedRow(), 1) << sight();
+    const protocol::Msg_PlayerHeroInfo* chosen = heroes.FindHeroInfoForIndex(picker.heroList()[1]);
+    ASSERT_NE(chosen, nullptr);
+
+    // Its portrait shows its details, and its weapon slot offers the unworn weapon.
+    tapShown("backHeroIcon.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_HERO_SKILL_PRO); })) << sight();
+    EXPECT_EQ(GameData::Instance()->heroPageId, chosen->heroId);
+    tapShown("btnback.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_HERO_SKILL_PRO); }));
+    EXPECT_EQ(picker.selectedRow(), 1) << "after the details";
+    tapShown("btnWuQi.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_SELECT_EQUIP); })) << sight();
+    tapShown("btnclose.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_SELECT_EQUIP); })) << sight();
+    EXPECT_TRUE(isOpen(UITYPE_FIGHT_PLAYER_HERO)) << "the picker stays";
+    EXPECT_EQ(picker.selectedRow(), 1) << "after the equipment";
+
+    // Deployed into the cell, and saved.
+    tapShown("btnShangChang.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_FIGHT_PLAYER_HERO); })) << sight();
+    const auto& working = page<UIQueueLayer>(UITYPE_QUEUE)->workingCopy().heroIds;
+    EXPECT_NE(std::ranges::find(working, chosen->heroId), working.end()) << "the cell holds the chosen hero";
+    const int saves = sent(0x4219);
+    tapShown("btnsave.png");
+    ASSERT_TRUE(runUntil([&] { return sent(0x4219) == saves + 1; })) << sight();
+    Player& player = *Player::Instance();
+    ASSERT_TRUE(runUntil([&] {
+        const auto* saved = player.getQueueInfo(player.getQueueSelectID());
+        return saved && std::ranges::find(saved->heroIds, chosen->heroId) != saved->heroIds.end();
+    })) << "the server keeps the formation: "
+        << fmt::format("{}", fmt::join(working, " ")) << " chosen " << chosen->heroId << "\n"
+        << sight();
 }
 
 } // namespace
