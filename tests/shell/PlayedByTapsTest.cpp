@@ -5,8 +5,10 @@
 #include "board/OneStepBefore.h"
 #include "shell/ShellFixture.h"
 
+#include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/HeroInfoManager.h"
 #include "Config/ItemInfoManager.h"
+#include "Fight/FightEnd.h"
 #include "Fight/FightPlayerHeroLayer.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
@@ -102,6 +104,20 @@ protected:
     bool atTheDice() {
         return GameMapScene::board() && GameMapScene::board()->isQuiet() && imageAt("btndice.png") &&
                !imageAt("btnclose.png") && !GameMapScene::board()->isRoundRunning();
+    }
+    /// The first hero in the formation's open cell, by the formation page and its hero picker.
+    void lineUpTheFirstHero() {
+        tapShown("btnmenu.png");
+        tapShown("btnposition.png");
+        tapShown("queueIcon_0.png");
+        tapShown("btnShangChang.png");
+        const int saves = sent(0x4219);
+        tapShown("btnsave.png");
+        ASSERT_TRUE(runUntil([&] { return sent(0x4219) == saves + 1; })) << sight();
+        tapShown("btnclose.png");
+        ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_QUEUE); })) << sight();
+        tapShown("btnmenu.png");
+        session->frames(kSettleFrames);
     }
     template <class T>
     static T* page(UITYPE kind) {
@@ -287,6 +303,65 @@ TEST_F(PlayedByTaps, ARecruitShownByItsInfoButtonJoinsAndIsChosenForAFormationIn
     })) << "the server keeps the formation: "
         << fmt::format("{}", fmt::join(working, " ")) << " chosen " << chosen->heroId << "\n"
         << sight();
+}
+
+TEST_F(PlayedByTaps, TheLaunchPagesButtonsAndTheFightsResultPageLeadWhereTheySayAndEndTheMoveOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
+    ASSERT_NO_FATAL_FAILURE(standBefore(MapBlockType::City));
+    ASSERT_NO_FATAL_FAILURE(rollOne());
+    ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << sight();
+    const int endsBefore = sent(0x4232);
+
+    // The info button swaps the team for its drops, and the back button swaps them again.
+    tapShown("publicbutton.png");
+    EXPECT_TRUE(imageAt("publicback.png")) << "the drops panel";
+    EXPECT_FALSE(imageAt("publicbutton.png")) << "the team's panel went";
+    tapShown("publicback.png");
+    EXPECT_TRUE(imageAt("publicbutton.png"));
+    EXPECT_FALSE(imageAt("publicback.png"));
+
+    // The formation button opens the formations over the page, to be confirmed there.
+    tapShown("btnZhenfa.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_QUEUE); })) << sight();
+    EXPECT_TRUE(imageAt("btnok.png")) << "confirmed, not saved, from here";
+    tapShown("btnclose.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_QUEUE); })) << sight();
+    ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << "the launch page stays";
+
+    // A stored fight is asked for; this point has none yet, and the server's answer says so.
+    const int asked = sent(0x422e);
+    tapShown("zhanbaobtn.png#2");
+    ASSERT_TRUE(runUntil([&] { return sent(0x422e) == asked + 1; })) << sight();
+    const ErrorDescriptionInfo* none =
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(2014);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(runUntil([&] { return showsText(none->text); })) << sight();
+    EXPECT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER));
+    EXPECT_EQ(sent(0x4232), endsBefore) << "nothing ended the move yet";
+
+    // The start sends the attack; the fight, skipped, ends in its result page.
+    tapShown("btnKaizhan.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT); })) << sight();
+    EXPECT_FALSE(isOpen(UITYPE_FIGHT_PVE_TRIGGER));
+    tapShown("btnend.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT_END); })) << sight();
+    const bool defeat = page<FightEnd>(UITYPE_FIGHT_END)->getOkBtn() == nullptr;
+
+    // Its replay plays the fight again into a second result page, and ends nothing.
+    tapShown(defeat ? "btn_huf.png" : "btnreplay.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT); })) << sight();
+    EXPECT_FALSE(isOpen(UITYPE_FIGHT_END));
+    tapShown("btnend.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT_END); })) << sight();
+    EXPECT_EQ(sent(0x4232), endsBefore);
+
+    // Leaving it ends the move, once.
+    tapShown(defeat ? "btnclose.png" : "btnok.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_FIGHT_END); })) << sight();
+    ASSERT_TRUE(runUntil([&] { return sent(0x4232) == endsBefore + 1; })) << sight();
+    session->frames(kSettleFrames);
+    EXPECT_EQ(sent(0x4232), endsBefore + 1);
 }
 
 } // namespace
