@@ -14,6 +14,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerItem.h"
 #include "Scene/Pawn/PlayerActor.h"
+#include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
@@ -362,6 +363,46 @@ TEST_F(PlayedByTaps, TheLaunchPagesButtonsAndTheFightsResultPageLeadWhereTheySay
     ASSERT_TRUE(runUntil([&] { return sent(0x4232) == endsBefore + 1; })) << sight();
     session->frames(kSettleFrames);
     EXPECT_EQ(sent(0x4232), endsBefore + 1);
+}
+
+TEST_F(PlayedByTaps, ThePiecePickedAmongTheUnwornOnTheStrengtheningPageIsTheOneStrengthened) {
+    constexpr int kStaff = 1001, kSword = 1002;
+    ASSERT_NO_FATAL_FAILURE(enterMap(kReedMarsh, {fmt::format("give 1 {}", kStaff),
+                                                  fmt::format("give 1 {}", kSword), "set 1 gold 100000"}));
+    const PlayerItem& items = *Player::Instance()->getPlayerItemList();
+    const auto unworn = [&](int baseId) -> const protocol::Msg_PlayerItemInfo* {
+        for (int position : items.getUnEquitItem())
+            if (const auto* piece = items.FindItemForIndex(protocol::ItemPacketType::Equipment, position);
+                piece && piece->baseId == baseId)
+                return piece;
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return unworn(kStaff) && unworn(kSword); })) << sight();
+
+    tapShown("btnmenu.png");
+    tapShown("btnqianghua.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_QIANGHUA_LIST); })) << sight();
+    ItemNewQiangHuaListLayer& forge = *page<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);
+    tapShown("cellback.png#2"); // the first hero's row, then the unworn row
+    EXPECT_EQ(forge.selectedRow(), 1);
+    EXPECT_EQ(forge.viewMode(), ItemNewQiangHuaListLayer::VIEW_UNWORN) << sight();
+
+    const BaseItemInfo* sword = ItemInfoManager::Instance()->FindItemInfo(kSword);
+    tapShown(sword->icon + ".png");
+    EXPECT_EQ(forge.selectedPiece(), 1) << "the second piece";
+    EXPECT_TRUE(runUntil([&] {
+        for (const std::string& text : session->look().texts)
+            if (text.find(sword->name) != std::string::npos)
+                return true;
+        return false;
+    })) << "its name in the text panel\n"
+        << sight();
+
+    const int asked = sent(0x4224);
+    tapShown("btnQianghua.png");
+    ASSERT_TRUE(runUntil([&] { return sent(0x4224) == asked + 1; })) << sight();
+    ASSERT_TRUE(runUntil([&] { return unworn(kSword)->level == 1; })) << sight();
+    EXPECT_EQ(unworn(kStaff)->level, 0) << "the other piece stays as it was";
 }
 
 } // namespace
