@@ -5,6 +5,7 @@
 #include "board/OneStepBefore.h"
 #include "shell/ShellFixture.h"
 
+#include "Config/CardInfoManager.h"
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/HeroInfoManager.h"
 #include "Config/ItemInfoManager.h"
@@ -13,13 +14,16 @@
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerItem.h"
+#include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
+#include "Scene/UILayer/SysUILayer/SysGoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
 #include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
+#include "Widget/VoAirTalk.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/input/TextInput.h"
 
@@ -103,8 +107,10 @@ protected:
     }
     /// Whether the board waits for the dice, with no page over it.
     bool atTheDice() {
-        return GameMapScene::board() && GameMapScene::board()->isQuiet() && imageAt("btndice.png") &&
-               !imageAt("btnclose.png") && !GameMapScene::board()->isRoundRunning();
+        const auto* dice = page<SysGoLayer>(UITYPE_SYS_GO);
+        return GameMapScene::board() && GameMapScene::board()->isQuiet() && imageAt("btndice.png") && dice &&
+               dice->getButtonPoint()->isEnabled() && !imageAt("btnclose.png") &&
+               !GameMapScene::board()->isRoundRunning();
     }
     /// The first hero in the formation's open cell, by the formation page and its hero picker.
     void lineUpTheFirstHero() {
@@ -403,6 +409,86 @@ TEST_F(PlayedByTaps, ThePiecePickedAmongTheUnwornOnTheStrengtheningPageIsTheOneS
     ASSERT_TRUE(runUntil([&] { return sent(0x4224) == asked + 1; })) << sight();
     ASSERT_TRUE(runUntil([&] { return unworn(kSword)->level == 1; })) << sight();
     EXPECT_EQ(unworn(kStaff)->level, 0) << "the other piece stays as it was";
+}
+
+TEST_F(PlayedByTaps, AShieldIsRaisedOnOneselfAndACardOnAnInvincibleRivalFailsAndTakesNothing) {
+    constexpr int kShield = 21012, kCurse = 21022;
+    ASSERT_NO_FATAL_FAILURE(
+        enterMap(kReedMarsh, {fmt::format("give 1 {}", kShield), fmt::format("give 1 {}", kCurse)}));
+    GameMapScene& board = *GameMapScene::board();
+    Player& player = *Player::Instance();
+    const auto cardsOf = [&](int32_t card) {
+        int count = 0;
+        for (const auto& [guid, item] :
+             player.getPlayerItemList()->getItemListForType(protocol::ItemPacketType::Cards))
+            count += item.baseId == card ? item.count : 0;
+        return count;
+    };
+    ASSERT_EQ(cardsOf(kShield), 1);
+    ASSERT_EQ(cardsOf(kCurse), 1);
+    // What the bubbles over the pawns have said so far.
+    std::vector<std::string> said;
+    const auto listen = [&] {
+        for (const auto& pawn : board.getActors())
+            if (pawn->getSprite())
+                for (const auto& child : pawn->getSprite()->children())
+                    if (const auto* bubble = dynamic_cast<VoAirTalk*>(child.get());
+                        bubble && std::ranges::find(said, bubble->text()) == said.end())
+                        said.push_back(bubble->text());
+    };
+    const auto bubbleOf = [&](int camp, TALKTYPE type, int card) {
+        const int index = board.GetIndexForCamp(camp);
+        const int figure = index >= 0 ? board.getActors()[size_t(index)]->figure : 1;
+        return VoAirTalk::GetString(type, figure, card);
+    };
+    const auto useFromTheBag = [&](const std::string& icon) {
+        // A floating message about a card shows the card as well; the bag's button is the one to tap.
+        ASSERT_TRUE(runUntil([&] { return !imageAt("messageback1.png"); })) << sight();
+        tapShown("btncard.png");
+        ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_CARD_BAG); })) << sight();
+        tapShown(icon);
+        tapShown("btnok.png");
+    };
+
+    // The shield goes up on the player's own pawn.
+    const CardInfo* shield = CardInfoManager::Instance()->FindCardInfo(kShield % CardInfo::kItemIdsPerCard);
+    ASSERT_NE(shield, nullptr);
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(shield->icon + ".png"));
+    const std::string raised = bubbleOf(1, TALKTYPE_CARD_SELF_SUCCESS, kShield);
+    ASSERT_TRUE(runUntil([&] {
+        listen();
+        return cardsOf(kShield) == 0 && std::ranges::find(said, raised) != said.end();
+    })) << "the bubble of a card on oneself\n"
+        << sight();
+    ASSERT_TRUE(runUntil([&] { return atTheDice(); }, 2000)) << "after the shield\n" << sight();
+
+    // Both rivals invincible: the curse on either fails, and the rival keeps its cards.
+    for (int camp : {2, 3})
+        ASSERT_EQ(serverCommand(fmt::format("state 1 {} {} 3", camp, int(CARDSTATE_INVINCIBLE))), "true");
+    const auto invincible = [&](int camp) {
+        const int index = board.GetIndexForCamp(camp);
+        return index >= 0 && board.getActors()[size_t(index)]->isHeroHasState(CARDSTATE_INVINCIBLE);
+    };
+    ASSERT_TRUE(runUntil([&] { return invincible(2) && invincible(3); })) << sight();
+    ASSERT_TRUE(runUntil([&] { return atTheDice(); }, 2000)) << "after the states\n" << sight();
+    const int held[] = {player.getNpcCardNum(2), player.getNpcCardNum(3)};
+    const CardInfo* curse = CardInfoManager::Instance()->FindCardInfo(kCurse % CardInfo::kItemIdsPerCard);
+    ASSERT_NE(curse, nullptr);
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(curse->icon + ".png"));
+    tapShown("btn2Ok.png"); // on the rival the chooser offers
+    const std::string failed[] = {bubbleOf(2, TALKTYPE_CARD_FAIL, kCurse),
+                                  bubbleOf(3, TALKTYPE_CARD_FAIL, kCurse)};
+    ASSERT_TRUE(runUntil(
+        [&] {
+            listen();
+            return std::ranges::find_first_of(said, failed) != said.end();
+        },
+        2000))
+        << "the bubble of a card that failed\n"
+        << sight();
+    EXPECT_EQ(cardsOf(kCurse), 0) << "the card is spent";
+    EXPECT_EQ(player.getNpcCardNum(2), held[0]);
+    EXPECT_EQ(player.getNpcCardNum(3), held[1]);
 }
 
 } // namespace
