@@ -288,18 +288,36 @@ TEST_F(PlayedByTaps, ARecruitShownByItsInfoButtonJoinsAndIsChosenForAFormationIn
     tapShown("btnback.png");
     ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_HERO_SKILL_PRO); }));
     EXPECT_EQ(picker.selectedRow(), 1) << "after the details";
+    // Its weapon slot offers the unworn weapon; worn, the picker shows it in the slot.
+    const std::string weapon = ItemInfoManager::Instance()->FindItemInfo(kWeapon)->icon + ".png";
+    EXPECT_FALSE(imageAt(weapon));
     tapShown("btnWuQi.png");
     ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_SELECT_EQUIP); })) << sight();
-    tapShown("btnclose.png");
+    tapShown("btnequit.png");
     ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_SELECT_EQUIP); })) << sight();
+    ASSERT_TRUE(runUntil([&] { return heroes.FindHeroInfo(chosen->heroId)->equipment[0] > 0; })) << sight();
     EXPECT_TRUE(isOpen(UITYPE_FIGHT_PLAYER_HERO)) << "the picker stays";
-    EXPECT_EQ(picker.selectedRow(), 1) << "after the equipment";
+    EXPECT_EQ(picker.selectedRow(), 1);
+    EXPECT_TRUE(runUntil([&] { return imageAt(weapon).has_value(); })) << "redrawn with the weapon\n"
+                                                                       << sight();
 
     // Deployed into the cell, and saved.
     tapShown("btnShangChang.png");
     ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_FIGHT_PLAYER_HERO); })) << sight();
     const auto& working = page<UIQueueLayer>(UITYPE_QUEUE)->workingCopy().heroIds;
     EXPECT_NE(std::ranges::find(working, chosen->heroId), working.end()) << "the cell holds the chosen hero";
+
+    // The cell's hero comes first when the cell is tapped again, to be taken out; the close button keeps it.
+    tapShown("queueIcon_0.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT_PLAYER_HERO); })) << sight();
+    FightPlayerHeroLayer& again = *page<FightPlayerHeroLayer>(UITYPE_FIGHT_PLAYER_HERO);
+    EXPECT_EQ(heroes.FindHeroInfoForIndex(again.heroList()[size_t(again.selectedRow())])->heroId,
+              chosen->heroId);
+    EXPECT_TRUE(imageAt("btnXiaChang.png")) << sight();
+    tapShown("btnclose.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_FIGHT_PLAYER_HERO); })) << sight();
+    EXPECT_NE(std::ranges::find(working, chosen->heroId), working.end());
+
     const int saves = sent(0x4219);
     tapShown("btnsave.png");
     ASSERT_TRUE(runUntil([&] { return sent(0x4219) == saves + 1; })) << sight();
@@ -371,44 +389,75 @@ TEST_F(PlayedByTaps, TheLaunchPagesButtonsAndTheFightsResultPageLeadWhereTheySay
     EXPECT_EQ(sent(0x4232), endsBefore + 1);
 }
 
-TEST_F(PlayedByTaps, ThePiecePickedAmongTheUnwornOnTheStrengtheningPageIsTheOneStrengthened) {
-    constexpr int kStaff = 1001, kSword = 1002;
-    ASSERT_NO_FATAL_FAILURE(enterMap(kReedMarsh, {fmt::format("give 1 {}", kStaff),
-                                                  fmt::format("give 1 {}", kSword), "set 1 gold 100000"}));
+TEST_F(PlayedByTaps, ThePiecePickedOnTheStrengtheningPageAmongAHerosOrTheUnwornIsTheOneStrengthened) {
+    constexpr int kStaff = 1001, kCoat = 3001, kSword = 1002, kSpear = 1003;
+    ASSERT_NO_FATAL_FAILURE(
+        enterMap(kReedMarsh,
+                 {fmt::format("give 1 {}", kStaff), fmt::format("give 1 {}", kCoat),
+                  fmt::format("give 1 {}", kSword), fmt::format("give 1 {}", kSpear), "set 1 gold 100000"}));
     const PlayerItem& items = *Player::Instance()->getPlayerItemList();
-    const auto unworn = [&](int baseId) -> const protocol::Msg_PlayerItemInfo* {
-        for (int position : items.getUnEquitItem())
-            if (const auto* piece = items.FindItemForIndex(protocol::ItemPacketType::Equipment, position);
-                piece && piece->baseId == baseId)
-                return piece;
+    const auto piece = [&](int baseId) -> const protocol::Msg_PlayerItemInfo* {
+        for (const auto& [guid, item] : items.getItemListForType(protocol::ItemPacketType::Equipment))
+            if (item.baseId == baseId)
+                return &item;
         return nullptr;
     };
-    ASSERT_TRUE(runUntil([&] { return unworn(kStaff) && unworn(kSword); })) << sight();
+    const auto icon = [](int baseId) {
+        return ItemInfoManager::Instance()->FindItemInfo(baseId)->icon + ".png";
+    };
+    ASSERT_TRUE(runUntil([&] { return piece(kStaff) && piece(kCoat) && piece(kSword) && piece(kSpear); }))
+        << sight();
 
+    // The first hero wears the staff and the coat, put on through the player page.
     tapShown("btnmenu.png");
+    tapShown("btnplayer.png");
+    tapShown("btnwujiang.png");
+    for (const auto& [slot, worn] : {std::pair{"btnWuQi.png", kStaff}, std::pair{"btnKuiJia.png", kCoat}}) {
+        tapShown(slot);
+        ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_SELECT_EQUIP); })) << slot << "\n" << sight();
+        tapShown(icon(worn));
+        tapShown("btnequit.png");
+        ASSERT_TRUE(runUntil([&] { return piece(worn)->heroId > 0; })) << slot << "\n" << sight();
+    }
+    tapShown("btnclose.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_SYS_PLAYER); })) << sight();
+
+    // The hero's row shows the worn pieces, the first chosen; a tap on the coat chooses the coat.
     tapShown("btnqianghua.png");
     ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_QIANGHUA_LIST); })) << sight();
     ItemNewQiangHuaListLayer& forge = *page<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);
+    EXPECT_EQ(forge.selectedRow(), 0);
+    EXPECT_EQ(forge.viewMode(), ItemNewQiangHuaListLayer::VIEW_HERO) << sight();
+    EXPECT_EQ(forge.selectedPiece(), 0) << "the staff, in the weapon slot";
+    const auto shows = [&](const std::string& name) {
+        return runUntil([&] {
+            for (const std::string& text : session->look().texts)
+                if (text.find(name) != std::string::npos)
+                    return true;
+            return false;
+        });
+    };
+    tapShown(icon(kCoat));
+    EXPECT_EQ(forge.selectedPiece(), 1) << "the armour slot";
+    EXPECT_TRUE(shows(ItemInfoManager::Instance()->FindItemInfo(kCoat)->name)) << sight();
+    int asked = sent(0x4224);
+    tapShown("btnQianghua.png");
+    ASSERT_TRUE(runUntil([&] { return sent(0x4224) == asked + 1; })) << sight();
+    ASSERT_TRUE(runUntil([&] { return piece(kCoat)->level == 1; })) << sight();
+    EXPECT_EQ(piece(kStaff)->level, 0) << "the other worn piece stays as it was";
+
+    // The unworn row: its second piece, picked in the strip, is the one strengthened.
     tapShown("cellback.png#2"); // the first hero's row, then the unworn row
     EXPECT_EQ(forge.selectedRow(), 1);
     EXPECT_EQ(forge.viewMode(), ItemNewQiangHuaListLayer::VIEW_UNWORN) << sight();
-
-    const BaseItemInfo* sword = ItemInfoManager::Instance()->FindItemInfo(kSword);
-    tapShown(sword->icon + ".png");
-    EXPECT_EQ(forge.selectedPiece(), 1) << "the second piece";
-    EXPECT_TRUE(runUntil([&] {
-        for (const std::string& text : session->look().texts)
-            if (text.find(sword->name) != std::string::npos)
-                return true;
-        return false;
-    })) << "its name in the text panel\n"
-        << sight();
-
-    const int asked = sent(0x4224);
+    tapShown(icon(kSpear));
+    EXPECT_EQ(forge.selectedPiece(), 1) << "the second unworn piece";
+    EXPECT_TRUE(shows(ItemInfoManager::Instance()->FindItemInfo(kSpear)->name)) << sight();
+    asked = sent(0x4224);
     tapShown("btnQianghua.png");
     ASSERT_TRUE(runUntil([&] { return sent(0x4224) == asked + 1; })) << sight();
-    ASSERT_TRUE(runUntil([&] { return unworn(kSword)->level == 1; })) << sight();
-    EXPECT_EQ(unworn(kStaff)->level, 0) << "the other piece stays as it was";
+    ASSERT_TRUE(runUntil([&] { return piece(kSpear)->level == 1; })) << sight();
+    EXPECT_EQ(piece(kSword)->level, 0) << "the other unworn piece stays as it was";
 }
 
 TEST_F(PlayedByTaps, AShieldIsRaisedOnOneselfAndACardOnAnInvincibleRivalFailsAndTakesNothing) {
