@@ -16,6 +16,7 @@
 #include "Game/Player/PlayerItem.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
+#include "Scene/UILayer/MapUILayer/CardTargeting.h"
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/SysUILayer/CharLayer.h"
@@ -26,6 +27,7 @@
 #include "Widget/VoAirTalk.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/input/TextInput.h"
+#include "engine/tilemap/TileMap.h"
 
 #include <fmt/format.h>
 
@@ -125,6 +127,25 @@ protected:
         ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_QUEUE); })) << sight();
         tapShown("btnmenu.png");
         session->frames(kSettleFrames);
+    }
+    /// How many of `card` the card bag holds.
+    static int cardsOf(int32_t card) {
+        int count = 0;
+        for (const auto& [guid, item] :
+             Player::Instance()->getPlayerItemList()->getItemListForType(protocol::ItemPacketType::Cards))
+            count += item.baseId == card ? item.count : 0;
+        return count;
+    }
+    /// The card bag from the heads-up display, `card` chosen in it and its use button pressed.
+    void useFromTheBag(int32_t card) {
+        const CardInfo* row = CardInfoManager::Instance()->FindCardInfo(card % CardInfo::kItemIdsPerCard);
+        ASSERT_NE(row, nullptr);
+        // A floating message about a card shows the card as well; the bag's button is the one to tap.
+        ASSERT_TRUE(runUntil([&] { return !imageAt("messageback1.png"); })) << sight();
+        tapShown("btncard.png");
+        ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_CARD_BAG); })) << sight();
+        tapShown(row->icon + ".png");
+        tapShown("btnok.png");
     }
     template <class T>
     static T* page(UITYPE kind) {
@@ -466,13 +487,6 @@ TEST_F(PlayedByTaps, AShieldIsRaisedOnOneselfAndACardOnAnInvincibleRivalFailsAnd
         enterMap(kReedMarsh, {fmt::format("give 1 {}", kShield), fmt::format("give 1 {}", kCurse)}));
     GameMapScene& board = *GameMapScene::board();
     Player& player = *Player::Instance();
-    const auto cardsOf = [&](int32_t card) {
-        int count = 0;
-        for (const auto& [guid, item] :
-             player.getPlayerItemList()->getItemListForType(protocol::ItemPacketType::Cards))
-            count += item.baseId == card ? item.count : 0;
-        return count;
-    };
     ASSERT_EQ(cardsOf(kShield), 1);
     ASSERT_EQ(cardsOf(kCurse), 1);
     // What the bubbles over the pawns have said so far.
@@ -490,19 +504,8 @@ TEST_F(PlayedByTaps, AShieldIsRaisedOnOneselfAndACardOnAnInvincibleRivalFailsAnd
         const int figure = index >= 0 ? board.getActors()[size_t(index)]->figure : 1;
         return VoAirTalk::GetString(type, figure, card);
     };
-    const auto useFromTheBag = [&](const std::string& icon) {
-        // A floating message about a card shows the card as well; the bag's button is the one to tap.
-        ASSERT_TRUE(runUntil([&] { return !imageAt("messageback1.png"); })) << sight();
-        tapShown("btncard.png");
-        ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_CARD_BAG); })) << sight();
-        tapShown(icon);
-        tapShown("btnok.png");
-    };
-
     // The shield goes up on the player's own pawn.
-    const CardInfo* shield = CardInfoManager::Instance()->FindCardInfo(kShield % CardInfo::kItemIdsPerCard);
-    ASSERT_NE(shield, nullptr);
-    ASSERT_NO_FATAL_FAILURE(useFromTheBag(shield->icon + ".png"));
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(kShield));
     const std::string raised = bubbleOf(1, TALKTYPE_CARD_SELF_SUCCESS, kShield);
     ASSERT_TRUE(runUntil([&] {
         listen();
@@ -521,9 +524,7 @@ TEST_F(PlayedByTaps, AShieldIsRaisedOnOneselfAndACardOnAnInvincibleRivalFailsAnd
     ASSERT_TRUE(runUntil([&] { return invincible(2) && invincible(3); })) << sight();
     ASSERT_TRUE(runUntil([&] { return atTheDice(); }, 2000)) << "after the states\n" << sight();
     const int held[] = {player.getNpcCardNum(2), player.getNpcCardNum(3)};
-    const CardInfo* curse = CardInfoManager::Instance()->FindCardInfo(kCurse % CardInfo::kItemIdsPerCard);
-    ASSERT_NE(curse, nullptr);
-    ASSERT_NO_FATAL_FAILURE(useFromTheBag(curse->icon + ".png"));
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(kCurse));
     tapShown("btn2Ok.png"); // on the rival the chooser offers
     const std::string failed[] = {bubbleOf(2, TALKTYPE_CARD_FAIL, kCurse),
                                   bubbleOf(3, TALKTYPE_CARD_FAIL, kCurse)};
@@ -538,6 +539,82 @@ TEST_F(PlayedByTaps, AShieldIsRaisedOnOneselfAndACardOnAnInvincibleRivalFailsAnd
     EXPECT_EQ(cardsOf(kCurse), 0) << "the card is spent";
     EXPECT_EQ(player.getNpcCardNum(2), held[0]);
     EXPECT_EQ(player.getNpcCardNum(3), held[1]);
+}
+
+/// A card whose use asks for a choice, and the way its choice is left.
+struct LeftChoice {
+    const char* name;
+    int32_t card;
+    const char* shown; // what shows the choice
+    const char* leave; // the button that leaves it
+    bool backToTheBag; // the bag shows again
+};
+
+class CardChoicesLeft : public PlayedByTaps, public testing::WithParamInterface<LeftChoice> {};
+
+TEST_P(CardChoicesLeft, KeepTheCardSendNothingAndGiveTheDiceBack) {
+    const LeftChoice& choice = GetParam();
+    ASSERT_NO_FATAL_FAILURE(enterMap(kReedMarsh, {fmt::format("give 1 {}", choice.card)}));
+    const int held = cardsOf(choice.card);
+    ASSERT_GE(held, 1);
+    const int uses = sent(0x4223);
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(choice.card));
+    if (std::string_view(choice.shown) == "target box") {
+        CardTargeting& targeting = cardTargeting();
+        ASSERT_TRUE(targeting.isTargeting() && !targeting.targets().empty()) << sight();
+        const TilePlace tile = targeting.targets().front();
+        GameMapScene& board = *GameMapScene::board();
+        const rules::BoardShape& shape = board.shape();
+        session->tap(board.getTileMap()->position() +
+                     (board.tileToPosition(tile.column, tile.row) +
+                      engine::Point{shape.tileWidth / 2, shape.tileHeight / 2}) *
+                         board.zoom());
+        ASSERT_TRUE(runUntil([&] { return targeting.targetBox() != nullptr; })) << sight();
+    } else {
+        ASSERT_TRUE(runUntil([&] { return imageAt(choice.shown).has_value(); })) << sight();
+    }
+    tapShown(choice.leave);
+    session->frames(kSettleFrames);
+    EXPECT_EQ(sent(0x4223), uses) << "nothing was sent";
+    EXPECT_EQ(cardsOf(choice.card), held) << "the card stays";
+    ASSERT_EQ(isOpen(UITYPE_CARD_BAG), choice.backToTheBag) << sight();
+    if (choice.backToTheBag)
+        tapShown("btnclose.png");
+    ASSERT_TRUE(runUntil([&] { return atTheDice(); })) << "the dice comes back\n" << sight();
+    EXPECT_FALSE(cardTargeting().targetBox());
+    const int rolls = sent(0x4209);
+    tapShown("btndice.png");
+    EXPECT_TRUE(runUntil([&] { return sent(0x4209) == rolls + 1; })) << "and rolls";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChooser, CardChoicesLeft,
+    testing::Values(LeftChoice{"face", 21024, "btnSelectDice.png", "btnclose.png", true},
+                    LeftChoice{"opponent", 21022, "btnSelectPlayer.png", "btnclose.png", true},
+                    LeftChoice{"tile", 21006, "target box", "btn2Cancel.png", false}),
+    [](const testing::TestParamInfo<LeftChoice>& info) { return std::string(info.param.name); });
+
+TEST_F(PlayedByTaps, TheCardBagsPictureButtonShowsTheChosenCardsText) {
+    constexpr int kCard = 21013;
+    ASSERT_NO_FATAL_FAILURE(enterMap(kReedMarsh, {fmt::format("give 1 {}", kCard)}));
+    ASSERT_TRUE(runUntil([&] { return !imageAt("messageback1.png"); })) << sight();
+    tapShown("btncard.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_CARD_BAG); })) << sight();
+    const CardInfo* row = CardInfoManager::Instance()->FindCardInfo(kCard % CardInfo::kItemIdsPerCard);
+    ASSERT_NE(row, nullptr);
+    tapShown(row->icon + ".png"); // beside the new player's first card
+    tapShown("btn_wh.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_CARD_TEXT); })) << sight();
+    EXPECT_EQ(GameData::Instance()->cardTextId, kCard);
+    EXPECT_TRUE(runUntil([&] {
+        for (const std::string& text : session->look().texts)
+            if (text == row->description)
+                return true;
+        return false;
+    })) << sight();
+    tapShown("btnback.png");
+    ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_CARD_TEXT); })) << sight();
+    EXPECT_TRUE(isOpen(UITYPE_CARD_BAG)) << "the bag stays";
 }
 
 } // namespace
