@@ -14,6 +14,7 @@
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerItem.h"
+#include "Scene/Entry/CreateScene.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Scene/UILayer/MapUILayer/CardTargeting.h"
@@ -615,6 +616,25 @@ TEST_F(PlayedByTaps, TheCardBagsPictureButtonShowsTheChosenCardsText) {
     tapShown("btnback.png");
     ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_CARD_TEXT); })) << sight();
     EXPECT_TRUE(isOpen(UITYPE_CARD_BAG)) << "the bag stays";
+}
+
+TEST_F(PlayedByTaps, TheReturnKeyClosesTheNamingKeyboardAndTheTypedNameIsTheOneTaken) {
+    constexpr std::string_view kName = "Zhao Yun";
+    ASSERT_NO_FATAL_FAILURE(reachBoard({800, 480}, [&] {
+        engine::TextInput& keyboard = engine::Director::shared().textInput();
+        engine::EditBox& name = *game().getCreateScene()->nameBox();
+        tapShown("charback.png"); // the name's box
+        ASSERT_TRUE(keyboard.isActive()) << "a tap on the name opens the keyboard";
+        while (!name.text().empty())
+            keyboard.deleteBackward();
+        ASSERT_TRUE(session->type(kName));
+        keyboard.returnPressed();
+        session->frames(2);
+        EXPECT_FALSE(keyboard.isActive()) << "return closes it";
+        EXPECT_EQ(name.text(), kName) << "and keeps the name";
+        EXPECT_EQ(state(), GameMain::GAMESTATE_CREATE) << "and goes nowhere";
+    }));
+    EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().name, kName);
 }
 
 } // namespace
