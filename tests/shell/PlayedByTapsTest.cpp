@@ -27,6 +27,7 @@
 #include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
 #include "Widget/VoAirTalk.h"
 #include "Widget/VoLabelTTF.h"
+#include "engine/base/Random.h"
 #include "engine/input/TextInput.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -36,11 +37,13 @@ namespace {
 
 /// Reed Marsh: past the tutorial, with two computer opponents, cities and a tavern on its ring.
 constexpr int kReedMarsh = 3;
+constexpr uint32_t kSeed = 20261229;
 
 class PlayedByTaps : public ShellFixture {
 protected:
     /// A new player past the tutorial on `map`, the announcement board closed, the dice waiting.
     void enterMap(int map = kReedMarsh, const std::vector<std::string>& means = {}) {
+        engine::pinChanceSeed(kSeed);
         ASSERT_NO_FATAL_FAILURE(reachBoard({800, 480}, [&] {
             ASSERT_EQ(serverCommand("record"), "true");
             ASSERT_EQ(serverCommand("set 1 stage 9"), "true");
@@ -616,6 +619,47 @@ TEST_F(PlayedByTaps, TheCardBagsPictureButtonShowsTheChosenCardsText) {
     tapShown("btnback.png");
     ASSERT_TRUE(runUntil([&] { return !isOpen(UITYPE_CARD_TEXT); })) << sight();
     EXPECT_TRUE(isOpen(UITYPE_CARD_BAG)) << "the bag stays";
+}
+
+TEST_F(PlayedByTaps, TheSecondWindWalksThePawnWithoutTheDice) {
+    constexpr int kSecondWind = 21025;
+    ASSERT_NO_FATAL_FAILURE(enterMap(kReedMarsh, {fmt::format("give 1 {}", kSecondWind)}));
+    const int held = cardsOf(kSecondWind);
+    const int rolls = sent(0x4209);
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(kSecondWind));
+    PlayerActor& pawn = *GameMapScene::board()->playerActor();
+    ASSERT_TRUE(runUntil([&] { return sent(0x4209) == rolls + 1; })) << "the card asks for the move\n"
+                                                                     << sight();
+    EXPECT_TRUE(runUntil([&] { return pawn.isMoving; })) << "and the pawn walks\n" << sight();
+    EXPECT_EQ(cardsOf(kSecondWind), held - 1);
+}
+
+TEST_F(PlayedByTaps, ARestOnOneselfPlaysTheNextTurnByItselfAndThenGivesTheDiceBack) {
+    constexpr int kRest = 21011;
+    ASSERT_NO_FATAL_FAILURE(enterMap(kReedMarsh, {fmt::format("give 1 {}", kRest)}));
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(kRest));
+    PlayerActor& pawn = *GameMapScene::board()->playerActor();
+    ASSERT_TRUE(runUntil([&] { return pawn.isHeroHasState(CARDSTATE_DAZED); })) << sight();
+    ASSERT_TRUE(runUntil([&] { return atTheDice(); }, 2000)) << sight();
+
+    // This turn is still the player's: a roll onto the free lot ahead, left.
+    ASSERT_NO_FATAL_FAILURE(rollOne());
+    ASSERT_TRUE(isOpen(UITYPE_BUY_LAND)) << sight();
+    const int rolls = sent(0x4209), ends = sent(0x4232);
+    tapShown("btn2Cancel.png");
+    // The round, then the dazed turn, which ends itself; the rest is over by then.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            closeLevelUpBox();
+            return !pawn.isHeroHasState(CARDSTATE_DAZED) && atTheDice();
+        },
+        4000))
+        << sight();
+    EXPECT_EQ(sent(0x4209), rolls) << "no roll while dazed";
+    EXPECT_EQ(sent(0x4232), ends + 2) << "the move's end, and the dazed turn's own";
+    const int before = sent(0x4209);
+    tapShown("btndice.png");
+    EXPECT_TRUE(runUntil([&] { return sent(0x4209) == before + 1; })) << "the dice rolls again";
 }
 
 TEST_F(PlayedByTaps, TheReturnKeyClosesTheNamingKeyboardAndTheTypedNameIsTheOneTaken) {
