@@ -355,8 +355,17 @@ TEST_F(PlayedByTaps, ARecruitShownByItsInfoButtonJoinsAndIsChosenForAFormationIn
         << sight();
 }
 
-TEST_F(PlayedByTaps, TheLaunchPagesButtonsAndTheFightsResultPageLeadWhereTheySayAndEndTheMoveOnce) {
-    ASSERT_NO_FATAL_FAILURE(enterMap());
+/// A map whose first city a new player's hero beats, or not.
+struct CityFight {
+    const char* name;
+    int map;
+    bool won;
+};
+
+class LaunchAndResult : public PlayedByTaps, public testing::WithParamInterface<CityFight> {};
+
+TEST_P(LaunchAndResult, ThePagesButtonsLeadWhereTheySayAndTheMoveEndsOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterMap(GetParam().map));
     ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
     ASSERT_NO_FATAL_FAILURE(standBefore(MapBlockType::City));
     ASSERT_NO_FATAL_FAILURE(rollOne());
@@ -397,6 +406,7 @@ TEST_F(PlayedByTaps, TheLaunchPagesButtonsAndTheFightsResultPageLeadWhereTheySay
     tapShown("btnend.png");
     ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT_END); })) << sight();
     const bool defeat = page<FightEnd>(UITYPE_FIGHT_END)->getOkBtn() == nullptr;
+    ASSERT_EQ(defeat, !GetParam().won) << "the page of the outcome";
 
     // Its replay plays the fight again into a second result page, and ends nothing.
     tapShown(defeat ? "btn_huf.png" : "btnreplay.png");
@@ -413,6 +423,12 @@ TEST_F(PlayedByTaps, TheLaunchPagesButtonsAndTheFightsResultPageLeadWhereTheySay
     session->frames(kSettleFrames);
     EXPECT_EQ(sent(0x4232), endsBefore + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnTheFirstCity, LaunchAndResult,
+                         testing::Values(CityFight{"won", 2, true}, CityFight{"lost", kReedMarsh, false}),
+                         [](const testing::TestParamInfo<CityFight>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PlayedByTaps, ThePiecePickedOnTheStrengtheningPageAmongAHerosOrTheUnwornIsTheOneStrengthened) {
     constexpr int kStaff = 1001, kCoat = 3001, kSword = 1002, kSpear = 1003;
