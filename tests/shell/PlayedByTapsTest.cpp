@@ -5,6 +5,7 @@
 #include "board/OneStepBefore.h"
 #include "shell/ShellFixture.h"
 
+#include "Config/BuildInfoManager.h"
 #include "Config/CardInfoManager.h"
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/HeroInfoManager.h"
@@ -676,6 +677,60 @@ TEST_F(PlayedByTaps, ARestOnOneselfPlaysTheNextTurnByItselfAndThenGivesTheDiceBa
     const int before = sent(0x4209);
     tapShown("btndice.png");
     EXPECT_TRUE(runUntil([&] { return sent(0x4209) == before + 1; })) << "the dice rolls again";
+}
+
+TEST_F(PlayedByTaps, ALandSwapHandsTheBuiltLotsOverAndTheBoardRedrawsTheirOwners) {
+    constexpr int kLandSwap = 21007;
+    ASSERT_NO_FATAL_FAILURE(enterMap(kReedMarsh, {fmt::format("give 1 {}", kLandSwap)}));
+    GameMapScene& board = *GameMapScene::board();
+    const rules::BoardShape& shape = board.shape();
+    // A lot to stand on and one of a different number at most two columns or rows from it.
+    std::vector<int> lands;
+    for (int index = 0; index < static_cast<int>(board.getCells().size()); ++index)
+        if (board.cellAt(index)->kind() == MapBlockType::Land)
+            lands.push_back(index);
+    int here = -1, near = -1;
+    for (int a : lands)
+        for (int b : lands) {
+            const rules::TilePoint p = shape.tileOf(a), q = shape.tileOf(b);
+            if (here < 0 && board.cellAt(a)->dataA != board.cellAt(b)->dataA &&
+                std::max(std::abs(p.x - q.x), std::abs(p.y - q.y)) <= 2)
+                here = a, near = b;
+        }
+    ASSERT_GE(here, 0);
+    const int32_t mine = BuildInfoManager::Instance()->getCreateBuildIdForIndex(0);
+    const int32_t theirs = BuildInfoManager::Instance()->getCreateBuildIdForIndex(1);
+    constexpr int kRival = 2;
+    ASSERT_EQ(serverCommand(fmt::format("lot 1 {} 1 {}", near, mine)), "true");
+    ASSERT_EQ(serverCommand(fmt::format("lot 1 {} {} {}", here, kRival, theirs)), "true");
+    ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} 0", here)), "true");
+    ASSERT_NO_FATAL_FAILURE(loginAgain());
+    ASSERT_NO_FATAL_FAILURE(closeTheAnnouncements());
+    GameMapScene& entered = *GameMapScene::board();
+    ASSERT_EQ(entered.cellAt(near)->camp, 1);
+    ASSERT_EQ(entered.cellAt(here)->camp, kRival);
+
+    // The card offers the player's own built lot; its box's OK swaps the two.
+    ASSERT_NO_FATAL_FAILURE(useFromTheBag(kLandSwap));
+    CardTargeting& targeting = cardTargeting();
+    ASSERT_TRUE(targeting.isTargeting() && !targeting.targets().empty()) << sight();
+    const TilePlace tile = targeting.targets().front();
+    session->tap(entered.getTileMap()->position() +
+                 (entered.tileToPosition(tile.column, tile.row) +
+                  engine::Point{shape.tileWidth / 2, shape.tileHeight / 2}) *
+                     entered.zoom());
+    ASSERT_TRUE(runUntil([&] { return targeting.targetBox() != nullptr; })) << sight();
+    const int uses = sent(0x4223);
+    tapShown("btn2Ok.png");
+    ASSERT_TRUE(runUntil([&] { return sent(0x4223) == uses + 1; })) << sight();
+    ASSERT_TRUE(runUntil(
+        [&] { return entered.cellAt(here)->camp == 1 && entered.cellAt(near)->camp == kRival; }, 2000))
+        << "the owners change hands on the board: here " << entered.cellAt(here)->camp << ", near "
+        << entered.cellAt(near)->camp << "\n"
+        << sight();
+    EXPECT_EQ(entered.cellAt(here)->buildId, theirs) << "each lot keeps its building";
+    EXPECT_EQ(entered.cellAt(near)->buildId, mine);
+    EXPECT_TRUE(runUntil([&] { return atTheDice(); }, 2000)) << sight();
 }
 
 TEST_F(PlayedByTaps, TheReturnKeyClosesTheNamingKeyboardAndTheTypedNameIsTheOneTaken) {
