@@ -222,6 +222,7 @@ TEST_F(PlayedByTaps, TheChatChannelPopupSendsOnThePrivateChannelAndThePagesSortT
     const protocol::CharMsg& whisper = GameData::Instance()->chatList.back();
     EXPECT_EQ(whisper.channel, int(ChatChannelType::Private));
     EXPECT_EQ(whisper.text.view(), "Just us");
+    EXPECT_THAT(chat.lineLabel(1)->getString(), testing::StartsWith("[Private]")) << "named as private";
 
     // The private page shows the private line only; the world page both.
     tapShown("pagesi1.png");
