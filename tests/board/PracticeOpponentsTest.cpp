@@ -482,7 +482,12 @@ TEST_F(PracticeStocks, AnOpponentLetGoFromTheStocksWalksOnFromTheSquareWhereItWa
     ASSERT_TRUE(onEvent);
     ASSERT_EQ(serverCommand(fmt::format("event {}", kStocksEvent)), "true");
     ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", quietStart.first, quietStart.second)), "true");
+    const size_t logBefore = logged.size();
     playRound({*onEvent}, 1);
+    // Its box came and went within its turn, and the round came back to the player.
+    EXPECT_EQ(occurrences(std::string_view(logged).substr(logBefore), "runRandomEventActionOver"), 1);
+    EXPECT_FALSE(showsText(stocksText(rival.name())));
+    EXPECT_TRUE(diceWorks());
     ASSERT_TRUE(rival.isHeroHasState(CARDSTATE_PRISON));
     const int taken = rival.GetSpriteIndexForTile();
     EXPECT_EQ(kindOf(taken), kRandomEvent);
@@ -513,4 +518,5 @@ TEST_F(PracticeStocks, AnOpponentLetGoFromTheStocksWalksOnFromTheSquareWhereItWa
         EXPECT_TRUE(rival.getSprite()->isVisible());
     }
     EXPECT_TRUE(letGo);
+    EXPECT_TRUE(diceWorks());
 }
