@@ -421,6 +421,13 @@ protected:
         return at == std::string::npos ? -1 : std::atoi(shown.c_str() + at + 5);
     }
     int jailTile() { return MapInfoManager::Instance()->FindMapInfo(kJailMap)->buildingPos6; }
+    /// A text on the screen besides the name label that names the pawn.
+    bool namesThePawn(const std::string& name) const {
+        const auto texts = session->look().texts;
+        return std::ranges::any_of(texts, [&](const std::string& text) {
+            return text != name && text.find(name) != std::string::npos;
+        });
+    }
 };
 
 TEST_F(PracticeStocks, ThePlayersStocksShowTheirBoxThenHoldThePawnOnTheJailAndGiveTheDiceBack) {
@@ -451,8 +458,19 @@ TEST_F(PracticeStocks, ThePlayersStocksShowTheirBoxThenHoldThePawnOnTheJailAndGi
 
     // The held turns play by themselves; then the dice is the player's again, on the jail's tile, where
     // the server has the pawn.
+    // Each of them says so by the pawn's name.
     ASSERT_TRUE(runUntil([&] { return player().isHeroHasState(CARDSTATE_PRISON); }, kRoundFrames));
-    ASSERT_TRUE(runUntil([&] { return diceWorks(); }, kRoundFrames * kStocksTurnsShown * 2));
+    int heldBoxes = 0;
+    bool named = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const bool now = namesThePawn(player().name());
+            heldBoxes += now && !named;
+            named = now;
+            return diceWorks();
+        },
+        kRoundFrames * kStocksTurnsShown * 2));
+    EXPECT_EQ(heldBoxes, kStocksTurnsShown);
     EXPECT_EQ(movesEnded(logged) - ended, 1 + kStocksTurnsShown) << "each held turn ends once";
     EXPECT_EQ(player().GetSpriteIndexForTile(), jailTile());
     EXPECT_EQ(serverTile(), jailTile());
