@@ -206,7 +206,7 @@ std::optional<CardPlay> onPawn(Context& context, const Board& board, uint8_t use
         if (!tile)
             return std::nullopt;
         addState(context, target, state, kHeldTurns);
-        moveTo(player, target, {static_cast<int16_t>(*tile), placeOf(player, target)->facing});
+        holdOnBuilding(context, target, static_cast<int16_t>(*tile));
         break;
     }
     case Card::Thunderbolt: addState(context, target, CardState::Sealed, kStateTurns); break;

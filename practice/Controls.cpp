@@ -146,6 +146,14 @@ std::optional<int> Controls::takeFixedRoll() {
     return face;
 }
 
+std::optional<uint8_t> Controls::takeFixedEvent() {
+    if (nextEvents.empty())
+        return std::nullopt;
+    const uint8_t kind = nextEvents.front();
+    nextEvents.pop_front();
+    return kind;
+}
+
 void Controls::refuse(protocol::MsgId request, protocol::ResultCode code, int times) {
     rules.push_back({request, {Verdict::Kind::Refuse, code, 0}, times});
 }
@@ -339,6 +347,18 @@ std::string Controls::command(std::string_view line) {
         }
         for (int face : faces)
             fixNextRoll(face);
+        return "ok";
+    }
+    if (verb == "event" && words.size() >= 2) {
+        std::vector<uint8_t> kinds;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto kind = numberIn<uint8_t>(words[i]);
+            if (!kind)
+                return usage;
+            kinds.push_back(*kind);
+        }
+        for (uint8_t kind : kinds)
+            fixNextEvent(kind);
         return "ok";
     }
     if (verb == "cards" && words.size() == 2 && (words[1] == "always" || words[1] == "sometimes")) {

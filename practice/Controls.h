@@ -10,6 +10,7 @@
 //     set WHO map ID                 onto that map's start tile
 //     set WHO tile TILE [FACING]
 //     roll FACE [FACE...]            the next dice rolls, whoever rolls, in order
+//     event KIND [KIND...]           the next random events, whoever meets one, in order
 //     cards always|sometimes         whether the rivals play a card whenever they have a use for one
 //     refuse ID [CODE|NAME] [TIMES]  answer the next request(s) of that id with a refusal
 //     delay ID MS [TIMES]            hold them for a while
@@ -71,6 +72,9 @@ public:
     /// The face of the next roll that is not fixed yet, whoever rolls.
     void fixNextRoll(int face) { nextRolls.push_back(face); }
     std::optional<int> takeFixedRoll();
+    /// The kind of the next random event that is not fixed yet, whoever meets it.
+    void fixNextEvent(uint8_t kind) { nextEvents.push_back(kind); }
+    std::optional<uint8_t> takeFixedEvent();
     /// Rivals play a card at every chance, not now and then.
     void setEagerCards(bool on) { eagerCards = on; }
     bool cardsEagerly() const { return eagerCards; }
@@ -144,6 +148,7 @@ private:
     Server& server;
     std::vector<Rule> rules;
     std::deque<int> nextRolls;
+    std::deque<uint8_t> nextEvents;
     bool eagerCards = false;
     uint32_t batchPause = 0;
     std::optional<uint8_t> arrival;

@@ -142,7 +142,10 @@ void randomEvent(Context& context, const Board& board, uint8_t camp) {
     }
     if (board.contains(prisonTile) && board.road(prisonTile) && !held(player, camp))
         kinds.push_back(Event::Stocks);
-    const Event kind = kinds[static_cast<std::size_t>(chance.below(static_cast<int>(kinds.size())))];
+    Event kind = kinds[static_cast<std::size_t>(chance.below(static_cast<int>(kinds.size())))];
+    if (const auto fixed = context.server.controls().takeFixedEvent())
+        if (const auto wanted = std::ranges::find(kinds, static_cast<Event>(*fixed)); wanted != kinds.end())
+            kind = *wanted;
 
     const int32_t amount = kEventBase + kPerMapStep * mapStep(player.mapId);
     World2ClientUpdateRandEventResult event{camp, static_cast<uint8_t>(kind), amount, 0, {}};
@@ -178,7 +181,7 @@ void randomEvent(Context& context, const Board& board, uint8_t camp) {
     case Event::Stocks:
         event.firstValue = kStocksShown;
         addState(context, camp, CardState::Prison, kStocksTurns, isPlayer);
-        moveTo(player, camp, {static_cast<int16_t>(prisonTile), placeOf(player, camp)->facing});
+        holdOnBuilding(context, camp, static_cast<int16_t>(prisonTile));
         break;
     case Event::Duel:
     case Event::Debate: {

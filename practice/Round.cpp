@@ -98,9 +98,11 @@ void addRoundRules(Handlers& handlers) {
         session.wandererLeft = false;
         if (steps > 0)
             landPlayer(context, *board, walk);
+        // The move ends where the walk ends, whatever the landing did with the pawn (the stocks hold it
+        // on the jail's tile): the client lands on that square and plays what it holds.
         context.send(World2ClientPlayerMoveResult{
             ResultCode::Success, kPlayerCamp, static_cast<uint8_t>(face), static_cast<uint8_t>(walk.steps),
-            player.tile, player.facing, static_cast<int16_t>(player.roundsLeft)});
+            walk.tile, walk.facing, static_cast<int16_t>(player.roundsLeft)});
     });
 
     handlers.on<Client2WorldEndCurrentAct>(Where::Player, [](Context& context, const auto&) {

@@ -2,6 +2,7 @@
 
 #include "practice/Changes.h"
 #include "practice/Rules.h"
+#include "practice/World.h"
 
 #include <algorithm>
 
@@ -49,6 +50,14 @@ void addState(Context& context, uint8_t camp, CardState state, uint8_t turns, bo
         context.session().laterStates.push_back(record);
     else
         push(context, camp, record, Update::Add);
+}
+
+void holdOnBuilding(Context& context, uint8_t camp, int16_t buildingTile) {
+    PlayerState& player = context.player();
+    if (camp != kPlayerCamp)
+        return;
+    player.tile = buildingTile;
+    context.save();
 }
 
 void countDown(Context& context, uint8_t camp) {

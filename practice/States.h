@@ -32,6 +32,11 @@ bool heldThisAction(const PlayerState& player, uint8_t camp);
 /// Puts a state on a pawn for `turns` of its turns and pushes it, or for the player keeps the push for
 /// the end of the player's action when `later` is set.
 void addState(Context& context, uint8_t camp, CardState state, uint8_t turns, bool later = false);
+/// Where a pawn that labour or jail holds stands meanwhile. The player stands on the building's tile,
+/// so that the held turns' moves of no steps end there and land on nothing. Another pawn keeps its
+/// square: its held turns send no move, and the board shows it on the building and starts its next walk
+/// where it was taken.
+void holdOnBuilding(Context& context, uint8_t camp, int16_t buildingTile);
 /// The start of a pawn's action: every state loses a turn.
 void countDown(Context& context, uint8_t camp);
 /// Removes the states whose turns are used up, pushing each removal.

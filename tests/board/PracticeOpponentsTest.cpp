@@ -6,6 +6,8 @@
 #include "shell/ShellFixture.h"
 #include "support/Occurrences.h"
 
+#include "Config/AirTalkManager.h"
+#include "Config/MapInfoManager.h"
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
 #include "Game/Player/Player.h"
@@ -48,12 +50,12 @@ constexpr int kMonsterSquare = 13;
 
 class RivalsStage : public ShellFixture {
 protected:
-    /// A new player, moved past the tutorial onto a map with opponents; a thief is on its way.
-    void reachRivals() {
+    /// A new player, moved past the tutorial onto a map with opponents.
+    void reachRivals(int map = kRivalsMap) {
         engine::pinChanceSeed(kSeed);
         ASSERT_NO_FATAL_FAILURE(reachBoard());
         ASSERT_EQ(serverCommand(fmt::format("set 1 stage {}", kPastTheTutorial)), "true");
-        ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kRivalsMap)), "true");
+        ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", map)), "true");
         game().changeState(GameMain::GAMESTATE_GETMAPINFO);
         ASSERT_TRUE(runUntil([&] { return state() != GameMain::GAMESTATE_GAMEMAP; }));
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP));
@@ -91,9 +93,12 @@ protected:
     }
 
     /// The player's roll by a tap, then the round to its end, watching that no two pawns ever play at
-    /// once; the camps in the order they started to play.
-    std::vector<int> playRound(const std::vector<int>& othersRolls = {}) {
-        const auto face = faceOnto(player(), [&](int tile) { return quiet(tile); });
+    /// once; the camps in the order they started to play. The player's roll is one onto a quiet square,
+    /// unless the test gives it.
+    std::vector<int> playRound(const std::vector<int>& othersRolls = {},
+                               std::optional<int> playersRoll = {}) {
+        const auto face =
+            playersRoll ? playersRoll : faceOnto(player(), [&](int tile) { return quiet(tile); });
         EXPECT_TRUE(face) << "no quiet square within a roll";
         std::string rolls = fmt::format("roll {}", face.value_or(1));
         for (int other : othersRolls)
@@ -391,4 +396,145 @@ TEST_F(PracticeMonster, AMonsterSquareWithoutAFormationCostsGoldAndEndsTheMoveOn
     session->frames(80);
     EXPECT_EQ(movesEnded(logged), ended + 1);
     EXPECT_FALSE(isOpen(UITYPE_FIGHT));
+}
+
+class PracticeStocks : public RivalsStage {
+protected:
+    /// The first map with a jail, whose tile the map table gives.
+    static constexpr int kJailMap = 5;
+    static constexpr uint8_t kStocksEvent = 7;
+    static constexpr int kStocksTalk = 1007;
+    static constexpr int kStocksTurnsShown = 3;
+
+    /// The stocks box's text for a pawn of that name, as the talk table has it.
+    static std::string stocksText(const std::string& name) {
+        const AirTalkManager& talk = *AirTalkManager::Instance();
+        const TalkTrigger* trigger = talk.FindTalkTrigger(kStocksTalk);
+        const TalkRandomText* group = trigger ? talk.FindTalkRandomText(trigger->groupIds[0]) : nullptr;
+        const GameTextInfo* line = group ? talk.FindGameTextInfo(group->sentenceIds[0]) : nullptr;
+        return line ? formatText(line->text, name, kStocksTurnsShown) : std::string();
+    }
+    /// The tile the server holds the player on.
+    static int serverTile() {
+        const std::string shown = serverCommand("show 1");
+        const size_t at = shown.find("tile ");
+        return at == std::string::npos ? -1 : std::atoi(shown.c_str() + at + 5);
+    }
+    int jailTile() { return MapInfoManager::Instance()->FindMapInfo(kJailMap)->buildingPos6; }
+    /// A text on the screen besides the name label that names the pawn.
+    bool namesThePawn(const std::string& name) const {
+        const auto texts = session->look().texts;
+        return std::ranges::any_of(texts, [&](const std::string& text) {
+            return text != name && text.find(name) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(PracticeStocks, ThePlayersStocksShowTheirBoxThenHoldThePawnOnTheJailAndGiveTheDiceBack) {
+    reachRivals(kJailMap);
+    const auto& cells = board().getCells();
+    const auto event = std::ranges::find(cells, kRandomEvent, &outdata::blockType);
+    ASSERT_NE(event, cells.end());
+    const int eventTile = event->tileIndex;
+    const auto before = oneStepBefore(eventTile);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", before->first, before->second)), "true");
+    loginAgain();
+    const std::string text = stocksText(player().name());
+    ASSERT_FALSE(text.empty());
+    const int ended = movesEnded(logged);
+    const size_t logBefore = logged.size();
+    ASSERT_EQ(serverCommand(fmt::format("event {}", kStocksEvent)), "true");
+    ASSERT_EQ(serverCommand("roll 1"), "true");
+    ASSERT_TRUE(tapImage("btndice.png"));
+
+    // The walk ends on the event's square, where the box plays, closes by itself and ends the move.
+    ASSERT_TRUE(runUntil([&] { return movesEnded(logged) == ended + 1; }, kRoundFrames));
+    EXPECT_EQ(player().GetSpriteIndexForTile(), eventTile) << "the move ends where the walk does";
+    EXPECT_EQ(occurrences(std::string_view(logged).substr(logBefore), "runRandomEventActionOver"), 1)
+        << "the landing played the event";
+    EXPECT_FALSE(showsText(text)) << "the box closed";
+    EXPECT_EQ(serverTile(), jailTile()) << "the server holds the pawn on the jail";
+
+    // The held turns play by themselves; then the dice is the player's again, on the jail's tile, where
+    // the server has the pawn.
+    // Each of them says so by the pawn's name.
+    ASSERT_TRUE(runUntil([&] { return player().isHeroHasState(CARDSTATE_PRISON); }, kRoundFrames));
+    int heldBoxes = 0;
+    bool named = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const bool now = namesThePawn(player().name());
+            heldBoxes += now && !named;
+            named = now;
+            return diceWorks();
+        },
+        kRoundFrames * kStocksTurnsShown * 2));
+    EXPECT_EQ(heldBoxes, kStocksTurnsShown);
+    EXPECT_EQ(movesEnded(logged) - ended, 1 + kStocksTurnsShown) << "each held turn ends once";
+    EXPECT_EQ(player().GetSpriteIndexForTile(), jailTile());
+    EXPECT_EQ(serverTile(), jailTile());
+    const auto face = faceOnto(player(), [&](int tile) { return quiet(tile); });
+    ASSERT_TRUE(face);
+    ASSERT_EQ(serverCommand(fmt::format("roll {}", *face)), "true");
+    ASSERT_TRUE(tapImage("btndice.png"));
+    ASSERT_TRUE(runUntil([&] { return player().isMoving; }));
+    EXPECT_TRUE(player().getSprite()->isVisible()) << "the pawn walks out in sight";
+    ASSERT_TRUE(
+        runUntil([&] { return !player().isHeroHasState(CARDSTATE_PRISON) && diceWorks(); }, kRoundFrames));
+    EXPECT_TRUE(player().getSprite()->isVisible());
+    EXPECT_EQ(player().GetSpriteIndexForTile(), serverTile());
+}
+
+TEST_F(PracticeStocks, AnOpponentLetGoFromTheStocksWalksOnFromTheSquareWhereItWasTaken) {
+    reachRivals(kJailMap);
+    // The player's rolls go from one step before a quiet square, wherever the last one left it: the
+    // board puts the pawn where the server's move ends.
+    const auto quietSquare = std::ranges::find_if(board().getCells(), [&](const outdata& cell) {
+        return quiet(cell.tileIndex) && oneStepBefore(cell.tileIndex).has_value();
+    });
+    ASSERT_NE(quietSquare, board().getCells().end());
+    const auto quietStart = *oneStepBefore(quietSquare->tileIndex);
+    BaseActor& rival = *board().GetActorForCamp(kFirstRival);
+    const auto onEvent = faceOnto(rival, [&](int tile) { return kindOf(tile) == kRandomEvent; });
+    ASSERT_TRUE(onEvent);
+    ASSERT_EQ(serverCommand(fmt::format("event {}", kStocksEvent)), "true");
+    ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", quietStart.first, quietStart.second)), "true");
+    const size_t logBefore = logged.size();
+    playRound({*onEvent}, 1);
+    // Its box came and went within its turn, and the round came back to the player.
+    EXPECT_EQ(occurrences(std::string_view(logged).substr(logBefore), "runRandomEventActionOver"), 1);
+    EXPECT_FALSE(showsText(stocksText(rival.name())));
+    EXPECT_TRUE(diceWorks());
+    ASSERT_TRUE(rival.isHeroHasState(CARDSTATE_PRISON));
+    const int taken = rival.GetSpriteIndexForTile();
+    EXPECT_EQ(kindOf(taken), kRandomEvent);
+
+    // The held turns, then the turn that lets it go: it walks from where it was taken, and its walk by
+    // the board's rule ends where the server says.
+    const rules::BoardShape& shape = board().shape();
+    rules::WalkBoard road;
+    road.width = shape.columns;
+    road.height = shape.rows;
+    road.road = [&](rules::TilePoint at) { return rules::hasRoad(board().getCells(), shape, at); };
+    bool letGo = false;
+    for (int round = 0; round < kStocksTurnsShown + 2 && !letGo; ++round) {
+        const rules::TilePoint from{rival.tileX, rival.tileY};
+        const auto facing = static_cast<rules::Facing>(rival.getActorDirection());
+        ASSERT_EQ(serverCommand(fmt::format("set 1 tile {} {}", quietStart.first, quietStart.second)),
+                  "true");
+        playRound({}, 1);
+        letGo = !rival.isHeroHasState(CARDSTATE_PRISON);
+        if (!letGo) {
+            EXPECT_EQ(rival.GetSpriteIndexForTile(), taken) << "held in round " << round;
+            continue;
+        }
+        EXPECT_EQ(shape.indexOf(from), taken);
+        EXPECT_EQ(shape.indexOf(rules::walkEnd(road, from, facing, rival.lastMove.steps).tile),
+                  rival.GetSpriteIndexForTile())
+            << "the walk out of the stocks ends where it leads";
+        EXPECT_TRUE(rival.getSprite()->isVisible());
+    }
+    EXPECT_TRUE(letGo);
+    EXPECT_TRUE(diceWorks());
 }

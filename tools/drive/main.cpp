@@ -26,7 +26,7 @@ constexpr const char* kCommands =
   enter GAMESTATE          change the game state
   server LINE              a test control of the practice server inside the game:
     set WHO gold|money|exp|renown[blue|purple|gold]|troops|heropoints|level V   set WHO info KEY V
-    set WHO stage|map V      set WHO tile INDEX [FACING]      roll FACE...
+    set WHO stage|map V      set WHO tile INDEX [FACING]      roll FACE...   event KIND...
     refuse ID [CODE [TIMES]] delay ID MS [TIMES]              swallow ID [TIMES]
     cards always|sometimes   pace MS   arrive thief|general   state WHO CAMP KIND TURNS
     give WHO ITEM [COUNT]    pack WHO ITEM [COUNT]  drop WHO  push WHO HEX  push-raw WHO HEX

@@ -105,6 +105,14 @@ void BaseActor::moveSprite(const protocol::World2ClientPlayerMoveResult& record)
     board->positionSetTileXY(windowSize().center());
     isMoving = true;
     board->pawnWalking = true;
+    // A pawn let go by labour or jail walks before the state's end is pushed: it leaves the building
+    // from its own square, in sight.
+    if (record.steps > 0 && sprite && !sprite->isVisible() &&
+        (isHeroHasState(CARDSTATE_PRISON) || isHeroHasState(CARDSTATE_LABOUR))) {
+        sprite->setPosition(GetSpritePosition(tileX, tileY));
+        reSpriteOrderZVertexZ(camp);
+        sprite->setVisible(true);
+    }
 
     StepList steps;
     steps.push_back(callback([](BaseActor& pawn) { pawn.stopDaiJiAnimation(); }));

@@ -348,7 +348,7 @@ def publicback():
             f("pvpLv.png", 34, 34, "scenes.level_disc"),
             f("btnSelectPlayer.png", 176, 250, "ui.card_back", kind=1),
             f("btnSelectDice.png", 172, 112, "scenes.dice_button"),
-            f("map_showtextback.png", 360, 130, "ui.bubble"),
+            f("map_showtextback.png", 240, 140, "ui.bubble"),
             f("textBack.png", 112, 30, "ui.value_back"),
             f("slideh1.png", 10, 10, "scenes.slide_track", part=1, vertical=False),
             f("slideh2.png", 10, 10, "scenes.slide_track", part=2, vertical=False),

@@ -31,10 +31,43 @@ def sheet(cr, w, h, chars, cw, ch, style):
         cr.clip()
         if style == "dice" and c == ";":
             cr.translate(i * cw, 0)
-            ui.dice_face(cr, cw, ch, 6, size=ch * 0.62)
+            die_icon(cr, cw, ch, ch * 0.7)
         else:
             glyph(cr, shown, x, ch / 2, cw, ch, style)
         cr.restore()
+
+
+def die_icon(cr, w, h, s):
+    """A die seen from above a corner, one, two and three pips on its faces: it stands for "a die" beside
+    any number, where a flat face would read as a number of its own."""
+    cx, top = w / 2, (h - s) / 2
+    half, q = s * 0.5, s * 0.25
+    faces = [  # outline, colour, pip centres as (u, v) across the face from its top corner
+        ([(cx, top), (cx + half, top + q), (cx, top + half), (cx - half, top + q)], (1, 0.98, 0.93), [(0.5, 0.5)]),
+        ([(cx - half, top + q), (cx, top + half), (cx, top + s), (cx - half, top + s - q)], (0.86, 0.80, 0.70),
+         [(0.3, 0.3), (0.7, 0.7)]),
+        ([(cx, top + half), (cx + half, top + q), (cx + half, top + s - q), (cx, top + s)], (0.74, 0.67, 0.57),
+         [(0.25, 0.25), (0.5, 0.5), (0.75, 0.75)]),
+    ]
+    for corners, colour, pips in faces:
+        cr.move_to(*corners[0])
+        for corner in corners[1:]:
+            cr.line_to(*corner)
+        cr.close_path()
+        cr.set_source_rgb(*colour)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_join(1)
+        cr.set_line_width(max(1.2, s * 0.05))
+        cr.stroke()
+        (ax, ay), (bx, by), _, (dx, dy) = corners
+        for u, v in pips:
+            # a point of the face: from its first corner along both of its edges
+            px = ax + (bx - ax) * u + (dx - ax) * v
+            py = ay + (by - ay) * u + (dy - ay) * v
+            paint.ellipse(cr, px, py, s * 0.085, s * 0.06)
+            cr.set_source_rgb(*(ui.VERMILION if len(pips) == 1 else INK))
+            cr.fill()
 
 
 def glyph(cr, c, x, y, cw, ch, style):

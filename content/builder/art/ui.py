@@ -646,13 +646,23 @@ def list_row(cr, w, h, selected=False):
     paint.bronze_stroke(cr, 0, 0, w, h, 2)
 
 
+# The bubble's line is centred 100 units above the picture's lower edge in a box 60 high, so the body
+# reaches from the top to a little below that box, and the tail hangs under it; the rest stays clear.
+BUBBLE_TEXT_Y = 100
+BUBBLE_TEXT_HALF = 30
+BUBBLE_MARGIN = 8
+BUBBLE_TAIL = 24
+
+
 def bubble(cr, w, h):
-    """A speech bubble of parchment with its tail at the lower left."""
-    body = h * 0.8
+    """A speech bubble of parchment around its line of text, its tail pointing down at the speaker."""
+    body = min(h * 0.8, h - BUBBLE_TEXT_Y + BUBBLE_TEXT_HALF + BUBBLE_MARGIN)
     paint.rounded(cr, 3, 3, w - 6, body - 3, 16)
-    cr.move_to(w * 0.18, body - 2)
-    cr.line_to(w * 0.12, h - 3)
-    cr.line_to(w * 0.32, body - 2)
+    # the bubble stands with this picture's centre 0.36 of its width across a node centred on the speaker,
+    # so the speaker is 0.64 of the way across: the tail points there
+    cr.move_to(w * 0.52, body - 2)
+    cr.line_to(w * 0.64, min(h - 3, body + BUBBLE_TAIL))
+    cr.line_to(w * 0.72, body - 2)
     cr.close_path()
     cr.set_source_rgb(*SILK)
     cr.fill_preserve()
