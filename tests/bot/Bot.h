@@ -154,8 +154,10 @@ public:
             restDue = true;
             return std::nullopt;
         }
-        if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
+        if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO)) {
             triedRows.clear();
+            pickerSwipes = 0;
+        }
         if (!view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
             launchTapped = false;
         // The player's level stands left of its badge.
@@ -550,9 +552,18 @@ private:
                 return tapOn(*place);
             }
         }
+        std::vector<std::pair<drive::ShownImage, std::string>> rows;
         for (const drive::ShownImage& image : view.sight.images)
-            if (image.name == "cellback.png" && triedRows.insert({image.x, image.y}).second)
-                return tapOn(image);
+            if (image.name == "cellback.png") {
+                rows.emplace_back(image, std::string{});
+                if (triedRows.insert({image.x, image.y}).second)
+                    return tapOn(image);
+            }
+        // Heroes past the list's end are brought in by a swipe each way.
+        if (pickerSwipes < kListSwipes && rows.size() > 1) {
+            triedRows.clear();
+            return listSwipe(rows, pickerSwipes++ % 2 == 0);
+        }
         if (const auto close = view.image("btnclose.png"))
             return tapOn(*close);
         return std::nullopt;
@@ -1091,6 +1102,7 @@ private:
     static constexpr int kRowNameReach = 40;
     static constexpr int kListSwipes = 2;
     int listSwipes = 0;
+    int pickerSwipes = 0;
     int bestSearches = 0;
     bool formationChanged = false;
     bool managerTabTapped = false;
