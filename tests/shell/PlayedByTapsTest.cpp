@@ -455,7 +455,9 @@ TEST_F(PlayedByTaps, ThePiecePickedOnTheStrengtheningPageAmongAHerosOrTheUnwornI
     tapShown("btnmenu.png");
     tapShown("btnplayer.png");
     tapShown("btnwujiang.png");
-    for (const auto& [slot, worn] : {std::pair{"btnWuQi.png", kStaff}, std::pair{"btnKuiJia.png", kCoat}}) {
+    for (const auto& [slot, pieceId] :
+         {std::pair{"btnWuQi.png", kStaff}, std::pair{"btnKuiJia.png", kCoat}}) {
+        const int worn = pieceId;
         tapShown(slot);
         ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_SELECT_EQUIP); })) << slot << "\n" << sight();
         tapShown(icon(worn));
