@@ -583,7 +583,7 @@ private:
         return name;
     }
 
-    /// A swipe over the formation list from its last row shown to its first (`forward`), or back.
+    /// A swipe over a page's list from its last row shown to its first (`forward`), or back.
     std::optional<Tap> listSwipe(const std::vector<std::pair<drive::ShownImage, std::string>>& rows,
                                  bool forward) {
         const auto byHeight = [](const auto& row) { return row.first.y; };
