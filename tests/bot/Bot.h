@@ -107,10 +107,11 @@ struct View {
     std::vector<UITYPE> open;
     drive::Sight sight;
 
+    /// The picture of that name drawn last, which lies over any other: a box's OK over a page's.
     std::optional<drive::ShownImage> image(std::string_view name) const {
-        for (const drive::ShownImage& shown : sight.images)
-            if (shown.name == name)
-                return shown;
+        for (auto shown = sight.images.rbegin(); shown != sight.images.rend(); ++shown)
+            if (shown->name == name)
+                return *shown;
         return std::nullopt;
     }
     bool isOpen(UITYPE kind) const { return std::ranges::find(open, kind) != open.end(); }
@@ -210,7 +211,8 @@ public:
                     return std::nullopt;
                 break;
             case Do::Close:
-                if (!guided)
+                // A fight playing is watched to its end: the page under it is not closed meanwhile.
+                if (!guided && !view.isOpen(UITYPE_FIGHT))
                     closers.push_back(Tap{std::string(rule.picture), at});
                 break;
             case Do::Roll:
