@@ -58,11 +58,12 @@ constexpr Rule kPolicy[] = {
     // The login road.
     {"btngotogame1.png", Do::Tap},
     {"btngo1.png", Do::Tap},
+    // A box answers first: a level gained shows one that takes the taps of the fight result under it.
+    {"btn2Ok.png", Do::Once},
     // A fight: the result, then the launch page's start after a look at the formation.
     {"btnok.png", Do::Tap},
     {"btnKaizhan.png", Do::Once},
-    // The landings' pages: buy, build, raise, cure, drill, recruit, buy a piece, learn.
-    {"btn2Ok.png", Do::Once},
+    // The landings' pages: build, raise, cure, drill, recruit, buy a piece, learn.
     {"btnJianZao.png", Do::Once},
     {"btnlevelup.png", Do::Once},
     {"btn_hf.png", Do::Once},
