@@ -1,7 +1,8 @@
 // Random taps, drags and back keys over every scene of the whole game, seeded: nothing crashes, and
 // whenever the input stops and the player closes what is open, the dice comes back.
 //
-// BANNERS_MONKEY_SEED picks the seed and BANNERS_MONKEY_FRAMES the length (the long run takes 1000000).
+// BANNERS_MONKEY_SEED picks the seed and BANNERS_MONKEY_FRAMES the length; tests/soak/run-long runs 1000000
+// frames under the sanitizers.
 
 #include "soak/SoakStage.h"
 
