@@ -1,6 +1,6 @@
 // The link cut right after the server answered a request, on the login road, in a round, in a fight and
-// in a purchase: the lost-link box shows, and logging in again by its button brings a board that agrees
-// with the server.
+// in a purchase of land or of the shop's goods: the lost-link box shows, and logging in again by its
+// button brings a board that agrees with the server.
 
 #include "Net/InGame/InGame.h"
 #include "board/OneStepBefore.h"
@@ -27,6 +27,7 @@ enum class Road {
     Purchase, // a roll onto a free lot, bought
     Fight,    // a roll onto a city, attacked
     FightEnd, // a roll onto a city, attacked, and the fight played to its result page and closed
+    Shop,     // the shop's first goods, bought with jade
 };
 
 struct Cut {
@@ -68,6 +69,7 @@ const Cut kCuts[] = {
     {"the purchase's end of action", 0x4232, Road::Purchase},
     {"the attack", 0x422c, Road::Fight},
     {"the fight's end of action", 0x4232, Road::FightEnd},
+    {"the shop purchase", 0x421e, Road::Shop},
 };
 
 constexpr uint32_t kSeed = 20261229;
@@ -79,10 +81,13 @@ constexpr int kLostLinkFrames = 80;
 constexpr int kRecoveryFrames = 4000;
 /// A fight of one hero against a city's garrison, played to its result page.
 constexpr int kFightFrames = 6000;
+/// Enough jade for any of the shop's goods.
+constexpr int kJade = 1000;
 
 /// The server's side of the player, from its `show` control.
 struct Held {
     int gold = 0;
+    int money = 0;
     int map = 0;
     int tile = 0;
     struct Lot {
@@ -97,7 +102,7 @@ Held parseHeld(std::string text) {
     std::istringstream in(text);
     Held held;
     std::string word;
-    in >> word >> held.gold >> word >> held.map >> word >> held.tile >> word;
+    in >> word >> held.gold >> word >> held.money >> word >> held.map >> word >> held.tile >> word;
     for (Held::Lot lot{}; in >> lot.number >> lot.owner >> lot.building;)
         held.lots.push_back(lot);
     return held;
@@ -150,11 +155,12 @@ protected:
         return atTheDice();
     }
 
-    /// Whether the board shows what the server holds: gold, map, tile and the owner and building of every
-    /// lot the server lists.
+    /// Whether the board shows what the server holds: gold, jade, map, tile and the owner and building of
+    /// every lot the server lists.
     void expectBoardAgrees() {
         const Held held = parseHeld(serverCommand("show 1"));
         EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().gold, held.gold);
+        EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().money, held.money);
         EXPECT_EQ(GameData::Instance()->mapId, held.map);
         EXPECT_EQ(pawn().GetSpriteIndexForTile(), held.tile);
         int mine = 0;
@@ -223,6 +229,14 @@ protected:
             ASSERT_TRUE(isOpen(UITYPE_BUY_LAND)) << "the free lot's dialog";
             ASSERT_TRUE(tapImage("btn2Ok.png"));
             return;
+        case Road::Shop:
+            for (const char* button : {"btnshop.png", "btnbuy.png", "btn2Ok.png"}) {
+                ASSERT_TRUE(runUntil([&] { return imageAt(button).has_value(); })) << button << "\n"
+                                                                                   << sight();
+                session->frames(kSettleFrames);
+                ASSERT_TRUE(tapImage(button)) << button;
+            }
+            return;
         case Road::Fight:
         case Road::FightEnd: {
             int city = -1;
@@ -267,6 +281,9 @@ TEST_P(CutLink, ShowsTheLostLinkBoxAndLoggingInAgainAgreesWithTheServer) {
         ASSERT_EQ(serverCommand("set 1 stage 7"), "true");
         if (cut.road == Road::Fight || cut.road == Road::FightEnd) {
             ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kCityMap)), "true");
+        }
+        if (cut.road == Road::Shop) {
+            ASSERT_EQ(serverCommand(fmt::format("set 1 money {}", kJade)), "true");
         }
         ASSERT_TRUE(playToTheDice());
         ASSERT_EQ(pawn().GetSpriteIndexForTile(), kStartTile);
