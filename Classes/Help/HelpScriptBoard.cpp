@@ -47,8 +47,14 @@ bool hangBubble(engine::Node& node, engine::Node& holder, engine::Point at, int 
     auto play = shown.relive();
     if (!play)
         return false;
-    node.run(engine::sequence(std::move(play), engine::delay(kAfterBubble),
-                              engine::call([] { PlayerHelpManager::Instance()->runLogicHelp(); })));
+    // The bubble moves on only the step that waits for it: the battle's end button may have moved the
+    // tutorial past the bubbles meanwhile, and the step it reached waits for something else.
+    const int32_t waiting = PlayerHelpManager::Instance()->getNowHelpType();
+    node.run(engine::sequence(std::move(play), engine::delay(kAfterBubble), engine::call([waiting] {
+                                  PlayerHelpManager& machine = *PlayerHelpManager::Instance();
+                                  if (machine.getNowHelpType() == waiting)
+                                      machine.runLogicHelp();
+                              })));
     return true;
 }
 

@@ -207,6 +207,24 @@ INSTANTIATE_TEST_SUITE_P(Counter, EndButton, testing::Values(5, 9), [](const aut
     return at.param == 5 ? "OverTheBubbles" : "DuringThePlayback";
 });
 
+// Pressed late in a bubble, the button still leaves step 9's skill demonstration its whole time: the
+// bubble's end, due meanwhile, moves nothing on.
+TEST_F(Chapters, TheEndButtonLateInABubbleLeavesTheSkillItsTime) {
+    newPlayer();
+    ASSERT_TRUE(play([&] { return counter() == 5; }, kQuick));
+    // Step 4's bubble shows 1.7 s and the tutorial waits 1.2 s after it: press some 0.4 s before that.
+    frames(100);
+    ASSERT_EQ(counter(), 5);
+    auto* battle = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
+    ASSERT_NE(battle, nullptr);
+    session->tap(centreOf(*battle->getEndButton()));
+    frames(24); // past the bubble's end, within the skill's 0.8 s
+    EXPECT_EQ(counter(), 10);
+    EXPECT_NE(UIManager::Instance()->getLayer(UITYPE_BLACK_SKILL), nullptr);
+    EXPECT_TRUE(play([&] { return gameData().mapId == 3 && onBoard(); }, kQuick)) << seen();
+    EXPECT_TRUE(within(withoutReplies(between(kChapterOne, 10, 83)), steps)) << seen();
+}
+
 TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHangs) {
     newPlayer();
     struct Break {

@@ -130,21 +130,23 @@ protected:
         return std::nullopt;
     }
 
-    /// Plays by the tutorial's taps, waiting `patience` frames before each (0: as fast as the frames
-    /// allow), until `done` holds; whether it came to hold within `limit` frames.
+    /// Plays by the tutorial's taps, each once what it asks for has shown `patience` frames (0: as fast
+    /// as the frames allow), until `done` holds; whether it came to hold within `limit` frames. The wait
+    /// starts when the ask shows, so that a finger after a walk or a battle is read as long as any.
     bool play(const std::function<bool()>& done, int patience, int limit = 20000) {
         int waited = 0;
         for (int count = 0; count < limit; ++count) {
             note();
             if (done())
                 return true;
-            if (const auto at = askedTap(); at && waited >= patience) {
+            const auto at = askedTap();
+            if (at && waited >= patience) {
                 if (strayTaps)
                     tapBesideFinger();
                 session->tap(*at);
                 waited = 0;
             } else {
-                ++waited;
+                waited = at ? waited + 1 : 0;
             }
             frame();
         }
