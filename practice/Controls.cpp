@@ -179,8 +179,8 @@ std::optional<std::string> Controls::describe(std::string_view who) {
         online ? std::optional(online->session().player) : server.store().loadPlayer(*account);
     if (!stored)
         return std::nullopt;
-    std::string text =
-        fmt::format("gold {} map {} tile {} lots", stored->base.gold, stored->mapId, stored->tile);
+    std::string text = fmt::format("gold {} money {} map {} tile {} lots", stored->base.gold,
+                                   stored->base.money, stored->mapId, stored->tile);
     for (const protocol::PlayerBuildInfo& lot : stored->lots)
         text += fmt::format(" {}:{}:{}", lot.landNumber, lot.owner, lot.buildingId);
     return text;

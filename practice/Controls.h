@@ -30,7 +30,7 @@
 //     servers COUNT [CLOSED...]      the login server lists that many servers, those numbered closed
 //     record                         keep the id of every request from now on
 //     requests                       the ids kept, in order of arrival
-//     show WHO                       what the server holds: gold, map, tile and the lots held there
+//     show WHO                       what the server holds: gold, jade, map, tile and the lots held there
 //
 // WHO is an account's number or name; ID a message id such as 0x4211.
 
@@ -84,8 +84,8 @@ public:
     void swallow(protocol::MsgId request, int times = 1);
     void cut(protocol::MsgId request, int times = 1);
 
-    /// "gold G map M tile T lots N:OWNER:BUILDING ...", as the server holds the player; nothing for no
-    /// such player.
+    /// "gold G money J map M tile T lots N:OWNER:BUILDING ...", as the server holds the player; nothing for
+    /// no such player.
     std::optional<std::string> describe(std::string_view who);
 
     /// Puts a card state on a pawn of an online player's board, as a card would.

@@ -1,6 +1,6 @@
 // Many rounds, with logins again between them: once the game has warmed up, the count of nodes and the
-// heap level off. CI plays a short stretch; BANNERS_SOAK_ROUNDS and BANNERS_SOAK_RELOGINS lengthen it (the
-// long run takes 1000 and 50).
+// heap level off. CI plays a short stretch; BANNERS_SOAK_ROUNDS and BANNERS_SOAK_RELOGINS lengthen it
+// (tests/soak/run-long takes 1000 and 50, under the sanitizers).
 
 #include "soak/SoakStage.h"
 

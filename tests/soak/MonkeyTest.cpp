@@ -1,7 +1,8 @@
 // Random taps, drags and back keys over every scene of the whole game, seeded: nothing crashes, and
 // whenever the input stops and the player closes what is open, the dice comes back.
 //
-// BANNERS_MONKEY_SEED picks the seed and BANNERS_MONKEY_FRAMES the length (the long run takes 1000000).
+// BANNERS_MONKEY_SEED picks the seed and BANNERS_MONKEY_FRAMES the length; tests/soak/run-long runs 1000000
+// frames under the sanitizers.
 
 #include "soak/SoakStage.h"
 
@@ -23,6 +24,8 @@ constexpr int kBurstFrames = 600;
 /// Around a quit button no tap lands: ending the program is not what is tested here.
 constexpr float kQuitHalfWidth = 70, kQuitHalfHeight = 35;
 constexpr size_t kActionsKept = 30;
+/// Frames of random input on each scene before the board, unless the input leaves it sooner.
+constexpr int kEntryFrames = 1500;
 
 } // namespace
 
@@ -97,7 +100,15 @@ TEST_F(Monkey, RandomInputNeverCrashesAndTheDiceAlwaysComesBack) {
     const int total = static_cast<int>(fromEnvironment("BANNERS_MONKEY_FRAMES", kShortRunFrames));
     RecordProperty("seed", std::to_string(seed));
     std::fprintf(stderr, "monkey: seed %u, %d frames\n", seed, total);
-    enterPastTheTutorial(seed);
+    // The server list and the naming get their share first; whatever the input leaves open there, the
+    // player closes on the way in.
+    enterPastTheTutorial(seed, [&](GameMain::GAMESTATE scene) {
+        for (int frames = 0; frames < kEntryFrames && state() == scene;) {
+            const int before = played;
+            fidget();
+            frames += played - before;
+        }
+    });
 
     while (played < total) {
         for (int burst = 0; burst < kBurstFrames && played < total;) {

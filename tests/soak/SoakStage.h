@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     static constexpr engine::Size kWindow{800, 480};
     /// How long getting back to the dice may take.
     static constexpr int kRecoveryFrames = 3000;
+    /// Frames between two taps on the way to the board.
+    static constexpr int kTowardsFrames = 10;
     /// The exit boxes' quit buttons, which end the program.
     static constexpr std::array<std::string_view, 2> kQuitButtons{"btn_qd.png", "btn_tc.png"};
     /// What a player taps to close what stands in the way, the likeliest first: close, cancel, the battle
@@ -32,16 +35,26 @@ public:
     }
 
 protected:
-    /// Launches a new player and takes it to the board past the tutorial.
-    void enterPastTheTutorial(uint32_t seed) {
+    /// Launches a new player and takes it to the board past the tutorial. `onEntryScene`, when given,
+    /// plays on the server list and then on the naming scene (the server already told to skip the
+    /// tutorial), and may leave either for the next.
+    void enterPastTheTutorial(uint32_t seed,
+                              const std::function<void(GameMain::GAMESTATE)>& onEntryScene = {}) {
         engine::pinChanceSeed(seed);
         launch(kWindow);
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_MAINMENU));
-        ASSERT_TRUE(runUntil([&] { return tapImage("btngotogame1.png"); }));
+        if (onEntryScene)
+            onEntryScene(GameMain::GAMESTATE_MAINMENU);
+        ASSERT_TRUE(runUntil([&] { return state() == GameMain::GAMESTATE_CREATE || towardsTheBoard(false); },
+                             2 * kPatienceFrames))
+            << sight();
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
         ASSERT_EQ((*findToolCommand("server"))("set 1 stage 9").text, "true");
-        ASSERT_TRUE(runUntil([&] { return tapImage("btngo1.png"); }));
-        ASSERT_TRUE(reachState(GameMain::GAMESTATE_GAMEMAP, 2 * kPatienceFrames));
+        if (onEntryScene)
+            onEntryScene(GameMain::GAMESTATE_CREATE);
+        ASSERT_TRUE(runUntil([&] { return state() == GameMain::GAMESTATE_GAMEMAP || towardsTheBoard(true); },
+                             2 * kPatienceFrames))
+            << sight();
         ASSERT_TRUE(runUntil([&] { return imageAt("btndice.png").has_value(); }, 2 * kPatienceFrames));
         session->frames(40);
         // The announcements open on entry: what stays open once they are closed is the heads-up display.
@@ -49,6 +62,17 @@ protected:
             tapImage("btnclose.png");
         session->frames(10);
         headsUpKinds = UIManager::Instance()->openKinds().size();
+    }
+
+    /// One tap on the way from the entry scenes to the board: a closer of whatever is open, else the
+    /// server list's entry, else, when `named` allows it, the naming's go. Always false, for runUntil.
+    bool towardsTheBoard(bool named) {
+        if (std::ranges::none_of(kClosers, [this](std::string_view closer) { return tapImage(closer); }) &&
+            !(state() == GameMain::GAMESTATE_MAINMENU && tapImage("btngotogame1.png")) && named &&
+            state() == GameMain::GAMESTATE_CREATE)
+            tapImage("btngo1.png");
+        session->frames(kTowardsFrames);
+        return false;
     }
 
     /// On the board with nothing open but the heads-up display, and the dice shown.

@@ -1,6 +1,6 @@
 // The link cut right after the server answered a request, on the login road, in a round, in a fight and
-// in a purchase: the lost-link box shows, and logging in again by its button brings a board that agrees
-// with the server.
+// in a purchase of land or of the shop's goods: the lost-link box shows, and logging in again by its
+// button brings a board that agrees with the server.
 
 #include "Net/InGame/InGame.h"
 #include "board/OneStepBefore.h"
@@ -26,6 +26,8 @@ enum class Road {
     Round,    // a roll onto a free lot, left
     Purchase, // a roll onto a free lot, bought
     Fight,    // a roll onto a city, attacked
+    FightEnd, // a roll onto a city, attacked, and the fight played to its result page and closed
+    Shop,     // the shop's first goods, bought with jade
 };
 
 struct Cut {
@@ -66,6 +68,8 @@ const Cut kCuts[] = {
     {"the land purchase", 0x4211, Road::Purchase},
     {"the purchase's end of action", 0x4232, Road::Purchase},
     {"the attack", 0x422c, Road::Fight},
+    {"the fight's end of action", 0x4232, Road::FightEnd},
+    {"the shop purchase", 0x421e, Road::Shop},
 };
 
 constexpr uint32_t kSeed = 20261229;
@@ -75,10 +79,15 @@ constexpr int kStraightAhead = 3; // from the start tile to map 2's first free l
 constexpr int kCityMap = 3;
 constexpr int kLostLinkFrames = 80;
 constexpr int kRecoveryFrames = 4000;
+/// A fight of one hero against a city's garrison, played to its result page.
+constexpr int kFightFrames = 6000;
+/// Enough jade for any of the shop's goods.
+constexpr int kJade = 1000;
 
 /// The server's side of the player, from its `show` control.
 struct Held {
     int gold = 0;
+    int money = 0;
     int map = 0;
     int tile = 0;
     struct Lot {
@@ -93,7 +102,7 @@ Held parseHeld(std::string text) {
     std::istringstream in(text);
     Held held;
     std::string word;
-    in >> word >> held.gold >> word >> held.map >> word >> held.tile >> word;
+    in >> word >> held.gold >> word >> held.money >> word >> held.map >> word >> held.tile >> word;
     for (Held::Lot lot{}; in >> lot.number >> lot.owner >> lot.building;)
         held.lots.push_back(lot);
     return held;
@@ -146,11 +155,12 @@ protected:
         return atTheDice();
     }
 
-    /// Whether the board shows what the server holds: gold, map, tile and the owner and building of every
-    /// lot the server lists.
+    /// Whether the board shows what the server holds: gold, jade, map, tile and the owner and building of
+    /// every lot the server lists.
     void expectBoardAgrees() {
         const Held held = parseHeld(serverCommand("show 1"));
         EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().gold, held.gold);
+        EXPECT_EQ(Player::Instance()->getPlayerBaseInfo().money, held.money);
         EXPECT_EQ(GameData::Instance()->mapId, held.map);
         EXPECT_EQ(pawn().GetSpriteIndexForTile(), held.tile);
         int mine = 0;
@@ -197,8 +207,16 @@ protected:
         session->frames(10);
     }
 
-    /// From the board with the dice, sends the case's request by taps.
+    void armTheCut(const Cut& cut) {
+        ASSERT_EQ(serverCommand(fmt::format("cut {:#06x}", cut.after)), "true");
+    }
+
+    /// From the board with the dice, arms the cut and sends the case's request by taps. (A fight's cut
+    /// waits for the login that puts the pawn before the city, which sends an end of action of its own.)
     void sendByTaps(const Cut& cut) {
+        if (cut.road != Road::Fight && cut.road != Road::FightEnd) {
+            ASSERT_NO_FATAL_FAILURE(armTheCut(cut));
+        }
         switch (cut.road) {
         case Road::Login: return;
         case Road::Round:
@@ -211,7 +229,16 @@ protected:
             ASSERT_TRUE(isOpen(UITYPE_BUY_LAND)) << "the free lot's dialog";
             ASSERT_TRUE(tapImage("btn2Ok.png"));
             return;
-        case Road::Fight: {
+        case Road::Shop:
+            for (const char* button : {"btnshop.png", "btnbuy.png", "btn2Ok.png"}) {
+                ASSERT_TRUE(runUntil([&] { return imageAt(button).has_value(); })) << button << "\n"
+                                                                                   << sight();
+                session->frames(kSettleFrames);
+                ASSERT_TRUE(tapImage(button)) << button;
+            }
+            return;
+        case Road::Fight:
+        case Road::FightEnd: {
             int city = -1;
             for (int index = 0; index < static_cast<int>(board().getCells().size()) && city < 0; ++index)
                 if (const outdata* cell = board().cellAt(index);
@@ -222,9 +249,19 @@ protected:
             ASSERT_TRUE(before);
             ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
             ASSERT_NO_FATAL_FAILURE(standAt(before->first, before->second));
+            ASSERT_NO_FATAL_FAILURE(armTheCut(cut));
             rollByTap(1);
             ASSERT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER)) << "the city's launch page";
             ASSERT_TRUE(tapImage("btnKaizhan.png"));
+            if (cut.road == Road::FightEnd) {
+                // A victory's page closes by its OK, a defeat's by its close button.
+                const auto closer = [&] { return imageAt("btnok.png") || imageAt("btnclose.png"); };
+                ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT_END) && closer(); }, kFightFrames))
+                    << "the result page\n"
+                    << sight();
+                session->frames(kSettleFrames);
+                ASSERT_TRUE(tapImage("btnok.png") || tapImage("btnclose.png"));
+            }
             return;
         }
         }
@@ -242,13 +279,15 @@ TEST_P(CutLink, ShowsTheLostLinkBoxAndLoggingInAgainAgreesWithTheServer) {
         ASSERT_TRUE(runUntil([&] { return tapImage("btngotogame1.png"); }));
         ASSERT_TRUE(reachState(GameMain::GAMESTATE_CREATE));
         ASSERT_EQ(serverCommand("set 1 stage 7"), "true");
-        if (cut.road == Road::Fight) {
+        if (cut.road == Road::Fight || cut.road == Road::FightEnd) {
             ASSERT_EQ(serverCommand(fmt::format("set 1 map {}", kCityMap)), "true");
+        }
+        if (cut.road == Road::Shop) {
+            ASSERT_EQ(serverCommand(fmt::format("set 1 money {}", kJade)), "true");
         }
         ASSERT_TRUE(playToTheDice());
         ASSERT_EQ(pawn().GetSpriteIndexForTile(), kStartTile);
         ASSERT_EQ(serverCommand("record"), "true");
-        ASSERT_EQ(serverCommand(fmt::format("cut {:#06x}", cut.after)), "true");
         ASSERT_NO_FATAL_FAILURE(sendByTaps(cut));
     }
 
