@@ -58,11 +58,12 @@ constexpr Rule kPolicy[] = {
     // The login road.
     {"btngotogame1.png", Do::Tap},
     {"btngo1.png", Do::Tap},
+    // A box answers first: a level gained shows one that takes the taps of the fight result under it.
+    {"btn2Ok.png", Do::Once},
     // A fight: the result, then the launch page's start after a look at the formation.
     {"btnok.png", Do::Tap},
     {"btnKaizhan.png", Do::Once},
-    // The landings' pages: buy, build, raise, cure, drill, recruit, buy a piece, learn.
-    {"btn2Ok.png", Do::Once},
+    // The landings' pages: build, raise, cure, drill, recruit, buy a piece, learn.
     {"btnJianZao.png", Do::Once},
     {"btnlevelup.png", Do::Once},
     {"btn_hf.png", Do::Once},
@@ -107,10 +108,11 @@ struct View {
     std::vector<UITYPE> open;
     drive::Sight sight;
 
+    /// The picture of that name drawn last, which lies over any other: a box's OK over a page's.
     std::optional<drive::ShownImage> image(std::string_view name) const {
-        for (const drive::ShownImage& shown : sight.images)
-            if (shown.name == name)
-                return shown;
+        for (auto shown = sight.images.rbegin(); shown != sight.images.rend(); ++shown)
+            if (shown->name == name)
+                return *shown;
         return std::nullopt;
     }
     bool isOpen(UITYPE kind) const { return std::ranges::find(open, kind) != open.end(); }
@@ -154,15 +156,22 @@ public:
             restDue = true;
             return std::nullopt;
         }
-        if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO))
+        if (!view.isOpen(UITYPE_FIGHT_PLAYER_HERO)) {
             triedRows.clear();
+            pickerSwipes = 0;
+        }
         if (!view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
             launchTapped = false;
+        // The player's level stands left of its badge.
+        if (const auto level = numberBeside(view, "iconlv.png", -1, kLevelReach))
+            sense.armyLevel(*level);
         readResult(view);
         if (!view.isOpen(UITYPE_QUEUE)) {
             triedCells.clear();
             formationRows.clear();
             formationChanged = false;
+            listSwipes = 0;
+            bestSearches = 0;
         }
         if (!view.isOpen(UITYPE_BINGSHU_UP))
             artCardChosen = false;
@@ -203,7 +212,8 @@ public:
                     return std::nullopt;
                 break;
             case Do::Close:
-                if (!guided)
+                // A fight playing is watched to its end: the page under it is not closed meanwhile.
+                if (!guided && !view.isOpen(UITYPE_FIGHT))
                     closers.push_back(Tap{std::string(rule.picture), at});
                 break;
             case Do::Roll:
@@ -399,6 +409,8 @@ private:
             waitLooks = kSlideLooks;
             return Tap{std::string(kMenu), {static_cast<float>(menuAt->x), static_cast<float>(menuAt->y)}};
         }
+        if (fightWanted && rolls < restedAtRollFrom)
+            fightWanted = false;
         if (!errands.empty()) {
             wanted = errands.front();
         } else if (fightWanted) {
@@ -470,6 +482,7 @@ private:
         return gold && *gold < kGoldKept;
     }
     static constexpr int kGoldReach = 100;
+    static constexpr int kLevelReach = 40;
     static constexpr int kMovePointsReach = 160;
     /// Taps on one closer before the next one is tried.
     static constexpr int kCloserPatience = 20;
@@ -542,35 +555,90 @@ private:
                 return tapOn(*place);
             }
         }
+        std::vector<std::pair<drive::ShownImage, std::string>> rows;
         for (const drive::ShownImage& image : view.sight.images)
-            if (image.name == "cellback.png" && triedRows.insert({image.x, image.y}).second)
-                return tapOn(image);
+            if (image.name == "cellback.png") {
+                rows.emplace_back(image, std::string{});
+                if (triedRows.insert({image.x, image.y}).second)
+                    return tapOn(image);
+            }
+        // Heroes past the list's end are brought in by a swipe each way.
+        if (pickerSwipes < kListSwipes && rows.size() > 1) {
+            triedRows.clear();
+            return listSwipe(rows, pickerSwipes++ % 2 == 0);
+        }
         if (const auto close = view.image("btnclose.png"))
             return tapOn(*close);
         return std::nullopt;
     }
 
-    /// The formation page: each open cell without a hero is tapped once for the picker; a change is
-    /// saved. Its own buttons close it afterwards.
+    /// The name on a formation row of the page's list: the text that lies on the row.
+    static std::optional<std::string> rowName(const View& view, const drive::ShownImage& row) {
+        std::optional<std::string> name;
+        int nearest = kRowNameReach;
+        for (const drive::ShownText& label : view.sight.placedTexts) {
+            const int away = std::abs(label.x - row.x) + std::abs(label.y - row.y);
+            if (away < nearest) {
+                name = label.text;
+                nearest = away;
+            }
+        }
+        return name;
+    }
+
+    /// A swipe over a page's list from its last row shown to its first (`forward`), or back.
+    std::optional<Tap> listSwipe(const std::vector<std::pair<drive::ShownImage, std::string>>& rows,
+                                 bool forward) {
+        const auto byHeight = [](const auto& row) { return row.first.y; };
+        const drive::ShownImage& top = std::ranges::min_element(rows, {}, byHeight)->first;
+        const drive::ShownImage& bottom = std::ranges::max_element(rows, {}, byHeight)->first;
+        Tap swipe = tapOn(forward ? bottom : top);
+        const drive::ShownImage& to = forward ? top : bottom;
+        swipe.to = engine::Point{static_cast<float>(to.x), static_cast<float>(to.y)};
+        waitLooks = kSwipeLooks;
+        return swipe;
+    }
+
+    /// The formation page: each formation in the list is looked at once, the list swiped along to
+    /// show the rest, and the one with the most open cells is chosen. Each of its open cells without a
+    /// hero is tapped once for the picker; a change is saved. Its own buttons close it afterwards.
     std::optional<Tap> formationStep(const View& view) {
         inFormation.clear();
         std::vector<drive::ShownImage> cells;
         for (const drive::ShownImage& image : view.sight.images)
             if (image.name == kOpenCell)
                 cells.push_back(image);
-        // Each formation in the list is looked at once, and the one with the most open cells is filled.
-        if (const auto chosen = view.image("cellback_select.png")) {
-            const std::pair<int, int> here{chosen->x, chosen->y};
-            formationRows.try_emplace(here, static_cast<int>(cells.size()));
-            for (const drive::ShownImage& row : view.sight.images)
-                if (row.name == "cellback.png" && !formationRows.contains({row.x, row.y}))
+        std::vector<std::pair<drive::ShownImage, std::string>> rows;
+        for (const drive::ShownImage& image : view.sight.images)
+            if (image.name == "cellback.png" && image.y >= kListTop && image.y <= kListBottom)
+                if (const auto name = rowName(view, image))
+                    rows.emplace_back(image, *name);
+        const auto chosen = view.image("cellback_select.png");
+        std::optional<std::string> here;
+        for (const auto& [row, name] : rows)
+            if (chosen && near(row, *chosen, kCellReach))
+                here = name;
+        if (here) {
+            formationRows.try_emplace(*here, static_cast<int>(cells.size()));
+            for (const auto& [row, name] : rows)
+                if (!formationRows.contains(name)) {
+                    triedCells.clear();
                     return tapOn(row);
+                }
+            // The rows past the list's end are brought in by a swipe, and the first ones back again.
+            if (listSwipes < kListSwipes && rows.size() > 1)
+                return listSwipe(rows, listSwipes++ % 2 == 0);
             const auto best = std::ranges::max_element(
                 formationRows, [](const auto& one, const auto& other) { return one.second < other.second; });
-            if (best->first != here && best->second > formationRows[here]) {
-                formationChanged = true;
-                return Tap{"cellback.png",
-                           {static_cast<float>(best->first.first), static_cast<float>(best->first.second)}};
+            if (best->first != *here && best->second > formationRows[*here]) {
+                for (const auto& [row, name] : rows)
+                    if (name == best->first) {
+                        formationChanged = true;
+                        triedCells.clear();
+                        return tapOn(row);
+                    }
+                if (bestSearches < kListSwipes && rows.size() > 1)
+                    return listSwipe(rows, bestSearches++ % 2 == 0);
             }
         }
         for (const drive::ShownImage& cell : cells)
@@ -627,71 +695,109 @@ private:
         if (!artCardChosen) {
             artCardChosen = true;
             raises = 0;
+            worksRaises = 0;
             trainings = 0;
             tileChosen = false;
             trainedHeroes.clear();
             swipedTiles = false;
-            artSwiped = false;
-            swipedBack = false;
-            chosenCard.reset();
+            artSurvey = 0;
+            artSeeks = 0;
+            chosenName.clear();
             if (++artVisits % kVisitsBeforeRetryingLocked == 0)
-                lockedCards.clear();
+                lockedNames.clear();
         }
         const auto raise = view.image("btnlevelup.png");
-        if (raise && chosenCard && !raises && !showsStart(view, kFigures)) {
-            lockedCards.insert(*chosenCard);
-            chosenCard.reset();
-        }
-        if (raise && raises < kRaisesPerVisit) {
-            if (chosenCard) {
-                ++raises;
-                tappedOnce.insert("btnlevelup.png");
+        // The works tab: the city works raise what each levy brings, the troops above all.
+        if (view.image("btnJianShe_select.png")) {
+            if (raise && worksRaises < kWorksRaisesPerVisit) {
+                ++worksRaises;
                 return tapOn(*raise);
             }
-            if (const auto card = bestFormationCard(view)) {
-                chosenCard = cardKey(*card);
-                return tapOn(*card);
-            }
-            // The row swiped along and, when nothing there may be raised, back again.
-            if (!artSwiped || !swipedBack) {
-                std::optional<Tap> swipe = swipeAlong(view, "cardBack_1.png", !artSwiped);
-                (artSwiped ? swipedBack : artSwiped) = true;
-                waitLooks = kSwipeLooks;
-                if (swipe)
-                    return swipe;
-            }
+            if (const auto tab = view.image("btntrain.png"))
+                return tapOn(*tab);
+            return std::nullopt;
+        }
+        if (!view.image("btnZhenfa1_select.png"))
+            return trainingStep(view);
+        if (raise && raises < kRaisesPerVisit && !showsStart(view, kRaisedEnough)) {
+            if (auto tap = formationRaise(view, *raise))
+                return tap;
             raises = kRaisesPerVisit; // nothing to raise today
         }
-        if (const auto tab = view.image("btntrain.png"))
+        if (const auto tab = view.image("btnJianShe.png"))
             return tapOn(*tab);
-        return trainingStep(view);
+        return std::nullopt;
     }
 
-    std::pair<int, int> cardKey(const drive::ShownImage& card) const {
-        return {artSwiped && !swipedBack, card.x};
-    }
-
-    /// The visible formation card with the most cells that was not refused. Before the swipe only one
-    /// with more cells than the first three formations will do.
-    std::optional<drive::ShownImage> bestFormationCard(const View& view) const {
-        std::optional<drive::ShownImage> best;
-        long bestCells = 0;
-        for (const drive::ShownImage& card : view.sight.images) {
-            if (card.name != "cardBack_1.png" || lockedCards.contains(cardKey(card)))
-                continue;
-            const long cells = std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
-                return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
-                       std::abs(dot.x - card.x) <= kCardHalfWidth &&
-                       std::abs(dot.y - card.y) <= kCardHalfHeight;
-            });
-            if (cells > bestCells) {
-                best = card;
-                bestCells = cells;
+    /// The formations tab: the row of formations is looked over once a visit, swiped along and back.
+    /// The bot keeps to one formation and raises it as far as the player's level allows; it moves to
+    /// another only for one with at least two cells more, as a formation learnt anew opens one cell.
+    /// A formation that the hall refuses as above the player's level is passed over for a few visits.
+    std::optional<Tap> formationRaise(const View& view, const drive::ShownImage& raise) {
+        std::map<std::string, drive::ShownImage> shown;
+        for (const drive::ShownImage& card : view.sight.images)
+            if (card.name == "cardBack_1.png")
+                if (const auto name = cardName(view, card)) {
+                    shown.emplace(*name, card);
+                    cardCells[*name] = cellsOn(view, card);
+                }
+        if (artSurvey < kSurveySwipes) {
+            const bool forward = artSurvey++ % 2 == 0;
+            waitLooks = kSwipeLooks;
+            if (auto swipe = swipeAlong(view, "cardBack_1.png", forward))
+                return swipe;
+        }
+        // The card tapped last shows its figures when the player's level opens it: then it is the one.
+        if (!chosenName.empty() && !raises) {
+            if (showsStart(view, kFigures)) {
+                artTarget = chosenName;
+            } else if (chosenName != artTarget) {
+                lockedNames.insert(chosenName);
+                chosenName.clear();
             }
         }
-        if (!artSwiped && bestCells < kCellsWorthKeeping)
+        std::string best = artTarget;
+        for (const auto& [name, cells] : cardCells)
+            if (!lockedNames.contains(name) && name != artTarget &&
+                (best.empty() || cells >= cardCells[best] + (best == artTarget ? kCellsWorthMoving : 1)))
+                best = name;
+        if (best.empty())
             return std::nullopt;
-        return best;
+        if (chosenName == best && best == artTarget) {
+            ++raises;
+            tappedOnce.insert("btnlevelup.png");
+            return tapOn(raise);
+        }
+        if (const auto card = shown.find(best); card != shown.end() && chosenName != best) {
+            chosenName = best;
+            return tapOn(card->second);
+        }
+        if (artSeeks++ < kSurveySwipes) {
+            waitLooks = kSwipeLooks;
+            return swipeAlong(view, "cardBack_1.png", artSeeks % 2 == 1);
+        }
+        return std::nullopt;
+    }
+
+    /// The name on a formation card: the text along its top that is not its level.
+    static std::optional<std::string> cardName(const View& view, const drive::ShownImage& card) {
+        for (const drive::ShownText& label : view.sight.placedTexts) {
+            const int above = label.y - card.y;
+            if (std::abs(label.x - card.x) > kCardHalfWidth || above < kCardNameLowest ||
+                above > kCardHalfHeight)
+                continue;
+            const bool number = std::ranges::all_of(label.text, [](char c) { return c >= '0' && c <= '9'; });
+            if (!number && label.text.find("gold") == std::string::npos)
+                return label.text;
+        }
+        return std::nullopt;
+    }
+
+    static int cellsOn(const View& view, const drive::ShownImage& card) {
+        return static_cast<int>(std::ranges::count_if(view.sight.images, [&](const drive::ShownImage& dot) {
+            return (dot.name == "queueenable.png" || dot.name == "queuedisable.png") &&
+                   std::abs(dot.x - card.x) <= kCardHalfWidth && std::abs(dot.y - card.y) <= kCardHalfHeight;
+        }));
     }
 
     /// A swipe between the right-most and the left-most of these pictures, which moves their row along
@@ -806,9 +912,24 @@ private:
         return title == view.sight.texts.end() ? std::nullopt : std::optional(*title);
     }
 
-    /// On the settled battle page: each point's launch page is opened once to read its level; then the
-    /// strongest point the army expects to beat is fought. With none, an earlier battle is tried, whose
-    /// points are weaker, and past a few of those the list is left until the next fight.
+    /// Whether a point on the battle page shows a star won: its stars stand in a row above it. A point
+    /// won already gives less than the cities still to take on the board, which the move points are kept
+    /// for.
+    static bool starred(const View& view, const drive::ShownImage& point) {
+        return std::ranges::any_of(view.sight.images, [&](const drive::ShownImage& star) {
+            const int above = point.y - star.y;
+            return star.name == "star.png" && std::abs(star.x - point.x) <= kStarsHalfWidth &&
+                   above >= kStarsLowest && above <= kStarsHighest;
+        });
+    }
+    static constexpr int kStarsHalfWidth = 70;
+    static constexpr int kStarsLowest = 80;
+    static constexpr int kStarsHighest = 130;
+
+    /// On the settled battle page: each point not won yet has its launch page opened once to read its
+    /// level; then the strongest of them that the army expects to beat is fought. With none, an earlier
+    /// battle is tried, whose points are weaker, and past a few of those the list is left until the next
+    /// fight.
     std::optional<Tap> choiceStep(const View& view) {
         const auto title = battleTitle(view);
         if (!title)
@@ -817,7 +938,7 @@ private:
         std::vector<std::string> keys;
         std::map<std::string, drive::ShownImage> points;
         for (const drive::ShownImage& image : view.sight.images)
-            if (image.name.starts_with(kBattleIcon)) {
+            if (image.name.starts_with(kBattleIcon) && !starred(view, image)) {
                 const std::string key = fmt::format("{}@{},{}", *title, image.x, image.y);
                 keys.push_back(key);
                 points.emplace(key, image);
@@ -866,7 +987,9 @@ private:
             restDue = true;
             return tapOn(*close);
         }
-        const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level);
+        // Heroes come out of a fight weary and get over it round by round: a city is passed up until
+        // they have had a few rounds.
+        const bool fight = fromList ? fightChosen : sense.expectsToBeat(*level) && rolls >= restedAtRollFrom;
         fightChosen = false;
         if (!fight) {
             // A city passed up counts as a visit with nothing to fight: the army grows meanwhile.
@@ -894,9 +1017,11 @@ private:
         if (view.image("fightwin.png")) {
             sense.won(*attempted);
             ++victories;
+            restedAtRollFrom = rolls + kRollsAfterAWin;
         } else if (view.image("fightfail.png")) {
             sense.lost(*attempted);
             ++defeats;
+            restedAtRollFrom = rolls + kRollsAfterADefeat;
         } else {
             return;
         }
@@ -911,6 +1036,10 @@ private:
     /// Looks for which a tapped start waits for its answer before the launch page is closed.
     static constexpr int kAnswerLooks = 20;
     bool resultRead = false;
+    /// Rounds that the heroes get to rest after a fight, at ten points of health a round.
+    static constexpr int kRollsAfterAWin = 4;
+    static constexpr int kRollsAfterADefeat = 9;
+    int restedAtRollFrom = 0;
     std::optional<int> attempted;
     int victories = 0;
     int defeats = 0;
@@ -928,27 +1057,34 @@ private:
     bool restDue = false;
     static constexpr int kCardHalfWidth = 70;
     static constexpr int kCardHalfHeight = 90;
+    static constexpr int kCardNameLowest = 50;
     bool artCardChosen = false;
     static constexpr int kTrainingsPerHero = 3;
     int trainings = 0;
     bool tileChosen = false;
     std::set<std::string> trainedHeroes;
     bool swipedTiles = false;
-    bool artSwiped = false;
-    bool swipedBack = false;
-    std::optional<std::pair<int, int>> chosenCard;
-    std::set<std::pair<int, int>> lockedCards;
+    static constexpr int kSurveySwipes = 2;
+    int artSurvey = 0;
+    int artSeeks = 0;
+    std::map<std::string, int> cardCells;
+    std::string artTarget;
+    std::string chosenName;
+    std::set<std::string> lockedNames;
+    static constexpr int kCellsWorthMoving = 2;
+    /// The hall's answer when the formation stands at the player's level.
+    static constexpr std::string_view kRaisedEnough = "Max for now";
     static constexpr int kSwipeLooks = 3;
     int artVisits = 0;
     static constexpr int kVisitsBeforeRetryingLocked = 4;
-    /// The first formation has one cell and the next two three.
-    static constexpr int kCellsWorthKeeping = 4;
     static constexpr int kTileReach = 40;
     /// The chosen formation's figures, which the hall shows only for one that the player's level opens
     /// (for the others it says at what level they open).
     static constexpr std::string_view kFigures = "Might";
-    static constexpr int kRaisesPerVisit = 5;
+    static constexpr int kRaisesPerVisit = 10;
     int raises = 0;
+    static constexpr int kWorksRaisesPerVisit = 3;
+    int worksRaises = 0;
     static constexpr std::string_view kArmyErrands[] = {"btnlevy.png", "army1.png", "btnplayer.png",
                                                         "btnposition.png"};
     static constexpr std::string_view kHeroPicture = "hero_";
@@ -961,7 +1097,16 @@ private:
     std::set<std::pair<int, int>> triedCells;
     std::set<std::pair<int, int>> triedSlots;
     std::set<std::string> inFormation;
-    std::map<std::pair<int, int>, int> formationRows;
+    std::map<std::string, int> formationRows;
+    /// The formation page's list: the rows whose centres lie inside it, and how far a row's name lies
+    /// from its centre.
+    static constexpr int kListTop = 94;
+    static constexpr int kListBottom = 354;
+    static constexpr int kRowNameReach = 40;
+    static constexpr int kListSwipes = 2;
+    int listSwipes = 0;
+    int pickerSwipes = 0;
+    int bestSearches = 0;
     bool formationChanged = false;
     bool managerTabTapped = false;
     bool lastSlotTapped = false;

@@ -3,7 +3,7 @@
 // it logs out and in again, and the next login starts nothing. It plays twice: once patiently, waiting
 // for the screen to settle before each tap, and once tapping as fast as the frames allow.
 // BANNERS_BOT_MAP names the last map to pass (3 by default; 10 is the whole campaign) and BANNERS_SEED
-// the chance seed.
+// the chance seed; BANNERS_BOT_TAPS prints each tap.
 
 #include "bot/Bot.h"
 
@@ -15,6 +15,7 @@
 #include "Game/Player/PlayerItem.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "engine/base/Random.h"
 
 #include <fmt/format.h>
@@ -114,6 +115,8 @@ protected:
         for (long second = 0; second < kRestFrames / kFramesPerSecond; ++second)
             engine::Director::shared().step(1.0f);
         framesPlayed += kRestFrames;
+        // A rest is no time spent tapping in vain.
+        lastTapAt += kRestFrames;
     }
 
     /// Frames until the screen shows the same for a while, or the longest wait has passed.
@@ -143,6 +146,9 @@ protected:
         if (const auto tap = player.decide(seen)) {
             repeatedFor = player.repeats() > 1 ? repeatedFor + framesPlayed - lastTapAt : 0;
             lastTapAt = framesPlayed;
+            if (std::getenv("BANNERS_BOT_TAPS"))
+                std::cout << fmt::format("tap {} at frame {} on map {} {}\n", tap->picture, framesPlayed,
+                                         GameData::Instance()->mapId, fmt::join(seen.sight.texts, "|"));
             if (tap->to)
                 session->drag(tap->at, *tap->to);
             else
@@ -164,13 +170,19 @@ protected:
         if (!engine::Director::shared().touches().isEnabled())
             text += " (touches off)";
         if (GameMapScene* board = GameMapScene::board()) {
-            text += fmt::format(" (acting camp {}, walking {})", board->actingCamp, board->pawnWalking);
+            text += fmt::format(" (acting camp {}, walking {}, round {}, quiet {})", board->actingCamp,
+                                board->pawnWalking, board->isRoundRunning(), board->isQuiet());
             for (const auto& pawn : board->getActors())
-                text += fmt::format(" [camp {} acting {} ended {} queue {}]", pawn->camp, pawn->isActing,
-                                    pawn->moveEndReceived, pawn->getActionQueue().size());
+                text += fmt::format(" [camp {} acting {} ended {} queue {} actions {}]", pawn->camp,
+                                    pawn->isActing, pawn->moveEndReceived, pawn->getActionQueue().size(),
+                                    pawn->runningActionCount());
         }
         for (UITYPE kind : UIManager::Instance()->openKinds())
             text += fmt::format(" {}", static_cast<int>(kind));
+        if (const auto* menu = UIManager::Instance()->layer<SysMenuLayer>(UITYPE_SYS_MENU))
+            text += fmt::format(" (menu sliding {} asked {} toggle {})", menu->slideState(),
+                                static_cast<int>(menu->requestedState()),
+                                menu->getMenuButton() && menu->getMenuButton()->isEnabled() ? "on" : "off");
         Player& me = *Player::Instance();
         text += fmt::format(
             "\narmy: level {}, {} in service, {} in reserve, formation {}:", me.getPlayerBaseInfo().level,
@@ -249,12 +261,14 @@ TEST_P(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     const bool trace = std::getenv("BANNERS_BOT_TRACE") != nullptr;
     int mapShown = 0;
     const bool whole = lastMap > kShortestRun;
-    // Passing a map shows as reaching the next; the campaign's last map leads nowhere, so reaching it
-    // is the goal.
-    const int goal = lastMap >= kCampaignEnd ? kCampaignEnd : lastMap + 1;
+    // Passing a map shows as reaching the next; the campaign's last map leads nowhere, and its boss
+    // beaten passes it.
+    const bool campaign = lastMap >= kCampaignEnd;
+    const int goal = campaign ? kCampaignEnd : lastMap + 1;
+    const auto campaignPassed = [] { return Player::Instance()->checkMapIsPass(kCampaignEnd); };
     // The short run goes on past its map until the next map's chapters are over and every page was seen.
     const auto done = [&] {
-        if (!mapsReached.contains(goal))
+        if (!mapsReached.contains(goal) || (campaign && !campaignPassed()))
             return false;
         if (whole)
             return true;
@@ -286,6 +300,9 @@ TEST_P(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     EXPECT_FALSE(stuck()) << "the same tap changed nothing\n" << story();
     for (int map = kFirstMap + 1; map <= goal; ++map)
         EXPECT_TRUE(mapsReached.contains(map)) << "map " << map << " never reached\n" << story();
+    if (campaign) {
+        EXPECT_TRUE(campaignPassed()) << "the last map's boss is beaten\n" << story();
+    }
     if (lastMap >= 9) {
         EXPECT_GE(stage(), kTutorialDone) << story();
     } else {

@@ -2,8 +2,8 @@
 
 // What the bot learns of the battle points as a player does: each point's level, read once from its
 // launch page, and how its army fares against a level. It fights the strongest point that it expects
-// to beat: any level it has beaten, or one above that below the weakest that beat it. A few wins in a
-// row, or a few visits with nothing to fight, make it try higher again, since the army grows meanwhile.
+// to beat: one below the weakest that beat it. A level gained, a few wins in a row, or many visits with
+// nothing to fight make it try higher again, since the army grows meanwhile.
 
 #include <algorithm>
 #include <charconv>
@@ -37,7 +37,18 @@ public:
         return found == levels.end() ? std::nullopt : std::optional(found->second);
     }
 
-    bool expectsToBeat(int level) const { return level <= strongestBeaten || level < weakestLost; }
+    /// A team below the weakest that beat the army since its last level: one that beat it is tried
+    /// again once the army has grown.
+    bool expectsToBeat(int level) const { return level < weakestLost; }
+
+    /// The player's level as the screen shows it: a level gained makes every team worth trying again.
+    void armyLevel(int level) {
+        if (level > levelAtLoss) {
+            weakestLost = kNoLoss;
+            levelAtLoss = std::numeric_limits<int>::max();
+        }
+        current = level;
+    }
 
     /// Of these points, all of known level, the one to fight: the strongest that it expects to beat.
     std::optional<std::string> choose(const std::vector<std::string>& points) const {
@@ -70,6 +81,7 @@ public:
     void lost(int level) {
         weakestLost = std::min(weakestLost, level);
         winsInARow = 0;
+        levelAtLoss = current;
     }
 
     int strongest() const { return strongestBeaten; }
@@ -83,7 +95,9 @@ private:
     int strongestBeaten = 0;
     int weakestLost = kNoLoss;
     int winsInARow = 0;
-    static constexpr int kVisitsBeforeTryingHigher = 2;
+    static constexpr int kVisitsBeforeTryingHigher = 8;
+    int current = 0;
+    int levelAtLoss = std::numeric_limits<int>::max();
     int visitsWithoutAFight = 0;
 };
 

@@ -81,7 +81,12 @@ TEST(DriveSession, LooksAtWhatIsShownAndShootsIt) {
     far->setPosition(5000, 300);
     auto dice = Sprite::create(diceFrame());
     dice->setPosition(731, 62);
-    for (const auto& node : std::vector<Ref<Node>>{title, hidden, far, dice})
+    // A box that waits at scale 0 to pop up shows neither itself nor its words.
+    auto waiting = Sprite::create(diceFrame());
+    waiting->setPosition(200, 200);
+    waiting->setScale(0);
+    waiting->addChild(Label::create("not yet", "Thonburi", 20));
+    for (const auto& node : std::vector<Ref<Node>>{title, hidden, far, dice, waiting})
         stage.scene->addChild(node);
 
     const drive::Sight sight = stage.session.look();

@@ -48,8 +48,17 @@ const std::string* labelText(const engine::Node& node) {
     return nullptr;
 }
 
+/// A node scaled down to nothing (a box waiting to pop up, say) shows nothing, nor do its children.
+bool collapsed(const engine::Node& node) {
+    const engine::Size own = node.contentSize();
+    if (own.width <= 0 || own.height <= 0)
+        return false;
+    const engine::Size drawn = worldRect(node).size;
+    return drawn.width <= 0 || drawn.height <= 0;
+}
+
 void collect(const engine::Node& node, Sight& sight) {
-    if (!node.isVisible())
+    if (!node.isVisible() || collapsed(node))
         return;
     if (onScreen(node)) {
         const Point centre = node.toWorldSpace(node.contentSize().center());
