@@ -38,7 +38,8 @@ constexpr int kFightEvery = 4;
 constexpr int kLaunchFrames = 150;
 /// What a fight stretch adds to a burst: a fight played out, and its result page.
 constexpr int kFightFrames = 600;
-/// Move points and troops enough for a fight: rolls and earlier fights use them up.
+/// Move points and troops enough for a fight: rolls and earlier fights use them up, as a lost fight leaves
+/// the heroes too weak to fight until they are healed.
 constexpr int kRestedMovePoints = 200, kMannedTroops = 5000;
 /// The launch page, the fight and the result page: what a fight stretch exists to reach.
 constexpr std::array kFightKinds{UITYPE_FIGHT_PVE_TRIGGER, UITYPE_FIGHT, UITYPE_FIGHT_END};
@@ -143,11 +144,11 @@ protected:
     }
 
     /// From the dice, by the battle list, onto the launch page of one of its points, the hero lined up,
-    /// rested and manned; whether the page opened.
+    /// rested, healed and manned; whether the page opened.
     bool leadToALaunchPage() {
         const std::string rested =
             fmt::format("set 1 info {} {}", static_cast<int>(UserInfoType::MovePoints), kRestedMovePoints);
-        if (serverCommand(rested) != "true" ||
+        if (serverCommand(rested) != "true" || serverCommand("heal 1") != "true" ||
             serverCommand(fmt::format("set 1 troops {}", kMannedTroops)) != "true")
             return false;
         if (!Player::Instance()->IsQueueHaveHero() && !lineUpAHero())
