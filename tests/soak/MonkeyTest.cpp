@@ -1,7 +1,7 @@
 // Random taps, drags and back keys over every scene of the whole game, seeded: nothing crashes, and
 // whenever the input stops and the player closes what is open, the dice comes back. Every few stretches
 // begin on a battle point's launch page, with a hero lined up and the means to fight, so that the input
-// plays over the launch, the fight and its result as well.
+// plays over the launch, the fight and its result as well, and the way back to the dice starts there.
 //
 // BANNERS_MONKEY_SEED picks the seed and BANNERS_MONKEY_FRAMES the length; tests/soak/run-long runs 1000000
 // frames under the sanitizers.
@@ -31,12 +31,12 @@ constexpr float kQuitHalfWidth = 70, kQuitHalfHeight = 35;
 constexpr size_t kActionsKept = 30;
 /// Frames of random input on each scene before the board, unless the input leaves it sooner.
 constexpr int kEntryFrames = 1500;
-/// One stretch in so many begins on a launch page.
+/// One stretch in so many is played over a fight, from its launch page.
 constexpr int kFightEvery = 4;
 /// Frames of random input on the launch page, at most, before the player starts the fight if it is still
 /// open.
 constexpr int kLaunchFrames = 150;
-/// What a fight stretch adds to a burst: a fight played out, and its result page.
+/// Frames of random input after a fight's start: a fight played out, and its result page.
 constexpr int kFightFrames = 600;
 /// Move points and troops enough for a fight: rolls and earlier fights use them up, as a lost fight leaves
 /// the heroes too weak to fight until they are healed.
@@ -210,7 +210,8 @@ TEST_F(Monkey, RandomInputNeverCrashesAndTheDiceAlwaysComesBack) {
     for (int stretch = 1; played < total; ++stretch) {
         if (stretch % kFightEvery == 0)
             fightStretch();
-        fidgetFor(std::min(kBurstFrames, total - played));
+        else
+            fidgetFor(std::min(kBurstFrames, total - played));
         // Drawing, too, must cope with whatever the input left on the screen.
         session->canvas().clear(engine::kBlack);
         engine::Director::shared().draw(session->canvas());
