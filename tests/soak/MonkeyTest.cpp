@@ -8,7 +8,10 @@
 
 #include "soak/SoakStage.h"
 
+#include "Config/MapInfoManager.h"
+#include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerBattleInfo.h"
 #include "engine/render/Canvas.h"
 
 #include <fmt/ranges.h>
@@ -38,6 +41,8 @@ constexpr int kFightEvery = 4;
 constexpr int kLaunchFrames = 150;
 /// Frames of random input after a fight's start: a fight played out, and its result page.
 constexpr int kFightFrames = 600;
+/// The battle list's first page shows the battle of this map, and each further page the next map's.
+constexpr int kFirstListedMap = 3;
 /// Move points and troops enough for a fight: rolls and earlier fights use them up, as a lost fight leaves
 /// the heroes too weak to fight until they are healed.
 constexpr int kRestedMovePoints = 200, kMannedTroops = 5000;
@@ -143,6 +148,13 @@ protected:
         return tapWhenShown("btnmenu.png") && runUntil([&] { return imageAt(button).has_value(); });
     }
 
+    /// Logs in again, onto the map the server now holds, and closes the announcements; whether the dice
+    /// came back.
+    bool moveOn() {
+        game().changeState(GameMain::GAMESTATE_LOGO);
+        return reachState(GameMain::GAMESTATE_MAINMENU) && getBackToTheDice();
+    }
+
     /// From the dice, by the battle list, onto the launch page of one of its points, the hero lined up,
     /// rested, healed and manned; whether the page opened.
     bool leadToALaunchPage() {
@@ -153,6 +165,14 @@ protected:
             return false;
         if (!Player::Instance()->IsQueueHaveHero() && !lineUpAHero())
             return false;
+        // Once the points of the player's own battle are all won, the list opens on the next map's, which
+        // only that map's players may fight: the player moves on to it, as passing its own would.
+        const int listedMap = PlayerBattleInfo::Instance()->getBattleNum() - 1 + kFirstListedMap;
+        if (listedMap > GameData::Instance()->mapId && MapInfoManager::Instance()->FindMapInfo(listedMap)) {
+            note(fmt::format("move on to map {}", listedMap));
+            if (serverCommand(fmt::format("set 1 map {}", listedMap)) != "true" || !moveOn())
+                return false;
+        }
         if (!openTheMenuFor("btnbattle.png") || !tapWhenShown("btnbattle.png") ||
             !runUntil([&] { return isOpen(UITYPE_FIGHT_BATTLE); }))
             return false;
