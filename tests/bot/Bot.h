@@ -58,7 +58,7 @@ constexpr Rule kPolicy[] = {
     // The login road.
     {"btngotogame1.png", Do::Tap},
     {"btngo1.png", Do::Tap},
-    // A box answers first: a level gained shows one that takes the taps of the fight result under it.
+    // A box answers first: one that a level gained brings lies over the fight result and takes its taps.
     {"btn2Ok.png", Do::Once},
     // A fight: the result, then the launch page's start after a look at the formation.
     {"btnok.png", Do::Tap},
