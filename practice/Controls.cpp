@@ -261,6 +261,21 @@ bool Controls::finishMission(std::string_view who, int32_t missionId) {
     return finished;
 }
 
+bool Controls::healHeroes(std::string_view who) {
+    const auto account = accountOf(who);
+    Link* link = account ? server.playerLink(*account) : nullptr;
+    if (!link)
+        return false;
+    Context context{server, *link, protocol::MsgId{}};
+    for (protocol::Msg_PlayerHeroInfo& hero : link->session().player.heroes)
+        if (hero.health < protocol::Msg_PlayerHeroInfo::kFullHealth) {
+            hero.health = protocol::Msg_PlayerHeroInfo::kFullHealth;
+            pushHero(context, hero, Update::Change);
+        }
+    link->flush();
+    return true;
+}
+
 bool Controls::dropLink(std::string_view who) {
     const auto account = accountOf(who);
     Link* link = account ? server.playerLink(*account) : nullptr;
@@ -463,6 +478,8 @@ std::string Controls::command(std::string_view line) {
         const auto shown = describe(words[1]);
         return shown ? *shown : answer(false);
     }
+    if (verb == "heal" && words.size() == 2)
+        return answer(healHeroes(words[1]));
     if (verb == "drop" && words.size() == 2)
         return answer(dropLink(words[1]));
     if ((verb == "push" || verb == "push-raw") && words.size() >= 3) {

@@ -27,6 +27,7 @@
 //     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
 //     pack WHO ITEM [COUNT]          the same into the online player's temporary pack
 //     finish WHO MISSION             a mission the online player holds open is done, its prize waiting
+//     heal WHO                       every hero of the online player back to full health, pushed at once
 //     servers COUNT [CLOSED...]      the login server lists that many servers, those numbered closed
 //     record                         keep the id of every request from now on
 //     requests                       the ids kept, in order of arrival
@@ -98,6 +99,8 @@ public:
     bool packItem(std::string_view who, int32_t baseId, uint8_t count);
     /// Finishes a mission the online player holds open, as its deeds would.
     bool finishMission(std::string_view who, int32_t missionId);
+    /// Brings every hero of the online player back to full health, as a hospital would.
+    bool healHeroes(std::string_view who);
 
     /// How far apart a round's batches leave; 0 sends the round in one write.
     void paceBatches(uint32_t ms) { batchPause = ms; }

@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr int kFrequency = 44100;
+// The pack's music is made at this rate and its effects at a lower one: music then plays with nothing to
+// resample while it plays, and each effect is converted once, as it loads.
+constexpr int kFrequency = 32000;
 constexpr int kChannels = 2;
 constexpr int kChunkBytes = 2048;
 constexpr int kEffectChannels = 16;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -53,6 +54,9 @@ struct Scheduler::Entries {
     std::unordered_map<const Node*, TargetState> states;
     size_t sweepAt = kSweepSlack;
     int64_t nextOrder = 0;
+    // The storage of the last frame's copies, kept so that a frame allocates nothing for them.
+    std::vector<std::shared_ptr<UpdateEntry>> spareUpdates;
+    std::vector<std::shared_ptr<Timer>> spareTimers;
 
     std::shared_ptr<UpdateEntry> findUpdate(const void* key) {
         for (auto& entry : updates)
@@ -246,7 +250,9 @@ void Scheduler::update(float seconds) {
     }
 
     // Copies, so that anything may be scheduled or dropped while they run; what is added runs next time.
-    const auto updates = entries->updates;
+    // An update that runs this scheduler again finds no spare storage and makes its own.
+    auto updates = std::exchange(entries->spareUpdates, {});
+    updates.assign(entries->updates.begin(), entries->updates.end());
     for (const auto& entry : updates) {
         if (entry->removed)
             continue;
@@ -263,7 +269,11 @@ void Scheduler::update(float seconds) {
         }
     }
 
-    const auto timers = entries->timers;
+    updates.clear();
+    entries->spareUpdates = std::move(updates);
+
+    auto timers = std::exchange(entries->spareTimers, {});
+    timers.assign(entries->timers.begin(), entries->timers.end());
     for (const auto& timer : timers) {
         if (timer->removed)
             continue;
@@ -293,6 +303,8 @@ void Scheduler::update(float seconds) {
         }
         (*callback)(static_cast<float>(passed));
     }
+    timers.clear();
+    entries->spareTimers = std::move(timers);
     entries->sweep();
 }
 

@@ -62,7 +62,8 @@ TEST_F(Controls, SetAPlayersValuesAndTellItsClient) {
 
 TEST_F(Controls, GiveTheMeansThatOnlyPlayCouldGive) {
     start("127.71.4.5");
-    auto game = enterGame("kai", "hill");
+    uint32_t accountId = 0;
+    auto game = enterGame("kai", "hill", &accountId);
     EXPECT_EQ(server->controls().command("set kai renownpurple 40"), "ok");
     const auto renown = game->expect<World2ClientPlayerBaseProChange>();
     EXPECT_EQ(renown.property, static_cast<uint16_t>(BaseProperty::RenownPurple));
@@ -79,8 +80,16 @@ TEST_F(Controls, GiveTheMeansThatOnlyPlayCouldGive) {
     EXPECT_EQ(mission.change, 3) << "finished";
     EXPECT_TRUE(game->quiet());
 
-    for (const char* wrong :
-         {"finish kai 1", "finish kai 999", "finish nobody 1", "pack kai 999999", "pack kai 1001 0"})
+    // A wounded hero is healed and its client told; a healthy one is left alone.
+    server->changePlayer(
+        accountId, [](practice::PlayerState& player, practice::Link*) { player.heroes.front().health = 0; });
+    EXPECT_EQ(server->controls().command("heal kai"), "ok");
+    EXPECT_EQ(game->expect<World2ClientUpdateHeroInfoResult>().hero.health, Msg_PlayerHeroInfo::kFullHealth);
+    EXPECT_EQ(server->controls().command("heal kai"), "ok");
+    EXPECT_TRUE(game->quiet());
+
+    for (const char* wrong : {"finish kai 1", "finish kai 999", "finish nobody 1", "pack kai 999999",
+                              "pack kai 1001 0", "heal nobody"})
         EXPECT_NE(server->controls().command(wrong), "ok") << wrong;
 }
 

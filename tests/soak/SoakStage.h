@@ -23,11 +23,11 @@ public:
     static constexpr int kTowardsFrames = 10;
     /// The exit boxes' quit buttons, which end the program.
     static constexpr std::array<std::string_view, 2> kQuitButtons{"btn_qd.png", "btn_tc.png"};
-    /// What a player taps to close what stands in the way, the likeliest first: close, cancel, the battle
-    /// list's exit, OK, reconnect, a guide's tap.
-    static constexpr std::array<std::string_view, 7> kClosers{
-        "btnclose.png", "btn2Cancel.png", "battleexit.png", "btn2Ok.png",
-        "btnok.png",    "btn_lj.png",     "other38_1.png"};
+    /// What a player taps to close what stands in the way, the likeliest first: a fight's skip, close,
+    /// cancel, the battle list's exit, OK, reconnect, a guide's tap.
+    static constexpr std::array<std::string_view, 8> kClosers{
+        "btnend.png", "btnclose.png", "btn2Cancel.png", "battleexit.png",
+        "btn2Ok.png", "btnok.png",    "btn_lj.png",     "other38_1.png"};
 
     static uint32_t fromEnvironment(const char* name, uint32_t fallback) {
         const char* set = std::getenv(name);

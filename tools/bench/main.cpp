@@ -128,6 +128,7 @@ public:
     struct FrameCost {
         double update = 0;
         double draw = 0;
+        bool drawn = false;
         double total() const { return update + draw; }
     };
 
@@ -141,6 +142,7 @@ public:
             const Clock::time_point drawing = Clock::now();
             Director::shared().draw(session.canvas());
             cost.draw = millisecondsSince(drawing);
+            cost.drawn = true;
         }
         return cost;
     }
@@ -164,6 +166,14 @@ public:
             frame();
         }
         return done();
+    }
+    /// Frames until one changes nothing on the screen, with no scene fading in or out, at most `limit`;
+    /// false when the screen never stood still.
+    bool settle(int limit) {
+        for (int index = 0; index < limit; ++index)
+            if (!frame().drawn && !Director::shared().isInTransition())
+                return true;
+        return false;
     }
     /// The processor's share over `seconds` of frames paced at the host's rate, sleeping between them.
     double pacedPercent(float seconds) {
@@ -283,8 +293,10 @@ public:
     std::vector<Figure> run(double firstFrame) {
         figures.push_back({"first_frame_ms", "process start to the first frame", firstFrame, 150});
         stage.frames(kFramesToSettle);
+        // The server list may still be fading in: only a screen that has stopped changing counts.
+        const bool still = stage.settle(kFramesToBoard);
         figures.push_back({"still_cpu_percent", "one core at 40 frames a second, an unchanging screen",
-                           stage.pacedPercent(kPacedSeconds), 1});
+                           stage.pacedPercent(kPacedSeconds), 1, still});
         enterBoard();
         figures.push_back({"board_idle_cpu_percent",
                            "one core at 40 frames a second, the board waiting for a roll",

@@ -31,7 +31,7 @@ constexpr const char* kCommands =
     cards always|sometimes   pace MS   arrive thief|general   state WHO CAMP KIND TURNS
     give WHO ITEM [COUNT]    pack WHO ITEM [COUNT]  drop WHO  push WHO HEX  push-raw WHO HEX
     cut ID [TIMES]           show WHO  record  requests       finish WHO MISSION
-    lot WHO TILE CAMP BUILDING
+    lot WHO TILE CAMP BUILDING  heal WHO
 Each answer is one JSON line: {"ok":true}, an answer object, or {"error":"..."}. End of input exits.)";
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -80,6 +81,35 @@ TEST_F(Scheduling, AnyChangeWhileIteratingIsSafe) {
     EXPECT_THAT(journal, ElementsAre("a"));
     frames();
     EXPECT_THAT(journal, ElementsAre("a", "a2", "c"));
+}
+
+TEST_F(Scheduling, ACallbackThatRunsItsOwnSchedulerAgainLeavesTheOuterFrameWhole) {
+    // Each frame reuses the storage of the last one's running list: a frame started inside another, with a
+    // longer list, must not take the list the outer one is still walking.
+    Scheduler clock;
+    auto first = Node::create(), second = Node::create(), third = Node::create(), late = Node::create();
+    bool inner = false;
+    const auto note = [&](const char* name) {
+        return [&, name](float) { journal.push_back(fmt::format("{}{}", inner ? "inner " : "", name)); };
+    };
+    clock.schedule(first, "first", note("first"), 0, kForever, 0, false);
+    clock.schedule(
+        second, "second",
+        [&](float seconds) {
+            note("second")(seconds);
+            if (inner || clock.isScheduled(late.get(), "late"))
+                return;
+            clock.schedule(late, "late", note("late"), 0, kForever, 0, false);
+            inner = true;
+            clock.update(kFrame);
+            inner = false;
+        },
+        0, kForever, 0, false);
+    clock.schedule(third, "third", note("third"), 0, kForever, 0, false);
+    for (int frame = 0; frame < 2; ++frame)
+        clock.update(kFrame);
+    EXPECT_THAT(journal, ElementsAre("first", "second", "inner first", "inner second", "inner third",
+                                     "inner late", "third", "first", "second", "third", "late"));
 }
 
 TEST_F(Scheduling, PausedTargetsWaitAndResume) {
