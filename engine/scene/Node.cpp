@@ -143,6 +143,17 @@ void Node::setZOrder(int zOrder) {
         localZ = zOrder;
 }
 
+std::vector<Node*> Node::childrenAsDrawn() const {
+    std::vector<Node*> ordered;
+    ordered.reserve(childList.size());
+    for (const Ref<Node>& child : childList)
+        ordered.push_back(child.get());
+    std::ranges::stable_sort(ordered, [](const Node* a, const Node* b) {
+        return a->localZ != b->localZ ? a->localZ < b->localZ : a->arrival < b->arrival;
+    });
+    return ordered;
+}
+
 const std::vector<Ref<Node>>& Node::sortedChildren() {
     if (!childrenSorted) {
         std::ranges::stable_sort(childList, [](const Ref<Node>& a, const Ref<Node>& b) {

@@ -57,7 +57,11 @@ public:
     void reorderChild(Node* child, int zOrder);
 
     Node* parent() const { return parentNode; }
+    /// In the order of arrival until the next drawing sorts them: see `childrenAsDrawn`.
     const std::vector<Ref<Node>>& children() const { return childList; }
+    /// The children in the order they are drawn (by depth, then arrival), without drawing: for whoever
+    /// reads the screen between two frames drawn.
+    std::vector<Node*> childrenAsDrawn() const;
     /// Direct children only.
     Node* childByTag(int tag) const;
     template <class T>

@@ -7,6 +7,7 @@
 #include "Config/BattleInfoManager.h"
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Config/MapInfoManager.h"
+#include "Config/UITextManager.h"
 #include "Fight/FightLayer.h"
 #include "Game/Player/PlayerHero.h"
 #include "Game/Player/PlayerItem.h"
@@ -280,6 +281,41 @@ TEST_F(Chapters, LoggingInAgainInTheLaterChaptersResumesOrMovesOnAndNeverHangs) 
     frames(200);
     EXPECT_EQ(stage(), 8u);
     EXPECT_FALSE(gameData().helpRunning);
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+    EXPECT_EQ(askedTap(), std::nullopt);
+}
+
+// With five heroes in service already, the last chapter's press of the service button is refused: the
+// refusal shows, the chapter plays to its end and hero 2 stays in reserve.
+TEST_F(Chapters, TheLastChapterWithAFullLineUpSaysSoAndEndsWithHeroTwoInReserve) {
+    newPlayer();
+    ASSERT_TRUE(server->changePlayer(kAccount, [](practice::PlayerState& player, practice::Link*) {
+        const protocol::Msg_PlayerHeroInfo first = player.heroes.front();
+        for (int32_t hero : {1, 3, 4, 5})
+            if (player.heroes.size() < 5) {
+                player.heroes.push_back(first);
+                player.heroes.back().heroId = hero;
+                player.heroes.back().equipment = {};
+            }
+    }));
+    ASSERT_TRUE(controls().setStage("1", 7));
+    ASSERT_TRUE(controls().setMap("1", kHeroTwoMap));
+    ASSERT_NO_FATAL_FAILURE(joinHeroTwo());
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_EQ(Player::Instance()->getPlayerHeroNum(), 5);
+    const std::string refusal = UITextManager::Instance()->FindTextInfo("heroupto5")->text;
+    bool told = false;
+    ASSERT_TRUE(play(
+        [&] {
+            told = told || showsText(refusal);
+            return chapterOver(PlayerHelpManager::kFinished);
+        },
+        kQuick))
+        << seen();
+    // The message may still wait its turn behind the last taps.
+    EXPECT_TRUE(told || until([&] { return showsText(refusal); }, 200)) << "the hero manager says why";
+    EXPECT_EQ(stage(), 8u);
+    EXPECT_EQ(Player::Instance()->getPlayerHeroList()->FindHeroInfo(kHeroTwo), nullptr) << "in reserve";
     EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
     EXPECT_EQ(askedTap(), std::nullopt);
 }

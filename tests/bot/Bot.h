@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,7 +59,7 @@ constexpr Rule kPolicy[] = {
     // The login road.
     {"btngotogame1.png", Do::Tap},
     {"btngo1.png", Do::Tap},
-    // A box answers first: a level gained shows one that takes the taps of the fight result under it.
+    // A box answers first: one that a level gained brings lies over the fight result and takes its taps.
     {"btn2Ok.png", Do::Once},
     // A fight: the result, then the launch page's start after a look at the formation.
     {"btnok.png", Do::Tap},
@@ -178,6 +179,8 @@ public:
         if (!view.isOpen(UITYPE_SYS_PLAYER)) {
             triedSlots.clear();
             managerTabTapped = false;
+            slotRead.clear();
+            moveDue.clear();
         }
         if (!guided) {
             if (auto tap = armyStep(view))
@@ -193,8 +196,10 @@ public:
             const engine::Point at{static_cast<float>(shown->x), static_cast<float>(shown->y)};
             switch (rule.action) {
             case Do::FollowFinger:
-                if (auto target = fingerTarget(view, *shown))
+                if (auto target = fingerTarget(view, *shown)) {
+                    noteRecommended(view, *target);
                     return remember(*target);
+                }
                 break;
             case Do::Tap:
                 if (!guided || rule.picture == "other38_1.png")
@@ -656,35 +661,146 @@ private:
         return std::nullopt;
     }
 
-    /// The hero manager: every hero in reserve goes into service.
+    /// A hero as the hero manager shows it: its slot, whether it serves, and its figures once its slot
+    /// was tapped.
+    struct ManagedHero {
+        drive::ShownImage slot;
+        bool serving = false;
+    };
+    /// How strong a hero looks on the hero manager: its level first, then its four figures together.
+    using Strength = std::pair<int, int>;
+
+    /// The number at the end of the shown text that starts with `caption`.
+    static std::optional<int> figureShown(const View& view, std::string_view caption) {
+        for (std::string text : view.sight.texts) {
+            for (size_t at = text.find(kFixedSpace); at != std::string::npos; at = text.find(kFixedSpace, at))
+                text.replace(at, kFixedSpace.size(), " ");
+            if (!text.starts_with(caption))
+                continue;
+            const std::string_view number = std::string_view(text).substr(caption.size());
+            int value = 0;
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (error == std::errc{} && end == number.data() + number.size())
+                return value;
+        }
+        return std::nullopt;
+    }
+
+    /// The figures that the hero manager shows for the hero chosen last.
+    static std::optional<Strength> strengthShown(const View& view) {
+        const auto level = figureShown(view, kLevelCaption);
+        if (!level)
+            return std::nullopt;
+        int sum = 0;
+        for (std::string_view caption : kFigureCaptions) {
+            const auto figure = figureShown(view, caption);
+            if (!figure)
+                return std::nullopt;
+            sum += *figure;
+        }
+        return Strength{*level, sum};
+    }
+
+    /// A hero whose slot the tutorial points at on the hero manager is one the game means to serve: the
+    /// bot keeps it in service ahead of the rest, as a player who took the advice would, and trains it.
+    void noteRecommended(const View& view, const Tap& target) {
+        if (!view.isOpen(UITYPE_SYS_PLAYER))
+            return;
+        if (target.picture.starts_with(kHeroPicture)) {
+            recommended.insert(target.picture);
+            return;
+        }
+        if (target.picture != "heroManagerBack.png")
+            return;
+        const drive::ShownImage slot{target.picture, static_cast<int>(target.at.x),
+                                     static_cast<int>(target.at.y)};
+        for (const drive::ShownImage& face : heroesNear(view, slot, kSlotReach))
+            recommended.insert(face.name);
+    }
+
+    /// The hero manager keeps the strongest in service, as far as five may serve: each hero's slot is
+    /// tapped once to read its figures; then the strongest in reserve goes into service while there is
+    /// room, and when there is none the weakest serving is laid off for one stronger in reserve.
     std::optional<Tap> heroManagerStep(const View& view) {
         if (!errandPage)
             return std::nullopt;
         if (!managerTabTapped) {
             if (const auto tab = view.image("btnYiGuan.png")) {
                 managerTabTapped = true;
+                managerMoves = 0;
+                heroStrength.clear();
                 return tapOn(*tab);
             }
             return std::nullopt;
         }
-        if (const auto intoService = view.image("btnShangChang.png"); intoService && lastSlotTapped) {
-            lastSlotTapped = false;
-            return tapOn(*intoService);
+        if (!slotRead.empty()) {
+            if (const auto strength = strengthShown(view))
+                heroStrength[slotRead] = *strength;
+            slotRead.clear();
         }
-        lastSlotTapped = false;
+        std::map<std::string, ManagedHero> heroes;
         for (const drive::ShownImage& slot : view.sight.images) {
-            if (slot.name != "heroManagerBack.png" || heroesNear(view, slot, kSlotReach).empty())
+            if (slot.name != "heroManagerBack.png")
+                continue;
+            const auto faces = heroesNear(view, slot, kSlotReach);
+            if (faces.empty())
                 continue;
             const bool serving = std::ranges::any_of(view.sight.images, [&](const drive::ShownImage& mark) {
                 return mark.name == "upye.png" && near(mark, slot, kSlotReach + kSlotReach);
             });
-            if (!serving && triedSlots.insert({slot.x, slot.y}).second) {
-                lastSlotTapped = true;
-                return tapOn(slot);
+            heroes.emplace(faces.front().name, ManagedHero{slot, serving});
+        }
+        for (const auto& [name, hero] : heroes)
+            if (!heroStrength.contains(name) && triedSlots.insert({hero.slot.x, hero.slot.y}).second) {
+                slotRead = name;
+                return tapOn(hero.slot);
+            }
+        // The move chosen last: its hero was chosen, and the button under the figures moves it.
+        if (!moveDue.empty()) {
+            const std::string due = std::exchange(moveDue, {});
+            const auto hero = heroes.find(due);
+            const auto button =
+                view.image(hero != heroes.end() && hero->second.serving ? kToReserve : kToService);
+            if (hero != heroes.end() && button) {
+                ++managerMoves;
+                triedSlots.clear();
+                waitLooks = kAnswerLooks;
+                return tapOn(*button);
             }
         }
-        errandPage = false;
-        return std::nullopt;
+        if (managerMoves >= kMostManagerMoves) {
+            errandPage = false;
+            return std::nullopt;
+        }
+        const auto strengthOf = [&](const std::string& name) {
+            if (recommended.contains(name))
+                return Strength{std::numeric_limits<int>::max(), 0};
+            const auto known = heroStrength.find(name);
+            return known == heroStrength.end() ? Strength{} : known->second;
+        };
+        std::optional<std::string> strongestReserve, weakestServing;
+        int serving = 0;
+        for (const auto& [name, hero] : heroes) {
+            if (hero.serving) {
+                ++serving;
+                if (!weakestServing || strengthOf(name) < strengthOf(*weakestServing))
+                    weakestServing = name;
+            } else if (!strongestReserve || strengthOf(*strongestReserve) < strengthOf(name)) {
+                strongestReserve = name;
+            }
+        }
+        std::optional<std::string> move;
+        if (strongestReserve && serving < kMostServing)
+            move = strongestReserve;
+        else if (strongestReserve && weakestServing &&
+                 strengthOf(*weakestServing) < strengthOf(*strongestReserve))
+            move = weakestServing;
+        if (!move) {
+            errandPage = false;
+            return std::nullopt;
+        }
+        moveDue = *move;
+        return tapOn(heroes.at(*move).slot);
     }
 
     /// The art-of-war hall. Its formations lie in a row wider than the page: the bot swipes it along and
@@ -1109,8 +1225,20 @@ private:
     int bestSearches = 0;
     bool formationChanged = false;
     bool managerTabTapped = false;
-    bool lastSlotTapped = false;
     bool errandPage = false;
+    /// The hero whose slot was tapped to read its figures, and the one chosen to be moved.
+    std::string slotRead;
+    std::string moveDue;
+    std::map<std::string, Strength> heroStrength;
+    std::set<std::string> recommended;
+    int managerMoves = 0;
+    /// Moves on one visit: a lay-off and the move into service that it makes room for, a few times.
+    static constexpr int kMostManagerMoves = 4;
+    static constexpr int kMostServing = 5;
+    static constexpr std::string_view kToService = "btnShangChang.png";
+    static constexpr std::string_view kToReserve = "btnXiaChang.png";
+    static constexpr std::string_view kLevelCaption = "Lv";
+    static constexpr std::string_view kFigureCaptions[] = {"Might ", "Wit ", "Guard ", "Sight "};
 
     /// Looks to wait while the drawer slides.
     static constexpr int kSlideLooks = 12;

@@ -432,6 +432,50 @@ INSTANTIATE_TEST_SUITE_P(OnTheFirstCity, LaunchAndResult,
                              return std::string(info.param.name);
                          });
 
+// A level gained while a fight plays opens its box before the result page: the box is drawn over the
+// result and takes its taps, so the result's OK waits until the box's own has closed it.
+TEST_F(PlayedByTaps, ALevelGainedDuringAFightShowsItsBoxOverTheResultUntilItsOkIsPressed) {
+    ASSERT_NO_FATAL_FAILURE(enterMap(2));
+    ASSERT_NO_FATAL_FAILURE(lineUpTheFirstHero());
+    ASSERT_NO_FATAL_FAILURE(standBefore(MapBlockType::City));
+    ASSERT_NO_FATAL_FAILURE(rollOne());
+    tapShown("btnKaizhan.png");
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT); })) << sight();
+    ASSERT_EQ(serverCommand("set 1 level 5"), "true");
+    const auto levelUpBox = [] {
+        const MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer();
+        return box && box->boxType() == MSGBOX_LEVEL_UP;
+    };
+    ASSERT_TRUE(runUntil(levelUpBox)) << sight();
+    ASSERT_TRUE(runUntil([&] { return isOpen(UITYPE_FIGHT_END); }, 4000)) << sight();
+    session->frames(kSettleFrames);
+
+    // What the screen shows lists the box's OK after the result's, as it is drawn: over it.
+    const auto drawnAt = [&](std::string_view name) {
+        const auto images = session->look().images;
+        int last = -1;
+        for (size_t index = 0; index < images.size(); ++index)
+            if (images[index].name == name)
+                last = static_cast<int>(index);
+        return last;
+    };
+    ASSERT_GE(drawnAt("btnok.png"), 0) << "a fight won" << sight();
+    EXPECT_GT(drawnAt("btn2Ok.png"), drawnAt("btnok.png")) << sight();
+
+    const engine::Button& resultOk = *page<FightEnd>(UITYPE_FIGHT_END)->getOkBtn();
+    const engine::Point resultOkAt = resultOk.toWorldSpace(resultOk.contentSize().center());
+    session->tap(resultOkAt);
+    session->frames(kSettleFrames);
+    EXPECT_TRUE(levelUpBox()) << "the box on top takes the tap";
+    EXPECT_TRUE(isOpen(UITYPE_FIGHT_END));
+
+    tapShown("btn2Ok.png");
+    ASSERT_TRUE(runUntil([&] { return !levelUpBox(); })) << sight();
+    EXPECT_TRUE(isOpen(UITYPE_FIGHT_END));
+    tapShown("btnok.png");
+    EXPECT_TRUE(runUntil([&] { return !isOpen(UITYPE_FIGHT_END); })) << sight();
+}
+
 TEST_F(PlayedByTaps, ThePiecePickedOnTheStrengtheningPageAmongAHerosOrTheUnwornIsTheOneStrengthened) {
     constexpr int kStaff = 1001, kCoat = 3001, kSword = 1002, kSpear = 1003;
     ASSERT_NO_FATAL_FAILURE(

@@ -107,6 +107,27 @@ TEST(DriveSession, LooksAtWhatIsShownAndShootsIt) {
     EXPECT_FALSE(stage.session.shot(folder.path() / "no-such-folder" / "shot.png"));
 }
 
+// Between two frames drawn, a node added after another but beneath it is still listed first, as drawn,
+// and a child of negative depth before its parent.
+TEST(DriveSession, ListsWhatIsShownInTheOrderItIsDrawn) {
+    Stage stage;
+    auto over = Sprite::create(diceFrame());
+    over->setPosition(400, 240);
+    stage.scene->addChild(over, 5);
+    auto under = Sprite::create(diceFrame());
+    under->setPosition(300, 240);
+    auto shadow = Label::create("shadow", "Thonburi", 20);
+    under->addChild(shadow, -1);
+    under->addChild(Label::create("name", "Thonburi", 20));
+    stage.scene->addChild(under, 1);
+
+    const drive::Sight sight = stage.session.look();
+    ASSERT_EQ(sight.images.size(), 2u);
+    EXPECT_EQ(sight.images[0].x, 300) << "the one beneath first";
+    EXPECT_EQ(sight.images[1].x, 400);
+    EXPECT_THAT(sight.texts, ElementsAre("shadow", "name"));
+}
+
 TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
     Stage stage;
     drive::Driver driver(stage.session);

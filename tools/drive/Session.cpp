@@ -57,9 +57,7 @@ bool collapsed(const engine::Node& node) {
     return drawn.width <= 0 || drawn.height <= 0;
 }
 
-void collect(const engine::Node& node, Sight& sight) {
-    if (!node.isVisible() || collapsed(node))
-        return;
+void collectOwn(const engine::Node& node, Sight& sight) {
     if (onScreen(node)) {
         const Point centre = node.toWorldSpace(node.contentSize().center());
         if (const std::string* text = labelText(node); text && !text->empty()) {
@@ -72,8 +70,20 @@ void collect(const engine::Node& node, Sight& sight) {
                 {*name, static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))});
         }
     }
-    for (const auto& child : node.children())
-        collect(*child, sight);
+}
+
+/// In the order the screen is drawn, so that what lies over another comes after it: children below
+/// their node's depth first, then the node, then the rest.
+void collect(const engine::Node& node, Sight& sight) {
+    if (!node.isVisible() || collapsed(node))
+        return;
+    const std::vector<engine::Node*> ordered = node.childrenAsDrawn();
+    auto next = ordered.begin();
+    for (; next != ordered.end() && (*next)->zOrder() < 0; ++next)
+        collect(**next, sight);
+    collectOwn(node, sight);
+    for (; next != ordered.end(); ++next)
+        collect(**next, sight);
 }
 
 } // namespace
