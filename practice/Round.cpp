@@ -111,7 +111,10 @@ void addRoundRules(Handlers& handlers) {
         context.send(World2ClientEndCurrentActResult{ResultCode::Success});
         if (session.entryReportDue) {
             session.entryReportDue = false;
-            return; // the report that ends the board's entry starts no round
+            // The report that ends the board's entry starts no round; but one that comes while a roll's
+            // round is open ends that round, or the round would stay open and every roll be refused.
+            if (!session.roundOpen)
+                return;
         }
         if (!session.roundOpen) {
             // A dazed pawn's turn ends without a move, and the round runs all the same.

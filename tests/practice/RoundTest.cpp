@@ -50,6 +50,33 @@ TEST_F(Round, TheRollWalksByTheWalkRuleAndTheReportClosesTheRound) {
     EXPECT_EQ(game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{}).square, tile);
 }
 
+TEST_F(Round, AReportThatComesWhileARollIsOpenClosesItEvenAsTheBoardsEntry) {
+    start("127.71.3.9");
+    auto game = enterGame("ida", "reed");
+    for (int entry = 0; entry < 2; ++entry) {
+        game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+        // A roll before the board's entry is reported (a tap while the map came in, or an entry report
+        // that was lost): the next report closes its round, and the roll after that is free.
+        const auto early = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                                .first<World2ClientPlayerMoveResult>();
+        EXPECT_EQ(early.result, ResultCode::Success);
+        game->send(Client2WorldEndCurrentAct{});
+        EXPECT_EQ(game->expect<World2ClientEndCurrentActResult>().result, ResultCode::Success);
+        EXPECT_EQ(game->expect<World2ClientObjectMoveEnd>().camp, 1) << "the roll's round runs";
+
+        const auto next = *game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                               .first<World2ClientPlayerMoveResult>();
+        EXPECT_EQ(next.result, ResultCode::Success) << "the next roll is not refused";
+        game->send(Client2WorldEndCurrentAct{});
+        game->expect<World2ClientEndCurrentActResult>();
+        EXPECT_EQ(game->expect<World2ClientObjectMoveEnd>().camp, 1);
+    }
+    // With no roll in between, the entry's report still starts no round.
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{});
+    EXPECT_TRUE(game->quiet());
+}
+
 TEST_F(Round, ATutorialChapterRaisesTheStageAndTheFirstOneMovesThePlayerOn) {
     start("127.71.3.2");
     auto game = enterGame("hana", "crane");

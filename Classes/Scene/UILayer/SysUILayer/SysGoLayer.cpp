@@ -22,6 +22,10 @@ bool SysGoLayer::init() {
 }
 
 void SysGoLayer::touchGoAction() {
+    // The loading scene forgets the board's pages, but the board takes taps until it is replaced: a
+    // roll from a dice that is no longer the heads-up display's would find no board to play it on.
+    if (UIManager::Instance()->getLayer(UITYPE_SYS_GO) != this)
+        return;
     NetPlayerMove();
     UIManager::Instance()->setSysUILayerEnable(false);
 }
