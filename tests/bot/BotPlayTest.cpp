@@ -59,8 +59,11 @@ constexpr int kShortestRun = 3;
 /// The campaign's last map, which leads to no other.
 constexpr int kCampaignEnd = 10;
 constexpr uint32_t kTutorialDone = 8;
-/// The same tap again and again for this long (a minute of the game, in frames): the bot is stuck.
-constexpr long kStuckFrames = 60 * 40;
+/// The same tap again and again for this long (three minutes of the game, in frames): the bot is stuck.
+/// A pawn held in the stocks, the jail or the labour camp plays its next three turns by itself, and
+/// each of those rounds plays every pawn's turn: the board takes up to a minute and a half without a
+/// tap that does anything, and the dice comes back after it.
+constexpr long kStuckFrames = 3 * 60 * 40;
 /// Wall-clock seconds the run may take before it stops and says where it stands.
 constexpr uint32_t kSecondsAllowed = 90;
 constexpr long kTraceFrames = 40000;
