@@ -61,22 +61,12 @@ protected:
             << sight();
         session->frames(kSettleFrames);
     }
-    /// A picture by its name, or "name#N" for the Nth of that name on show (a list's rows).
-    std::optional<engine::Point> shownAt(std::string_view tap) const {
-        const auto mark = tap.find('#');
-        const std::string_view name = tap.substr(0, mark);
-        int wanted = mark == std::string_view::npos ? 1 : std::stoi(std::string(tap.substr(mark + 1)));
-        for (const drive::ShownImage& image : session->look().images)
-            if (image.name == name && --wanted == 0)
-                return engine::Point{static_cast<float>(image.x), static_cast<float>(image.y)};
-        return std::nullopt;
-    }
     /// Taps the picture once it shows and its page has come in, or fails the test with what the screen
     /// shows.
     void tapShown(std::string_view name) {
-        ASSERT_TRUE(runUntil([&] { return shownAt(name).has_value(); })) << name << "\n" << sight();
+        ASSERT_TRUE(runUntil([&] { return imageAt(name).has_value(); })) << name << "\n" << sight();
         session->frames(kSettleFrames);
-        const auto at = shownAt(name);
+        const auto at = imageAt(name);
         ASSERT_TRUE(at) << name << "\n" << sight();
         session->tap(*at);
         session->frames(2);

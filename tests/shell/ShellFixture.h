@@ -91,10 +91,14 @@ protected:
         return std::ranges::find(open, kind) != open.end();
     }
 
-    /// The first shown named frame of that name, in design units; nothing when none is shown.
-    std::optional<engine::Point> imageAt(std::string_view name) const {
+    /// The first shown named frame of that name, or "name#N" for the Nth of that name on show (a list's
+    /// rows), in design units; nothing when none is shown.
+    std::optional<engine::Point> imageAt(std::string_view tap) const {
+        const auto mark = tap.find('#');
+        const std::string_view name = tap.substr(0, mark);
+        int wanted = mark == std::string_view::npos ? 1 : std::stoi(std::string(tap.substr(mark + 1)));
         for (const drive::ShownImage& image : session->look().images)
-            if (image.name == name)
+            if (image.name == name && --wanted == 0)
                 return engine::Point{static_cast<float>(image.x), static_cast<float>(image.y)};
         return std::nullopt;
     }

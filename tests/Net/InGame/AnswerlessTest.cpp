@@ -303,22 +303,12 @@ protected:
             if (request.typed && button == last) {
                 ASSERT_TRUE(session->type(request.typed));
             }
-            ASSERT_TRUE(runUntil([&] { return shownAt(*button).has_value(); })) << *button << "\n" << sight();
+            ASSERT_TRUE(runUntil([&] { return imageAt(*button).has_value(); })) << *button << "\n" << sight();
             session->frames(kSettleFrames); // as a player waits for the page to come in
-            const auto at = shownAt(*button);
+            const auto at = imageAt(*button);
             ASSERT_TRUE(at) << *button;
             session->tap(*at);
         }
-    }
-    /// A picture by its name, or "name#N" for the Nth of that name on show (a list's rows).
-    std::optional<engine::Point> shownAt(std::string_view tap) const {
-        const auto mark = tap.find('#');
-        const std::string_view name = tap.substr(0, mark);
-        int wanted = mark == std::string_view::npos ? 1 : std::stoi(std::string(tap.substr(mark + 1)));
-        for (const drive::ShownImage& image : session->look().images)
-            if (image.name == name && --wanted == 0)
-                return engine::Point{static_cast<float>(image.x), static_cast<float>(image.y)};
-        return std::nullopt;
     }
 
     bool told = false;
