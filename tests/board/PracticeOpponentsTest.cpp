@@ -86,7 +86,11 @@ protected:
     }
     /// A road tile and a facing from which a walk of one ends on `tile`.
     std::optional<std::pair<int, int>> oneStepBefore(int tile) { return ::oneStepBefore(board(), tile); }
-    int kindOf(int tile) { return board().getCells()[static_cast<size_t>(tile)].blockType; }
+    /// The square kind at a tile index; -1 off the board (a cell off the road has no tile).
+    int kindOf(int tile) {
+        const outdata* cell = board().cellAt(tile);
+        return cell ? cell->blockType : -1;
+    }
     /// A square whose landing needs no answer from the player and plays no event.
     bool quiet(int tile) {
         return std::ranges::count(kQuietSquares, kindOf(tile)) && !board().hasMapState(tile);
@@ -180,7 +184,7 @@ TEST_P(PracticeOpponents, TwoOpponentsAndAThiefMoveSinglyAndInOrderOverThreeRoun
                                           [&](int tile) { return kindOf(tile) == kRandomEvent; });
             const auto onLot = faceOnto(*board().GetActorForCamp(kFirstRival + 1), [&](int tile) {
                 lot = tile;
-                return kindOf(tile) == kLandLot && board().getCells()[static_cast<size_t>(tile)].camp == 0;
+                return kindOf(tile) == kLandLot && board().cellAt(tile)->camp == 0;
             });
             ASSERT_TRUE(onEvent && onLot);
             othersRolls = {*onEvent, *onLot};
