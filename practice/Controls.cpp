@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <sstream>
 
 namespace practice {
@@ -59,6 +60,19 @@ std::optional<Number> numberIn(std::string_view text) {
     if (text.empty() || std::from_chars(text.data(), end, number, base).ptr != end)
         return std::nullopt;
     return number;
+}
+
+/// Every word from `first` on as a number, or nothing when one is not.
+template <class Number>
+std::optional<std::vector<Number>> numbersIn(std::span<const std::string> words, std::size_t first) {
+    std::vector<Number> numbers;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const auto number = numberIn<Number>(words[i]);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
 }
 
 std::optional<std::vector<uint8_t>> bytesIn(std::string_view hex) {
@@ -353,26 +367,18 @@ std::string Controls::command(std::string_view line) {
         return usage;
     }
     if (verb == "roll" && words.size() >= 2) {
-        std::vector<int> faces;
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            const auto face = numberIn<int>(words[i]);
-            if (!face)
-                return usage;
-            faces.push_back(*face);
-        }
-        for (int face : faces)
+        const auto faces = numbersIn<int>(words, 1);
+        if (!faces)
+            return usage;
+        for (int face : *faces)
             fixNextRoll(face);
         return "ok";
     }
     if (verb == "event" && words.size() >= 2) {
-        std::vector<uint8_t> kinds;
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            const auto kind = numberIn<uint8_t>(words[i]);
-            if (!kind)
-                return usage;
-            kinds.push_back(*kind);
-        }
-        for (uint8_t kind : kinds)
+        const auto kinds = numbersIn<uint8_t>(words, 1);
+        if (!kinds)
+            return usage;
+        for (uint8_t kind : *kinds)
             fixNextEvent(kind);
         return "ok";
     }
