@@ -479,9 +479,12 @@ private:
     }
 
     /// On the land's pages, short of gold, the bot keeps it for the army: the art-of-war hall's raises
-    /// and the blacksmith's pieces make it stronger, a plot only richer.
-    static bool savesGold(const View& view) {
+    /// and the blacksmith's pieces make it stronger, a plot only richer. Until it has once come back to
+    /// a building of its own, though, it buys and builds as it goes, as a new player tries each page.
+    bool savesGold(const View& view) const {
         if (!view.isOpen(UITYPE_BUY_LAND) && !view.isOpen(UITYPE_BUILD) && !view.isOpen(UITYPE_BUILD_UP))
+            return false;
+        if (!opened.contains(UITYPE_BUILD_UP))
             return false;
         const auto gold = goldShown(view);
         return gold && *gold < kGoldKept;
