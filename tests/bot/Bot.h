@@ -135,6 +135,7 @@ public:
         const std::string pages = pageKey(view);
         if (pages != lastPages) {
             tappedOnce.clear();
+            closerTaps = 0;
             lastPages = pages;
             rollsSincePage = 0;
         }
@@ -222,7 +223,8 @@ public:
                     closers.push_back(Tap{std::string(rule.picture), at});
                 break;
             case Do::Roll:
-                if (guided || !closers.empty() || !onlyHeadsUp(view))
+                // A dice switched off (another pawn's turn, a walk) takes no tap, nor does the drawer.
+                if (guided || !closers.empty() || !onlyHeadsUp(view) || shown->dimmed)
                     break;
                 if (auto errand = drawerErrand(view))
                     return remember(*errand);
@@ -239,13 +241,12 @@ public:
                 return remember({std::string(rule.picture), at});
             }
         }
-        // Two pages may stand one over the other: a closer that changes nothing gives way to the next.
+        // Pages may stand one over another: the closer drawn last lies over the rest and is tried
+        // first, and one that changes nothing gives way to the next.
         if (!closers.empty()) {
-            const bool same = !recent.empty() && std::ranges::any_of(closers, [&](const Tap& tap) {
-                return tap.picture == recent.back().picture && tap.at == recent.back().at;
-            });
-            const size_t turn = same ? static_cast<size_t>(repeats() / kCloserPatience) : 0;
-            return remember(closers[turn % closers.size()]);
+            std::ranges::stable_sort(closers, std::greater<>{},
+                                     [&](const Tap& tap) { return drawnAt(view, tap); });
+            return remember(closers[static_cast<size_t>(closerTaps++ / kCloserPatience) % closers.size()]);
         }
         // The drawer left open with nothing more to visit in it.
         return std::nullopt;
@@ -395,6 +396,9 @@ private:
     std::optional<Tap> drawerErrand(const View& view) {
         std::optional<std::string_view> wanted;
         const auto menuAt = view.image(kMenu);
+        // The drawer switched off, or sliding with its buttons off: it is waited for.
+        if (menuAt && menuAt->dimmed)
+            return std::nullopt;
         const auto visible = [&](std::string_view picture) {
             const auto shown = view.image(picture);
             return shown && shown->x >= 0 && shown->x <= kScreenWidth && shown->y >= 0 &&
@@ -511,6 +515,17 @@ private:
     }
     static constexpr std::string_view kFixedSpace = "\u00a0";
 
+    /// Where in the drawing order the tapped picture lies: the later, the higher.
+    static ptrdiff_t drawnAt(const View& view, const Tap& tap) {
+        const auto& images = view.sight.images;
+        for (auto shown = images.rbegin(); shown != images.rend(); ++shown)
+            if (shown->name == tap.picture && static_cast<float>(shown->x) == tap.at.x &&
+                static_cast<float>(shown->y) == tap.at.y)
+                return std::distance(shown, images.rend());
+        return 0;
+    }
+    int closerTaps = 0;
+
     static Tap tapOn(const drive::ShownImage& image) {
         return {image.name, {static_cast<float>(image.x), static_cast<float>(image.y)}};
     }
@@ -536,6 +551,11 @@ private:
         for (UITYPE first : {UITYPE_MESSAGE_BOX, UITYPE_SYSTEM_MESSAGE_BOX, UITYPE_FIGHT, UITYPE_FIGHT_END})
             if (view.isOpen(first))
                 return std::nullopt;
+        // So does a box that a page puts up over itself (buying a formation, say), and a landing's page,
+        // which the board opens over whatever a quick finger opened meanwhile.
+        if (view.image("sysMesBoxBack.png") ||
+            std::ranges::any_of(kLandingPages, [&](UITYPE kind) { return view.isOpen(kind); }))
+            return std::nullopt;
         if (view.isOpen(UITYPE_FIGHT_PVE_TRIGGER))
             return launchStep(view);
         if (view.isOpen(UITYPE_FIGHT_BATTLE))
@@ -550,6 +570,10 @@ private:
             return artStep(view);
         return std::nullopt;
     }
+
+    static constexpr UITYPE kLandingPages[] = {UITYPE_BUY_LAND,  UITYPE_BUILD,      UITYPE_BUILD_UP,
+                                               UITYPE_HOSPITAL,  UITYPE_PLAYGROUND, UITYPE_TAVERN,
+                                               UITYPE_BLACKSMITH};
 
     /// The picker lists the heroes in service: the first that stands in no cell goes into the chosen one.
     std::optional<Tap> pickerStep(const View& view) {

@@ -108,14 +108,17 @@ TEST(DriveSession, LooksAtWhatIsShownAndShootsIt) {
 }
 
 // Between two frames drawn, a node added after another but beneath it is still listed first, as drawn,
-// and a child of negative depth before its parent.
+// and a child of negative depth before its parent. A picture drawn greyed, as a switched-off button is,
+// is listed dimmed; one only tinted is not.
 TEST(DriveSession, ListsWhatIsShownInTheOrderItIsDrawn) {
     Stage stage;
     auto over = Sprite::create(diceFrame());
     over->setPosition(400, 240);
+    over->setColor({255, 120, 120});
     stage.scene->addChild(over, 5);
     auto under = Sprite::create(diceFrame());
     under->setPosition(300, 240);
+    under->setColor({200, 200, 200});
     auto shadow = Label::create("shadow", "Thonburi", 20);
     under->addChild(shadow, -1);
     under->addChild(Label::create("name", "Thonburi", 20));
@@ -125,6 +128,8 @@ TEST(DriveSession, ListsWhatIsShownInTheOrderItIsDrawn) {
     ASSERT_EQ(sight.images.size(), 2u);
     EXPECT_EQ(sight.images[0].x, 300) << "the one beneath first";
     EXPECT_EQ(sight.images[1].x, 400);
+    EXPECT_TRUE(sight.images[0].dimmed);
+    EXPECT_FALSE(sight.images[1].dimmed);
     EXPECT_THAT(sight.texts, ElementsAre("shadow", "name"));
 }
 

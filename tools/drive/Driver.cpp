@@ -40,8 +40,12 @@ json gameValue(std::string_view name, json absent) {
 std::string look(const Session& session) {
     const Sight sight = session.look();
     json images = json::array();
-    for (const ShownImage& image : sight.images)
-        images.push_back({{"name", image.name}, {"x", image.x}, {"y", image.y}});
+    for (const ShownImage& image : sight.images) {
+        json shown = {{"name", image.name}, {"x", image.x}, {"y", image.y}};
+        if (image.dimmed)
+            shown["dimmed"] = true;
+        images.push_back(std::move(shown));
+    }
     json missing = json::array();
     for (const std::string& name : engine::missingNames())
         missing.push_back(name);

@@ -66,8 +66,10 @@ void collectOwn(const engine::Node& node, Sight& sight) {
                 {*text, static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))});
         }
         if (const std::string* name = frameName(node)) {
-            sight.images.push_back(
-                {*name, static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))});
+            const engine::Color tint = node.color();
+            const bool dimmed = tint.r < UINT8_MAX && tint.g < UINT8_MAX && tint.b < UINT8_MAX;
+            sight.images.push_back({*name, static_cast<int>(std::lround(centre.x)),
+                                    static_cast<int>(std::lround(centre.y)), dimmed});
         }
     }
 }

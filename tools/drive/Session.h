@@ -14,11 +14,13 @@ class Canvas;
 
 namespace drive {
 
-/// A named frame on show and its centre, in design units from the lower left.
+/// A named frame on show and its centre, in design units from the lower left; `dimmed` when it is
+/// drawn darker than itself, as a button that is switched off is.
 struct ShownImage {
     std::string name;
     int x = 0;
     int y = 0;
+    bool dimmed = false;
 };
 
 /// A visible label's text and its centre on the design screen.
