@@ -168,6 +168,9 @@ public:
         if (const auto level = numberBeside(view, "iconlv.png", -1, kLevelReach))
             sense.armyLevel(*level);
         readResult(view);
+        if (view.isOpen(UITYPE_SYS_PLAYER))
+            if (const auto price = servicePriceShown(view))
+                servicePrice = *price;
         if (!view.isOpen(UITYPE_QUEUE)) {
             triedCells.clear();
             formationRows.clear();
@@ -713,6 +716,20 @@ private:
         return std::nullopt;
     }
 
+    /// The price of a move into service, from the box that asks the player to confirm it.
+    static std::optional<int> servicePriceShown(const View& view) {
+        for (std::string text : view.sight.texts) {
+            for (size_t at = text.find(kFixedSpace); at != std::string::npos; at = text.find(kFixedSpace, at))
+                text.replace(at, kFixedSpace.size(), " ");
+            int value = 0;
+            if (text.starts_with(kServicePrice) &&
+                std::from_chars(text.data() + kServicePrice.size(), text.data() + text.size(), value).ec ==
+                    std::errc{})
+                return value;
+        }
+        return std::nullopt;
+    }
+
     /// The figures that the hero manager shows for the hero chosen last.
     static std::optional<Strength> strengthShown(const View& view) {
         const auto level = figureShown(view, kLevelCaption);
@@ -747,7 +764,9 @@ private:
 
     /// The hero manager keeps the strongest in service, as far as five may serve: each hero's slot is
     /// tapped once to read its figures; then the strongest in reserve goes into service while there is
-    /// room, and when there is none the weakest serving is laid off for one stronger in reserve.
+    /// room, and when there is none the weakest serving is laid off for one stronger in reserve, unless
+    /// the move into service could not follow. A hero whose slot takes no tap (it lies past the list's
+    /// window) or whose move the page refuses is passed over on this visit.
     std::optional<Tap> heroManagerStep(const View& view) {
         if (!errandPage)
             return std::nullopt;
@@ -756,14 +775,12 @@ private:
                 managerTabTapped = true;
                 managerMoves = 0;
                 heroStrength.clear();
+                passedOver.clear();
+                moveTried.clear();
+                layOffBarred = false;
                 return tapOn(*tab);
             }
             return std::nullopt;
-        }
-        if (!slotRead.empty()) {
-            if (const auto strength = strengthShown(view))
-                heroStrength[slotRead] = *strength;
-            slotRead.clear();
         }
         std::map<std::string, ManagedHero> heroes;
         for (const drive::ShownImage& slot : view.sight.images) {
@@ -777,6 +794,27 @@ private:
             });
             heroes.emplace(faces.front().name, ManagedHero{slot, serving});
         }
+        // The page frames the hero chosen last: a tap that chose nobody shows the figures of the last.
+        const auto frame = view.image("heroManager_select.png");
+        const auto chosen = [&](const std::string& name) {
+            const auto hero = heroes.find(name);
+            return frame && hero != heroes.end() && near(*frame, hero->second.slot, kSlotReach);
+        };
+        if (!slotRead.empty()) {
+            if (const auto strength = strengthShown(view); strength && chosen(slotRead))
+                heroStrength[slotRead] = *strength;
+            slotRead.clear();
+        }
+        // A refused move leaves its hero where it stood; after a refused move into service nobody is
+        // laid off, as the move that the room was made for would be refused too.
+        if (!moveTried.empty()) {
+            const auto hero = heroes.find(moveTried);
+            if (hero != heroes.end() && hero->second.serving == triedFromService) {
+                passedOver.insert(moveTried);
+                layOffBarred = layOffBarred || !triedFromService;
+            }
+            moveTried.clear();
+        }
         for (const auto& [name, hero] : heroes)
             if (!heroStrength.contains(name) && triedSlots.insert({hero.slot.x, hero.slot.y}).second) {
                 slotRead = name;
@@ -785,15 +823,17 @@ private:
         // The move chosen last: its hero was chosen, and the button under the figures moves it.
         if (!moveDue.empty()) {
             const std::string due = std::exchange(moveDue, {});
-            const auto hero = heroes.find(due);
-            const auto button =
-                view.image(hero != heroes.end() && hero->second.serving ? kToReserve : kToService);
-            if (hero != heroes.end() && button) {
+            const bool serving = chosen(due) && heroes.at(due).serving;
+            const auto button = view.image(serving ? kToReserve : kToService);
+            if (chosen(due) && button) {
                 ++managerMoves;
                 triedSlots.clear();
                 waitLooks = kAnswerLooks;
+                moveTried = due;
+                triedFromService = serving;
                 return tapOn(*button);
             }
+            passedOver.insert(due);
         }
         if (managerMoves >= kMostManagerMoves) {
             errandPage = false;
@@ -808,19 +848,25 @@ private:
         std::optional<std::string> strongestReserve, weakestServing;
         int serving = 0;
         for (const auto& [name, hero] : heroes) {
+            // A hero passed over still takes its room in service.
+            serving += hero.serving ? 1 : 0;
+            if (passedOver.contains(name))
+                continue;
             if (hero.serving) {
-                ++serving;
                 if (!weakestServing || strengthOf(name) < strengthOf(*weakestServing))
                     weakestServing = name;
             } else if (!strongestReserve || strengthOf(*strongestReserve) < strengthOf(name)) {
                 strongestReserve = name;
             }
         }
+        // The move in follows a lay-off only for a hero whose slot took a tap, with the gold it costs.
+        const auto gold = goldShown(view);
+        const bool canMoveIn = strongestReserve && heroStrength.contains(*strongestReserve) &&
+                               !layOffBarred && !(servicePrice && gold && *gold < *servicePrice);
         std::optional<std::string> move;
         if (strongestReserve && serving < kMostServing)
             move = strongestReserve;
-        else if (strongestReserve && weakestServing &&
-                 strengthOf(*weakestServing) < strengthOf(*strongestReserve))
+        else if (canMoveIn && weakestServing && strengthOf(*weakestServing) < strengthOf(*strongestReserve))
             move = weakestServing;
         if (!move) {
             errandPage = false;
@@ -1259,6 +1305,14 @@ private:
     std::map<std::string, Strength> heroStrength;
     std::set<std::string> recommended;
     int managerMoves = 0;
+    /// Heroes passed over on this visit, the move tapped last and where its hero stood, and whether a
+    /// lay-off is barred; the price of a move into service, once a box has shown it.
+    std::set<std::string> passedOver;
+    std::string moveTried;
+    bool triedFromService = false;
+    bool layOffBarred = false;
+    std::optional<int> servicePrice;
+    static constexpr std::string_view kServicePrice = "Train this hero for ";
     /// Moves on one visit: a lay-off and the move into service that it makes room for, a few times.
     static constexpr int kMostManagerMoves = 4;
     static constexpr int kMostServing = 5;
