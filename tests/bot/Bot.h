@@ -339,6 +339,8 @@ private:
     /// How far from the finger a picture it points at may lie: the finger stands beside its target.
     static constexpr float kFingerReach = 160;
     static constexpr float kSamePlace = 3;
+    /// How many pictures before the finger the copy's own may be drawn (a die or a digit on it).
+    static constexpr std::ptrdiff_t kCopyDepth = 3;
     /// How far off the finger's line its target's centre may lie.
     static constexpr int kLevel = 12;
 
@@ -369,6 +371,18 @@ private:
     /// The finger stands level with a copy of what it points at, which lies over the live picture: the
     /// nearest picture on its line that is shown twice in one place, or else the nearest on its line.
     std::optional<Tap> fingerTarget(const View& view, const drive::ShownImage& finger) const {
+        // The copy carries the finger: its picture is drawn just before the finger's own, over any
+        // page that may have come up over the live one meanwhile.
+        const auto& images = view.sight.images;
+        const auto drawnFinger = std::ranges::find_if(images.rbegin(), images.rend(), [&](const auto& image) {
+            return image.name == finger.name && image.x == finger.x && image.y == finger.y;
+        });
+        const auto beforeFinger = drawnFinger == images.rend() ? images.rend() : std::next(drawnFinger);
+        for (auto copy = beforeFinger;
+             copy != images.rend() && std::distance(beforeFinger, copy) < kCopyDepth; ++copy)
+            if (std::ranges::find(kFingerParts, copy->name) == std::end(kFingerParts) &&
+                std::abs(copy->x - finger.x) < kFingerReach && std::abs(copy->y - finger.y) <= kLevel)
+                return Tap{copy->name, {static_cast<float>(copy->x), static_cast<float>(copy->y)}};
         const drive::ShownImage* best = nullptr;
         float bestDistance = kFingerReach;
         bool bestDoubled = false;

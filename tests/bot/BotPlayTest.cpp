@@ -2,8 +2,9 @@
 // tutorial's chapters and the campaign's maps, opening every building's page and every drawer page; then
 // it logs out and in again, and the next login starts nothing. It plays twice: once patiently, waiting
 // for the screen to settle before each tap, and once tapping as fast as the frames allow.
-// BANNERS_BOT_MAP names the last map to pass (3 by default; 10 is the whole campaign) and BANNERS_SEED
-// the chance seed; BANNERS_BOT_TAPS prints each tap.
+// BANNERS_BOT_MAP names the last map to pass (by default the whole campaign, 10, in an optimised build,
+// and 3 in the others, which play far slower) and BANNERS_SEED the chance seed; BANNERS_BOT_TAPS prints
+// each tap.
 
 #include "bot/Bot.h"
 
@@ -56,6 +57,8 @@ constexpr int32_t kFirstHero = 7;
 constexpr int32_t kHeroTwo = 2;
 constexpr int kFirstMap = 2;
 constexpr int kShortestRun = 3;
+/// The last map to pass unless asked for another: the build says which.
+constexpr uint32_t kLastMap = BANNERS_BOT_LAST_MAP;
 /// The campaign's last map, which leads to no other.
 constexpr int kCampaignEnd = 10;
 constexpr uint32_t kTutorialDone = 8;
@@ -64,8 +67,8 @@ constexpr uint32_t kTutorialDone = 8;
 /// each of those rounds plays every pawn's turn: the board takes up to a minute and a half without a
 /// tap that does anything, and the dice comes back after it.
 constexpr long kStuckFrames = 3 * 60 * 40;
-/// Wall-clock seconds the run may take before it stops and says where it stands.
-constexpr uint32_t kSecondsAllowed = 90;
+/// Wall-clock seconds the run may take for each map before it stops and says where it stands.
+constexpr uint32_t kSecondsPerMap = 45;
 constexpr long kTraceFrames = 40000;
 constexpr long kShotFrames = 400;
 /// The end of the game's log that a failure shows.
@@ -254,13 +257,14 @@ protected:
 };
 
 TEST_P(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
-    const int lastMap = static_cast<int>(fromEnvironment("BANNERS_BOT_MAP", kShortestRun));
+    const int lastMap = static_cast<int>(fromEnvironment("BANNERS_BOT_MAP", kLastMap));
     engine::pinChanceSeed(seed);
     launch(kWindow);
     const auto started = std::chrono::steady_clock::now();
     // Past the last map the server moves the player on: reaching the next one is passing it.
     const long limit = static_cast<long>(kFramesPerMap) * (lastMap - kFirstMap + 1);
-    const auto budget = std::chrono::seconds(fromEnvironment("BANNERS_BOT_SECONDS", kSecondsAllowed));
+    const auto budget = std::chrono::seconds(fromEnvironment(
+        "BANNERS_BOT_SECONDS", kSecondsPerMap * static_cast<uint32_t>(lastMap - kFirstMap + 1)));
     const bool trace = std::getenv("BANNERS_BOT_TRACE") != nullptr;
     int mapShown = 0;
     const bool whole = lastMap > kShortestRun;
