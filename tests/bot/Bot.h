@@ -1,7 +1,7 @@
 #pragma once
 
-// A player who knows the game only by what the screen shows (the game's state, the open kinds of page,
-// the texts and the named pictures with their centres) and who answers it with taps. Its policy is a
+// A player who knows the game only by what `look` says the screen shows (the open kinds of page, the
+// texts and the named pictures with their centres) and who answers it with taps. Its policy is a
 // table: the first rule whose picture shows says what to do with it.
 
 #include "bot/FightSense.h"
@@ -105,7 +105,6 @@ constexpr bool isHeadsUp(UITYPE kind) {
 
 /// What the bot sees at one moment.
 struct View {
-    int state = 0;
     std::vector<UITYPE> open;
     drive::Sight sight;
 

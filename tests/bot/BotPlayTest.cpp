@@ -1,5 +1,5 @@
-// A new account played by the bot alone: it sees what the screen shows, taps, and so goes through the
-// tutorial's chapters and the campaign's maps, opening every building's page and every drawer page; then
+// A new account played by the bot alone: it sees what `look` says the screen shows, taps, and so goes through
+// the tutorial's chapters and the campaign's maps, opening every building's page and every drawer page; then
 // it logs out and in again, and the next login starts nothing. It plays twice: once patiently, waiting
 // for the screen to settle before each tap, and once tapping as fast as the frames allow.
 // BANNERS_BOT_MAP names the last map to pass (by default the whole campaign, 10, in an optimised build,
@@ -7,6 +7,7 @@
 // each tap.
 
 #include "bot/Bot.h"
+#include "drive/Driver.h"
 
 #include "shell/ShellFixture.h"
 
@@ -68,7 +69,7 @@ constexpr uint32_t kTutorialDone = 8;
 /// tap that does anything, and the dice comes back after it.
 constexpr long kStuckFrames = 3 * 60 * 40;
 /// Wall-clock seconds the run may take for each map before it stops and says where it stands.
-constexpr uint32_t kSecondsPerMap = 45;
+constexpr uint32_t kSecondsPerMap = BANNERS_BOT_SECONDS_PER_MAP;
 constexpr long kTraceFrames = 40000;
 constexpr long kShotFrames = 400;
 /// The end of the game's log that a failure shows.
@@ -105,9 +106,13 @@ bool sameSight(const drive::Sight& one, const drive::Sight& other) {
 
 class BotPlay : public ShellFixture, public testing::WithParamInterface<Pace> {
 protected:
+    /// What `look` answers: the bot knows nothing of the game but that.
     bot::View view() const {
-        bot::View seen{state(), UIManager::Instance()->openKinds(), session->look()};
-        return seen;
+        drive::Seen seen = drive::lookAt(*session);
+        bot::View view{{}, std::move(seen.sight)};
+        for (int kind : seen.open)
+            view.open.push_back(static_cast<UITYPE>(kind));
+        return view;
     }
 
     void play(int count) {
@@ -127,10 +132,10 @@ protected:
 
     /// Frames until the screen shows the same for a while, or the longest wait has passed.
     void settle() {
-        drive::Sight before = session->look();
+        drive::Sight before = view().sight;
         for (int waited = 0; waited < kLongestWait; waited += kStillFrames) {
             play(kStillFrames);
-            drive::Sight now = session->look();
+            drive::Sight now = view().sight;
             if (sameSight(now, before))
                 return;
             before = std::move(now);

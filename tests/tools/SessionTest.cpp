@@ -137,7 +137,8 @@ TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
     Stage stage;
     drive::Driver driver(stage.session);
     EXPECT_THAT(driver.answer("open 13"), testing::HasSubstr(R"({"error":)"));
-    EXPECT_EQ(driver.answer("look"), R"({"state":null,"open":[],"texts":[],"images":[],"missing":[]})");
+    EXPECT_EQ(driver.answer("look"),
+              R"({"state":null,"open":[],"texts":[],"images":[],"placed":[],"missing":[]})");
 
     std::vector<std::string> opened;
     installToolCommand("open", [&](std::string_view type) {
@@ -153,7 +154,7 @@ TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
     EXPECT_EQ(driver.answer("server requests"), R"({"answer":"0x4209 0x4232"})") << "what a control reports";
     noteMissing("gone.png");
     EXPECT_EQ(driver.answer("look"),
-              R"({"state":6,"open":[13,14],"texts":[],"images":[],"missing":["gone.png"]})");
+              R"({"state":6,"open":[13,14],"texts":[],"images":[],"placed":[],"missing":["gone.png"]})");
     clearToolCommands();
 }
 

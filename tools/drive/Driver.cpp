@@ -37,23 +37,23 @@ json gameValue(std::string_view name, json absent) {
     return value.is_discarded() ? absent : value;
 }
 
-std::string look(const Session& session) {
-    const Sight sight = session.look();
+std::string lookAnswer(const Seen& seen) {
     json images = json::array();
-    for (const ShownImage& image : sight.images) {
+    for (const ShownImage& image : seen.sight.images) {
         json shown = {{"name", image.name}, {"x", image.x}, {"y", image.y}};
         if (image.dimmed)
             shown["dimmed"] = true;
         images.push_back(std::move(shown));
     }
-    json missing = json::array();
-    for (const std::string& name : engine::missingNames())
-        missing.push_back(name);
-    return dump({{"state", gameValue("state", nullptr)},
-                 {"open", gameValue("layers", json::array())},
-                 {"texts", sight.texts},
+    json placed = json::array();
+    for (const ShownText& text : seen.sight.placedTexts)
+        placed.push_back({{"text", text.text}, {"x", text.x}, {"y", text.y}});
+    return dump({{"state", seen.state ? json(*seen.state) : json(nullptr)},
+                 {"open", seen.open},
+                 {"texts", seen.sight.texts},
                  {"images", images},
-                 {"missing", missing}});
+                 {"placed", placed},
+                 {"missing", seen.missing}});
 }
 
 std::string game(const GameCommand& command) {
@@ -69,6 +69,18 @@ std::string game(const GameCommand& command) {
 }
 
 } // namespace
+
+Seen lookAt(const Session& session) {
+    Seen seen;
+    if (const json state = gameValue("state", nullptr); state.is_number_integer())
+        seen.state = state.get<int>();
+    for (const json& kind : gameValue("layers", json::array()))
+        if (kind.is_number_integer())
+            seen.open.push_back(kind.get<int>());
+    seen.sight = session.look();
+    seen.missing.assign(engine::missingNames().begin(), engine::missingNames().end());
+    return seen;
+}
 
 std::string Driver::answer(std::string_view line) {
     auto parsed = parseCommand(line);
@@ -92,7 +104,7 @@ std::string Driver::answer(std::string_view line) {
                 if (!session.shot(command.file))
                     return error(fmt::format("cannot write {}", command.file.string()));
             } else if constexpr (std::is_same_v<Kind, Look>)
-                return look(session);
+                return lookAnswer(lookAt(session));
             else if constexpr (std::is_same_v<Kind, GameCommand>)
                 return game(command);
             return ok();

@@ -1,11 +1,23 @@
 #pragma once
 
+#include "drive/Session.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drive {
 
-class Session;
+/// What the `look` command answers, as values: the game's state and its open kinds of page once the
+/// game has them, what the screen shows, and the pictures that the pack lacked.
+struct Seen {
+    std::optional<int> state;
+    std::vector<int> open;
+    Sight sight;
+    std::vector<std::string> missing;
+};
+Seen lookAt(const Session& session);
 
 /// Answers drive's command lines on a session: one JSON line each, `{"ok":true}`, `{"error":"..."}` or
 /// the look. Game commands go to the handlers that the game installed.
