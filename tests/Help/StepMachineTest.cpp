@@ -123,6 +123,11 @@ TEST_F(StepMachine, StepsWithoutTheirPageOrCardSkipWhatTheyCannotDoAndGoOn) {
         {68, 73},   // the second battle's bubbles and playback: on to the result's finger
         {96, 98},   // the card bag's use without the bag: the chooser's dialogue follows
         {108, 109}, // the collect without the quest page: the stage is still reported
+        {102, 103}, // the dice's press without the dice: the chapter ends
+        {119, 122}, // the equip press without the lord's page: on to the next chapter's first dialogue
+        {124, 127}, // the same for the armour: the next chapter's first dialogue
+        {129, 130}, // the strengthen entry's press without the drawer: its dialogue still shows
+        {146, 147}, // hero two's press without the hero manager: the service button is pointed at
     };
     for (const Case& c : cases) {
         data().helpRunning = true;
