@@ -233,7 +233,7 @@ TEST_F(Chapters, LoggingInAgainInTheMiddleOfAChapterResumesOrMovesOnAndNeverHang
         int resumesAt; // the counter the next entry leaves, waiting for its first trigger
     };
     // Before the stage report the chapter starts again; after it the next chapter comes, or none.
-    for (const Break b : {Break{31, 1}, Break{71, 1}, Break{86, 84}, Break{100, 100}}) {
+    for (const Break b : {Break{31, 1}, Break{71, 1}, Break{86, 84}, Break{95, 92}, Break{100, 100}}) {
         ASSERT_TRUE(play([&] { return counter() == b.counter; }, kQuick)) << seen();
         logInAgain();
         ASSERT_TRUE(until([&] { return counter() == b.resumesAt; }, 400)) << b.counter << ": " << counter();
