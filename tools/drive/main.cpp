@@ -20,7 +20,7 @@ constexpr const char* kCommands =
   drag X1 Y1 X2 Y2         touch, move and let go
   type TEXT                enter text into the focused field
   back                     the back key
-  look                     the state, open UITYPEs, visible texts and pictures, and what the pack lacked
+  look                     the state, open UITYPEs, visible texts (and where), pictures, and what the pack lacked
   shot FILE.png            save the screen
   open UITYPE              open a dialog or page on the running scene
   enter GAMESTATE          change the game state
