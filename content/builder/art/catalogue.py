@@ -69,7 +69,7 @@ TABS = [
     ("Ranking", "btnrinking_down.png", "btnrinking_up.png"),
 ]
 TITLES = {
-    "createbuildtitle.png": "Build", "builduptitle.png": "Upgrade", "jn.png": "Bag", "hospitaltitle.png": "Hospital",
+    "createbuildtitle.png": "Build", "builduptitle.png": "Upgrade", "jn.png": "Pouch", "hospitaltitle.png": "Hospital",
     "xiaochangtitle.png": "Drill Ground", "qianghuatitle.png": "Forge", "titleTiejiang.png": "Smithy",
     "levytitle.png": "Levy", "systemtitle.png": "Settings", "worldtitle.png": "World", "zc.png": "Fortune",
     "gonggao.png": "Notice", "droptitle.png": "Spoils", "zhanbao.png": "Reports",
