@@ -40,7 +40,7 @@ BOXES = {
     1006: "the loading screen's tips, also told by random event 6",
     1007: "random event 7, the stocks",
     1012: "a card turned back by a mirror",
-    1013: "a card stopped by a shield, or a shield's state that ends",
+    1013: "a card stopped by a shield, or an invincible state that ends",
     1014: "a dazed pawn's turn",
     1022: "a mysterious general arrives",
     1024: "a thief arrives",
