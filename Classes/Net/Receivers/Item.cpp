@@ -97,7 +97,8 @@ void ProcessUpdateTempItemInfoResult(Bytes body) {
     UIManager& ui = *UIManager::Instance();
     if (notice.boardText)
         ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardLink().boardScene(), *notice.boardText);
-    if (!isUpdateType(push.change))
+    // An item the tables do not know ends the handling before the pages, and so does a kind not known.
+    if (!notice.refreshPages || !isUpdateType(push.change))
         return;
     if (auto* column = ui.layer<SysActivity>(UITYPE_SYS_ACTIVITY))
         column->updateTempItemPack();

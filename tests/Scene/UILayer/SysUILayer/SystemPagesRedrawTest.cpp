@@ -6,8 +6,11 @@
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/SystemPlayers.h"
 
+#include "Config/HeroInfoManager.h"
+#include "Config/QueueInfoManager.h"
 #include "Game/GameMain.h"
 #include "Game/Player/UpdateType.h"
+#include "Net/Receivers/Move.h"
 #include "Scene/UILayer/Common/ItemSale.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/OtherLayer/UIGongGaoLayer.h"
@@ -93,6 +96,32 @@ TEST_F(SystemPagesRedraw, TheChosenItemAndTheOneOfferedForSaleFollowTheirRecordW
     const SaleOffer offer = stage.ui().hooks.itemForSale();
     EXPECT_EQ(offer.guid, system_pages::kBronzeChest);
     EXPECT_EQ(offer.bag, static_cast<int32_t>(ItemPacketType::Items));
+}
+
+TEST_F(SystemPagesRedraw, OnlyTheItemBagsRoomRedrawsTheItemsTab) {
+    constexpr int16_t kRoom = 60;
+    Player::Instance()->getPlayerItemList()->setPacketSumResult({1, kRoom});
+    auto& page = open<SysPlayerLayer>(UITYPE_SYS_PLAYER);
+    page.setCurrentPageIndex(2);
+    const auto room = [](uint16_t bag, int16_t capacity) {
+        ProcessBlockUpdate(encode(World2ClientBlockUpdate{bag, capacity, {}}));
+    };
+    // The player has scrolled to the end of the bag.
+    ASSERT_NE(page.list(), nullptr);
+    const engine::Point scrolled = page.list()->minContainerOffset();
+    page.list()->setContentOffset(scrolled);
+    ASSERT_NE(scrolled, page.list()->maxContainerOffset()) << "the bag is wider than its view";
+    constexpr uint16_t kNoBag = 2;
+    room(kNoBag, kRoom * 2);
+    stage.frames(1);
+    EXPECT_EQ(page.list()->contentOffset(), scrolled) << "a bag that is none redraws nothing";
+
+    constexpr uint16_t kItemBag = 1;
+    const int columnsBefore = page.list()->cellCount(*page.list());
+    room(kItemBag, kRoom * 2);
+    stage.frames(1);
+    ASSERT_NE(page.list(), nullptr);
+    EXPECT_GT(page.list()->cellCount(*page.list()), columnsBefore) << "the item bag's room shows";
 }
 
 TEST_F(SystemPagesRedraw, ACoolDownFoundOverFreesTheLevyAtOnce) {
