@@ -162,6 +162,40 @@ TEST_F(SystemPagesRedraw, ASecondAnnouncementTakesThePlaceOfTheFirst) {
     EXPECT_FALSE(stage.shows(page, "first"));
 }
 
+TEST_F(SystemPagesRedraw, AFormationOfFewerCellsShowsOnlyItsOwnHeroes) {
+    // Wide open formations: a five-cell one full of heroes, then a four-cell one with two.
+    constexpr uint8_t kAllOpen = 25, kCraneWing = 5, kSquare = 4;
+    Player::Instance()->OnGetQueueInfo(
+        {ResultCode::Success,
+         kCraneWing,
+         {{kCraneWing, kAllOpen, {1, 2, 3, 4, 5}}, {kSquare, kAllOpen, {1, 2, 0, 0, 0}}}});
+    auto& page = open<UIQueueLayer>(UITYPE_QUEUE);
+    // The names a player sees: labels drawn, with everything above them drawn too.
+    const auto seen = [&page] {
+        std::vector<std::string> names;
+        for (VoLabelTTF* label : PageStage::all<VoLabelTTF>(page)) {
+            bool drawn = !label->getString().empty();
+            for (engine::Node* node = label; drawn && node && node != &page; node = node->parent())
+                drawn = node->isVisible();
+            if (drawn)
+                names.push_back(label->getString());
+        }
+        return names;
+    };
+    const auto heroName = [](int id) { return HeroInfoManager::Instance()->FindHeroInfo(id)->name; };
+    EXPECT_THAT(seen(), testing::IsSupersetOf({heroName(1), heroName(2), heroName(5)}));
+
+    // The list runs by formation number: the square is its first row.
+    constexpr int kFirstRowTag = 100;
+    page.touchQueueListButtonAction(kFirstRowTag);
+    ASSERT_TRUE(stage.shows(page, QueueInfoManager::Instance()->FindQueueInfo(kSquare)->text));
+    stage.frames(1);
+    EXPECT_THAT(seen(), testing::IsSupersetOf({heroName(1), heroName(2)}));
+    for (int gone : {3, 4, 5})
+        EXPECT_THAT(seen(), testing::Not(testing::Contains(heroName(gone)))) << heroName(gone);
+    stage.shot("formation-fewer-cells");
+}
+
 TEST_F(SystemPagesRedraw, TheFormationListScrollsOnceItHoldsMoreThanFourRows) {
     // A finger drawn up the list moves its rows only when there are more than it shows.
     const auto scrolls = [this](UIQueueLayer& page) {
