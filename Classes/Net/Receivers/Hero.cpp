@@ -114,6 +114,7 @@ void ProcessGuessToHeroResult(Bytes body) {
 
 void ProcessGetRefreshHeroResult(Bytes body) {
     const auto reply = decode<World2ClientGetRefreshHeroResult>(body);
+    answerBox(MSGBOX_CONFIRM_REFRESH_HERO);
     UIManager::Instance()->removeUI(UITYPE_CONNECT_BLANK); // the landing's, if it opened one
     if (!succeeded(reply.result)) {
         endMoveOfRefusedPage(UITYPE_TAVERN);

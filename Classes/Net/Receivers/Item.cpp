@@ -68,6 +68,7 @@ void ProcessBuyItemResult(Bytes body) {
 
 void ProcessDelItemResult(Bytes body) {
     const auto reply = decode<World2ClientDelItemResult>(body);
+    answerBox(MSGBOX_SELL_ITEM);
     if (!succeeded(reply.result))
         return showResultError(reply.result);
     redrawPlayerPage();
@@ -108,9 +109,12 @@ void ProcessUpdateTempItemInfoResult(Bytes body) {
 
 void ProcessDrawItemResult(Bytes body) {
     const auto reply = decode<World2ClientDrawItemResult>(body);
+    auto* pack = UIManager::Instance()->layer<TempItemLayer>(UITYPE_TEMP_ITEM);
+    if (pack)
+        pack->requestAnswered();
     if (!succeeded(reply.result))
         return showResultError(reply.result);
-    if (auto* pack = UIManager::Instance()->layer<TempItemLayer>(UITYPE_TEMP_ITEM))
+    if (pack)
         pack->getEnd();
 }
 

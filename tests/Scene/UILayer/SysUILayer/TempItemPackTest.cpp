@@ -131,10 +131,15 @@ TEST_F(TempItemPack, TakingStartsWithTheFirstItemAndChecksTheBag) {
     TempItemLayer* pack = build();
     ASSERT_TRUE(pack);
     pack->touchYesAction();
+    pack->touchYesAction();
     const auto sent = requests();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << "a double tap takes one item";
     EXPECT_EQ(sent[0].id, MsgId::DrawTempItem);
     EXPECT_THAT(sent[0].body, ElementsAre(0, 0));
+    // Refused, the pack may ask again.
+    ProcessDrawItemResult(protocol::encode(protocol::World2ClientDrawItemResult{protocol::ResultCode{2001}}));
+    pack->touchYesAction();
+    EXPECT_THAT(requestIds(), ElementsAre(MsgId::DrawTempItem));
 
     ui().removeUI(UITYPE_TEMP_ITEM);
     items({600}, 20005);
