@@ -76,6 +76,7 @@ TEST_F(TempItemPack, TheLeftEdgesButtonShowsWithAnItemAndOpensThePack) {
 }
 
 TEST_F(TempItemPack, AnItemTheTablesDoNotKnowIsKeptButNeitherAnnouncedNorShown) {
+    items({});
     SysActivity* edge = open<SysActivity>(UITYPE_SYS_ACTIVITY);
     ASSERT_TRUE(edge);
     constexpr int32_t kUnknownItem = 999;
