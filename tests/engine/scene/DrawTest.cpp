@@ -76,6 +76,19 @@ TEST_F(Drawing, NegativeDepthsDrawUnderTheParentAndClippingCutsTheChildren) {
     EXPECT_THAT(pixels.at(55, 35), Near(kBlack));
 }
 
+TEST_F(Drawing, ANarrowerDesignScreenStandsWholeBetweenBandsThatNothingDrawsOn) {
+    // 40 x 48 on 80 x 48: pixel for pixel, with 20 pixels of band at each side.
+    director.setDesignSize({40, 48});
+    auto wide = LayerColor::create(kRed, Size{60, 48});
+    wide->setPosition(-10, 0);
+    scene->addChild(wide);
+    const Pixels pixels = shot();
+    EXPECT_THAT(pixels.at(15, 10), Near(kBlack));
+    EXPECT_THAT(pixels.at(25, 10), Near(kRed));
+    EXPECT_THAT(pixels.at(55, 40), Near(kRed));
+    EXPECT_THAT(pixels.at(65, 10), Near(kBlack));
+}
+
 TEST_F(Drawing, AFadeDarkensTheOldSceneThenLightensTheNewOne) {
     scene->addChild(filled(kRed));
     auto next = Scene::create();
