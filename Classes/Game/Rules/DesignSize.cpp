@@ -9,6 +9,10 @@ float truncated(float value) {
     return static_cast<float>(static_cast<int>(value));
 }
 
+bool widerThan(engine::Size pixels, engine::Size shape) {
+    return pixels.width * shape.height > pixels.height * shape.width;
+}
+
 } // namespace
 
 // Single-precision throughout and in this order, since the truncations decide the last unit.
@@ -16,6 +20,8 @@ engine::Size designSizeFor(engine::Size pixels) {
     const float width = pixels.width, height = pixels.height;
     if (!(width >= 1 && height >= 1))
         return kDesignPage;
+    if (widerThan(pixels, kWidestDesignScreen))
+        return kWidestDesignScreen;
     const float wide = width / height / kDesignWidth * kDesignHeight;
     const float tall = height / width / kDesignHeight * kDesignWidth;
     const float wideUnits = truncated(wide * kDesignWidth);
