@@ -93,6 +93,9 @@ SDL_Vertex vertex(Point at, SDL_Color color, float u, float v) {
 constexpr int kUsesBeforeCopy = 16;
 constexpr size_t kScalesPerPicture = 4;
 constexpr int kLargestCopy = 4096;
+/// A picture stretched far past the canvas (a logo zooming in) is drawn straight, so that the scratch
+/// texture stays about the canvas's size.
+constexpr float kLargestScratch = 2;
 
 /// `source` of `picture` (all of it when null) stretched unblended into the top left `width` x `height`
 /// pixels of `target`.
@@ -201,7 +204,8 @@ Canvas::Backend::~Backend() {
 }
 
 SDL_Texture* Canvas::Backend::scratchOf(int width, int height) {
-    if (width <= 0 || height <= 0 || width > kLargestCopy || height > kLargestCopy)
+    const float area = static_cast<float>(width) * static_cast<float>(height);
+    if (width <= 0 || height <= 0 || area > kLargestScratch * pixels.width * pixels.height)
         return nullptr;
     if (scratch && scratchWidth >= width && scratchHeight >= height)
         return scratch;
