@@ -2,6 +2,7 @@
 
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
+#include "Game/Rules/DesignSize.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr engine::Size kBoxSize{800, 480};
 constexpr std::string_view kBackFrame = "sysMesBoxBack.png";
 constexpr std::string_view kPortraitFrame = "playerhelphead.png";
 constexpr std::string_view kOkFrame = "btn2Ok.png";
@@ -62,7 +62,7 @@ bool MessageBoxLayer::init() {
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    setContentSize(kBoxSize);
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     UIManager& manager = *UIManager::Instance();

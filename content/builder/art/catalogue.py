@@ -14,6 +14,9 @@ from . import scenes
 from .frames import Frame
 
 W, H = 800, 480
+# The scenes before the board stand their backgrounds in the middle of any screen: a 4:3 window's design
+# screen is 800 x 600, so those pictures are that high.
+TALL = 600
 # The lottery board is an 800 x 480 page in the middle of the screen, with its prize ring against the
 # top edge and its buttons on the bottom one: on a 16:9 screen (800 x 450) 15 units of each are lost,
 # so those pictures carry see-through room on the lost side.
@@ -105,8 +108,8 @@ def exit_game():
            f("messageback1.png", 20, 44, "scenes.message_back", part=1),
            f("messageback2.png", 20, 44, "scenes.message_back", part=2),
            f("messageback3.png", 20, 44, "scenes.message_back", part=3),
-           f("gamemaingbackroup.png", W, H, "scenes.title_backdrop"),
-           f("gamemaingroup.png", W, H, "scenes.title_group"),
+           f("gamemaingbackroup.png", W, TALL, "scenes.title_backdrop"),
+           f("gamemaingroup.png", W, TALL, "scenes.title_group"),
            # The message boxes lay their text out to x 602 and y 330 on it (a 360x200 box about 422,230),
            # their buttons at y 48 and their portrait from x 47: the panel holds that with a rim around it.
            f("sysMesBoxBack.png", 660, 350, "ui.panel"),
@@ -142,7 +145,7 @@ def login():
 def publicbtn2():
     # the server list's panel stands about (404, 280) with its arrows at y 34 and 320 and its list from
     # y 52 to 308 on it: 350 high, its lower rim meets the enter button's top (y 111) rather than
-    # running under its word, and it still hides the title's hint plate (down to y 103) behind it
+    # running under its word
     out = [f("mainback.png", 740, 350, "ui.panel"),
            f("Vadla1.png", 150, 50, "ui.button", word="Account", colour="indigo"),
            f("Vadla2.png", 150, 50, "ui.button", word="Account", colour="indigo", pressed=True),
@@ -161,7 +164,7 @@ def publicbtn2():
 def createhero():
     blurbs = ["The Scholar Lord|Wise and patient", "The Iron General|Strong and bold",
               "The Lady of Banners|Swift and sure", "The Old Marshal|Steady in war"]
-    return [f("createback.png", W, H, "scenes.create_back"),
+    return [f("createback.png", W, TALL, "scenes.create_back"),
             f("jiaosetitle.png", 320, 50, "ui.title", word="Choose your lord"),
             f("jiaosenameback.png", 260, 56, "ui.banner_plate"),
             f("jiaosepage1.png", 20, 20, "scenes.page_dot", lit=False),
