@@ -303,13 +303,15 @@ def tab(cr, w, h, word, selected=False):
         paint.text(cr, word, w / 2, h * 0.54, h * 0.42, (0.80, 0.74, 0.64), max_w=w - 12)
 
 
-def padded(cr, w, h, inner, top=0, bottom=0, **kw):
-    """Another painter's picture with see-through room over and under it: for a picture that a layout
-    puts against the design screen's upper or lower edge, which a wider screen shows less of."""
+def padded(cr, w, h, inner, top=0, bottom=0, side=0, left=0, right=0, **kw):
+    """Another painter's picture with see-through room over and under it (and beside it): for a picture
+    that a layout puts against the design screen's upper or lower edge, which a wider screen shows less
+    of, or where a neighbour covers part of its place."""
     module, func = inner.split(".")
     cr.save()
-    cr.translate(0, top)
-    getattr(importlib.import_module(f"{__package__}.{module}"), func)(cr, w, h - top - bottom, **kw)
+    cr.translate(side + left, top)
+    getattr(importlib.import_module(f"{__package__}.{module}"), func)(
+        cr, w - 2 * side - left - right, h - top - bottom, **kw)
     cr.restore()
 
 
@@ -384,8 +386,11 @@ def arrow(cr, w, h, direction="right", colour=GOLD):
     cr.restore()
 
 
-def title(cr, w, h, word):
-    """A page title: gold words on a lacquer ribbon with bronze ends."""
+def title(cr, w, h, word, room=0):
+    """A page title: gold words on a lacquer ribbon with bronze ends, under `room` units of see-through
+    picture for a title that its page sets so high that a 16:9 screen would cut its top."""
+    cr.translate(0, room)
+    h -= room
     cut = h * 0.5
     cr.move_to(cut, 2)
     cr.line_to(w - cut, 2)
@@ -400,19 +405,40 @@ def title(cr, w, h, word):
     paint.text(cr, word, w / 2, h / 2, h * 0.56, paint.gold_text_pattern(h / 2, h * 0.56), max_w=w - 2 * cut - 4)
 
 
+ORNAMENT_BAND = (0.32, 0.66)  # where the ornament's curves start down its picture, and how much of it they take
+
+
 def ornament(cr, w, h):
-    """The cloud ornament that flanks a page title (the right one is this, mirrored)."""
+    """The cloud ornament that flanks a page title (the right one is this, mirrored). Its curves keep
+    to the lower part of the picture: the smithy sets its flourishes so high that a 16:9 screen shows
+    only the picture's lower two thirds."""
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    top, share = ORNAMENT_BAND
+
+    def curves(strokes):
+        cr.save()
+        cr.translate(0, h * top)
+        cr.scale(1, share)
+        strokes()
+        cr.restore()  # the path stays; the stroke below is drawn unsquashed
+
     for colour, width in ((INK, 5), (GOLD, 2.6)):
         cr.set_source_rgb(*colour)
         cr.set_line_width(width)
-        cr.move_to(w - 3, h / 2)
-        cr.curve_to(w * 0.6, h / 2, w * 0.5, h * 0.15, w * 0.3, h * 0.25)
-        cr.curve_to(w * 0.12, h * 0.35, w * 0.12, h * 0.7, w * 0.3, h * 0.7)
-        cr.curve_to(w * 0.42, h * 0.7, w * 0.45, h * 0.45, w * 0.34, h * 0.45)
+
+        def scroll():
+            cr.move_to(w - 3, h / 2)
+            cr.curve_to(w * 0.6, h / 2, w * 0.5, h * 0.15, w * 0.3, h * 0.25)
+            cr.curve_to(w * 0.12, h * 0.35, w * 0.12, h * 0.7, w * 0.3, h * 0.7)
+            cr.curve_to(w * 0.42, h * 0.7, w * 0.45, h * 0.45, w * 0.34, h * 0.45)
+
+        def tail():
+            cr.move_to(w * 0.55, h * 0.62)
+            cr.curve_to(w * 0.65, h * 0.85, w * 0.8, h * 0.7, w - 3, h * 0.62)
+
+        curves(scroll)
         cr.stroke()
-        cr.move_to(w * 0.55, h * 0.62)
-        cr.curve_to(w * 0.65, h * 0.85, w * 0.8, h * 0.7, w - 3, h * 0.62)
+        curves(tail)
         cr.stroke()
 
 
