@@ -128,7 +128,9 @@ def exit_game():
            # The message boxes lay their text out to x 602 and y 330 on it (a 360x200 box about 422,230),
            # their buttons at y 48 and their portrait from x 47: the panel holds that with a rim around it.
            f("sysMesBoxBack.png", 660, 350, "ui.panel"),
-           f("sysMesBoxBackNew.png", 780, 150, "ui.panel"),
+           # The tip box stands its portrait, 135 high, 102 units over this panel's lower edge: 180
+           # keep the portrait's top inside the rim.
+           f("sysMesBoxBackNew.png", 780, 180, "ui.panel"),
            f("playerhelphead.png", 170, 180, "figures.guide"),
            f("xbk.png", 36, 36, "ui.checkbox"), f("g.png", 32, 32, "ui.tick"),
            f("textBack.png", 112, 30, "ui.value_back")]
@@ -445,7 +447,10 @@ def battle():
             f("dropitembackback.png", 230, 250, "ui.panel", colour=(0.12, 0.07, 0.06)),
             f("dropitemback.png", 110, 110, "ui.slot"),
             f("nodropicon.png", 80, 80, "ui.glyph_only", glyph="cancel", colour=(0.45, 0.42, 0.40)),
-            f("dropback.png", 300, 200, "ui.panel", colour=(0.12, 0.07, 0.06), corners=False)]
+            # The launch page centres this at x 160 of its 320-unit panel and writes the drops' names
+            # upright 11 units either side of x 284: as wide as the panel allows, with a thin rim, its
+            # inner line passes right of them.
+            f("dropback.png", 316, 200, "ui.panel", colour=(0.12, 0.07, 0.06), corners=False, rim=4)]
     return out
 
 
