@@ -1029,22 +1029,28 @@ def battlefield(cr, w, h, kind):
             cr.fill()
 
 
+# The hall's works tab shows this arrow at 0.4 of its size with its middle 20 units right of where its
+# "Gold per levy" line ends: the shaft starts this far in, so that it keeps clear of that line.
+UPGRADE_ARROW_TAIL = 26
+
+
 def upgrade_arrow(cr, w, h):
     """The big arrow from a building to its next level: jade, for a gain."""
-    cr.move_to(4, h * 0.3)
+    tail = UPGRADE_ARROW_TAIL
+    cr.move_to(tail, h * 0.3)
     cr.line_to(w * 0.6, h * 0.3)
     cr.line_to(w * 0.6, 4)
     cr.line_to(w - 4, h / 2)
     cr.line_to(w * 0.6, h - 4)
     cr.line_to(w * 0.6, h * 0.7)
-    cr.line_to(4, h * 0.7)
+    cr.line_to(tail, h * 0.7)
     cr.close_path()
     paint.lit_fill(cr, JADE, 0, 0, w, h, 0.35)
     cr.fill_preserve()
     cr.set_source_rgb(*INK)
     cr.set_line_width(3)
     cr.stroke()
-    cr.move_to(10, h * 0.36)
+    cr.move_to(tail + 6, h * 0.36)
     cr.line_to(w * 0.62, h * 0.36)
     cr.set_source_rgba(1, 1, 1, 0.35)
     cr.set_line_width(3)

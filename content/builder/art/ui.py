@@ -365,6 +365,11 @@ def close_button(cr, w, h):
         cr.stroke()
 
 
+# A list's side arrows stand on the edges of their list, over its first and last cells: the arrowhead
+# keeps to the outer part of its picture (the game mirrors the left one), clear of the cells' icons.
+SIDE_ARROW_INSET = 16
+
+
 def arrow(cr, w, h, direction="right", colour=GOLD):
     """A bronze-rimmed arrowhead; the game mirrors it for the other side."""
     cr.save()
@@ -372,6 +377,9 @@ def arrow(cr, w, h, direction="right", colour=GOLD):
         cr.translate(0, h)
         cr.rotate(-math.pi / 2)
         w, h = h, w
+    else:
+        cr.translate(SIDE_ARROW_INSET, 0)
+        w -= SIDE_ARROW_INSET
     cr.move_to(3, 3)
     cr.line_to(w - 3, h / 2)
     cr.line_to(3, h - 3)
