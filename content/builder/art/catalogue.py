@@ -30,6 +30,9 @@ LOTTERY_SIDE = 3
 FINDS_LEFT = 88
 FINDS_TOP = 62
 
+# The close button: 16 units taller than wide, its cross in the lower part (see ui.close_button).
+CLOSE_BUTTON = (48, 64)
+
 # Heads-up display entries: (frame, silhouette, caption, colour)
 DRAWER = [
     ("btnplayer.png", "crowned-heart", "Lord", "lacquer"), ("btnposition.png", "battle-gear", "Formation", "lacquer"),
@@ -119,7 +122,7 @@ def exit_game():
            f("zhiti1.png", 180, 30, "ui.caption", word="Leave the game?", size=20),
            f("zhiti2.png", 180, 30, "ui.caption", word="The link is lost.", size=20),
            f("zhiti3.png", 180, 30, "ui.caption_lines", lines=["Signed in elsewhere."], size=18),
-           f("btnclose.png", 48, 48, "ui.close_button"),
+           f("btnclose.png", *CLOSE_BUTTON, "ui.close_button"),
            f("messageback1.png", 20, 44, "scenes.message_back", part=1),
            f("messageback2.png", 20, 44, "scenes.message_back", part=2),
            f("messageback3.png", 20, 44, "scenes.message_back", part=3),
@@ -206,7 +209,7 @@ def publicbtn():
     for name, word, colour in (("btnselect.png", "Spin", "vermilion"), ("btnrmblottery.png", "Jade Spin", "gold")):
         out.append(f(name, 150, 54 + LOTTERY_EDGE, "ui.padded", inner="ui.button", bottom=LOTTERY_EDGE, word=word,
                      colour=colour))
-    out += [f("btnclose.png", 48, 48, "ui.close_button"),
+    out += [f("btnclose.png", *CLOSE_BUTTON, "ui.close_button"),
             f("btn_wh.png", 44, 44, "ui.round_button", glyph="help", colour="indigo"),
             f("btn_jh.png", 44, 44, "ui.round_button", glyph="swap-bag", colour="jade"),
             f("wenhao.png", 40, 40, "ui.round_button", glyph="help", colour="indigo"),

@@ -344,8 +344,10 @@ def round_button(cr, w, h, glyph, colour="lacquer", caption=None, glyph_colour=G
 
 
 def close_button(cr, w, h):
-    r = min(w, h) / 2 - 3
-    cx, cy = w / 2, h / 2
+    """A round vermilion cross, as wide as its picture and as low in it as its height leaves room: the
+    smithy sets its close button 20 units higher than the other pages, 4 from a 16:9 screen's top."""
+    r = w / 2 - 4
+    cx, cy = w / 2, h - w / 2
     paint.ellipse(cr, cx + 1.5, cy + 2, r, r)
     cr.set_source_rgba(0, 0, 0, 0.4)
     cr.fill()
