@@ -30,6 +30,12 @@ LOTTERY_SIDE = 3
 FINDS_LEFT = 88
 FINDS_TOP = 62
 
+# The strengthening list and the equipment chooser set their up arrow half their main button's height
+# under the top of the page, which lays it over the player page's tabs behind them: see-through room
+# over and under those buttons (the same, so that the words stay where they were) lowers the arrow under
+# the tabs.
+TALL_BUTTONS = {"btnQianghua.png": 25, "btnequit.png": 34, "btnxiezhuang.png": 34}
+
 # The close button: 16 units taller than wide, its cross in the lower part (see ui.close_button).
 CLOSE_BUTTON = (48, 64)
 
@@ -114,6 +120,10 @@ def f(name, w, h, painter, **kw):
 
 
 def word_button(name, word, colour, w=150, h=54):
+    room = TALL_BUTTONS.get(name, 0)
+    if room:
+        return f(name, w, h + 2 * room, "ui.padded", inner="ui.button", top=room, bottom=room, word=word,
+                 colour=colour)
     return f(name, w, h, "ui.button", word=word, colour=colour)
 
 
