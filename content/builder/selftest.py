@@ -144,6 +144,10 @@ def refusals_for(root):
     return []
 
 
+INK_ALPHA = 96    # a pixel at least this opaque is ink
+DIGIT_SPAN = 0.7  # of a glyph cell's width, the least that a digit's ink spans
+
+
 def loop_keeps_its_length():
     """A loop must come back from mp3 with exactly its own samples, or it stutters where it wraps."""
     import subprocess
@@ -187,6 +191,31 @@ def pictures_are_the_same_every_run():
     return 0 if ok else 1
 
 
+def digits_fill_their_cells():
+    """A glyph font's cells stand edge to edge, so a digit must span most of its cell, or a number
+    falls apart into loose figures."""
+    import numpy as np
+
+    from .art import frames, glyphs
+    thin = []
+    for path, w, h, painter, kw in glyphs.files():
+        for scale in frames.SCALES:
+            picture = frames.render(frames.Frame(path, w, h, painter, kw), scale)
+            alpha = np.frombuffer(bytes(picture.get_data()), np.uint8).reshape(
+                picture.get_height(), picture.get_stride() // 4, 4)[:, :picture.get_width(), 3]
+            cell = kw["cw"] * scale
+            for i, c in enumerate(kw["chars"]):
+                if not c.isdigit():
+                    continue
+                inked = np.flatnonzero((alpha[:, i * cell:(i + 1) * cell] > INK_ALPHA).any(axis=0))
+                span = (inked[-1] - inked[0] + 1) / cell if len(inked) else 0
+                if span < DIGIT_SPAN:
+                    thin.append(f"{path} '{c}' at {scale}x spans {span:.0%}")
+    ok = not thin
+    print(f"{'ok  ' if ok else 'FAIL'} every digit spans {DIGIT_SPAN:.0%} of its cell: {thin[:4] or 'all do'}")
+    return 0 if ok else 1
+
+
 def run(source_root):
     failures = 0
     clean = refusals_for(source_root)
@@ -207,7 +236,8 @@ def run(source_root):
             failures += not ok
     failures += loop_keeps_its_length()
     failures += pictures_are_the_same_every_run()
-    print(f"{len(CASES) + 2 - failures} passed, {failures} failed")
+    failures += digits_fill_their_cells()
+    print(f"{len(CASES) + 3 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

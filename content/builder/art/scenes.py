@@ -1016,9 +1016,21 @@ BATTLEFIELDS = {1: ("spring", (0.40, 0.60, 0.28)), 2: ("autumn", (0.60, 0.50, 0.
                 4: ("dusk", (0.40, 0.32, 0.28)), 5: ("desert", (0.80, 0.68, 0.45)), 6: ("night", (0.18, 0.22, 0.20))}
 
 
+# The enemy's names are pure blue and the damage figures take their tint over the sky and the far
+# hills, so a pale haze lies over both: (colour, opacity at the top, opacity where the ground starts).
+BATTLE_HAZE = ((0.97, 0.95, 0.90), 0.62, 0.38)
+
+
 def battlefield(cr, w, h, kind):
     palette, ground = BATTLEFIELDS.get(kind, BATTLEFIELDS[1])
     rng = landscape(cr, w, h * 0.6, 80 + kind, palette)
+    colour, top, low = BATTLE_HAZE
+    haze = cairo.LinearGradient(0, 0, 0, h * 0.6)
+    haze.add_color_stop_rgba(0, *colour, top)
+    haze.add_color_stop_rgba(1, *colour, low)
+    cr.rectangle(0, 0, w, h * 0.6)
+    cr.set_source(haze)
+    cr.fill()
     g = cairo.LinearGradient(0, h * 0.5, 0, h)
     g.add_color_stop_rgb(0, *paint.shade(ground, 0.1))
     g.add_color_stop_rgb(1, *paint.shade(ground, -0.3))
@@ -1045,22 +1057,28 @@ def battlefield(cr, w, h, kind):
             cr.fill()
 
 
+# The hall's works tab shows this arrow at 0.4 of its size with its middle 20 units right of where its
+# "Gold per levy" line ends: the shaft starts this far in, so that it keeps clear of that line.
+UPGRADE_ARROW_TAIL = 26
+
+
 def upgrade_arrow(cr, w, h):
     """The big arrow from a building to its next level: jade, for a gain."""
-    cr.move_to(4, h * 0.3)
+    tail = UPGRADE_ARROW_TAIL
+    cr.move_to(tail, h * 0.3)
     cr.line_to(w * 0.6, h * 0.3)
     cr.line_to(w * 0.6, 4)
     cr.line_to(w - 4, h / 2)
     cr.line_to(w * 0.6, h - 4)
     cr.line_to(w * 0.6, h * 0.7)
-    cr.line_to(4, h * 0.7)
+    cr.line_to(tail, h * 0.7)
     cr.close_path()
     paint.lit_fill(cr, JADE, 0, 0, w, h, 0.35)
     cr.fill_preserve()
     cr.set_source_rgb(*INK)
     cr.set_line_width(3)
     cr.stroke()
-    cr.move_to(10, h * 0.36)
+    cr.move_to(tail + 6, h * 0.36)
     cr.line_to(w * 0.62, h * 0.36)
     cr.set_source_rgba(1, 1, 1, 0.35)
     cr.set_line_width(3)
