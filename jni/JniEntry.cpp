@@ -23,16 +23,21 @@
 
 namespace {
 
-/// What the game draws on; made when the renderer first starts.
+/// What the game draws on; made when the renderer first starts, let go of by the renderer's destruction.
+/// A process that ends without it keeps the canvas to the end: the caches that a canvas empties when it
+/// goes are gone by the time static objects are destroyed, and the context goes with the process.
 std::unique_ptr<engine::Canvas>& screen() {
-    static std::unique_ptr<engine::Canvas> canvas;
-    return canvas;
+    static auto* canvas = new std::unique_ptr<engine::Canvas>();
+    return *canvas;
 }
 
 constexpr std::string_view kGraphicsRestored = "graphics_restored";
 /// Where the pack lies from the library's folder, as from the programs'.
 constexpr std::string_view kPackFromLibrary = "../../pack";
 
+/// Pixels per design unit from which the 2x pictures are worth loading, as on the desktop.
+constexpr float kSharpScale = 1.5f;
+constexpr float kSharpContent = 2;
 /// The port of a login server whose address names none, as on the desktop's command line.
 constexpr std::string_view kLoginServerPort = "5556";
 
@@ -104,22 +109,33 @@ JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeSetServer(JNIEnv* en
     choices().server = std::move(server);
 }
 
-/// The renderer's first start launches the game; a later one only says that the pictures are back.
+/// The renderer's first start launches the game; a later one (the context was lost and the host made a new
+/// one) makes the drawing again in the new context and says that the pictures are back. The host holds its
+/// OpenGL ES 2 context current on this thread.
 JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height) {
-    // The screen first, so that it outlives the director's pictures should the process end without the
-    // renderer's destruction.
     std::unique_ptr<engine::Canvas>& canvas = screen();
     engine::Director& director = engine::Director::shared();
+    const engine::Size pixels{static_cast<float>(width), static_cast<float>(height)};
     if (canvas) {
+        if (!canvas->restoreContext(pixels))
+            engine::logError("the new graphics context cannot be drawn in");
+        director.setWindowSize(pixels);
         director.notifications().post(kGraphicsRestored);
         director.markDirty();
         return;
     }
-    const engine::Size pixels{static_cast<float>(width), static_cast<float>(height)};
-    canvas = engine::Canvas::createSoftware(pixels);
-    if (canvas)
-        engine::TextureCache::shared().useCanvas(canvas.get());
+    canvas = engine::Canvas::forGraphicsContext(pixels);
+    if (!canvas) {
+        engine::logError("the game cannot start without an OpenGL ES 2 context to draw in");
+        return;
+    }
+    engine::TextureCache::shared().useCanvas(canvas.get());
     director.setWindowSize(pixels);
+    // As on the desktop: the pack's sharp pictures where a design unit takes several pixels.
+    if (director.pixelScale() >= kSharpScale) {
+        director.setContentScale(kSharpContent);
+        engine::TextureCache::shared().setContentScale(kSharpContent);
+    }
     LaunchOptions options;
     options.server = choices().server;
     options.dataFolder = choices().filesFolder;
@@ -131,16 +147,15 @@ JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeInit(JNIEnv*, jobjec
     GameMain::Instance()->getTestJni()->platformKind = TestJni::PLATFORM_QUOR;
 }
 
-/// One frame at the game's interval.
+/// One frame at the game's interval, drawn whole: the host shows a new buffer after every call.
 JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeRender(JNIEnv*, jobject) {
     engine::Director& director = engine::Director::shared();
-    if (!screen() || !director.isAnimating())
+    if (!screen())
         return;
-    director.step(director.animationInterval());
-    if (director.needsRedraw()) {
-        screen()->clear(engine::kBlack);
-        director.draw(*screen());
-    }
+    if (director.isAnimating())
+        director.step(director.animationInterval());
+    director.draw(*screen());
+    screen()->present();
 }
 
 JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeOnPause(JNIEnv*, jobject) {

@@ -2,9 +2,12 @@
 # Java program under the JVM's strict JNI checks. Any warning of the checks fails the test.
 find_package(Java 17 REQUIRED COMPONENTS Development Runtime)
 
-add_library(banners_jni_probe SHARED ${JNI_HOST_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/jni/Probe.cpp)
+# The test's surface is Mesa's surfaceless EGL platform: a context without a display or a GPU.
+pkg_check_modules(TEST_SURFACE REQUIRED IMPORTED_TARGET egl glesv2 sdl2 SDL2_image)
+add_library(banners_jni_probe SHARED ${JNI_HOST_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/jni/Probe.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/jni/Surface.cpp)
 target_include_directories(banners_jni_probe PRIVATE ${PROJECT_SOURCE_DIR} ${JNI_INCLUDE_DIRS})
-target_link_libraries(banners_jni_probe PRIVATE game)
+target_link_libraries(banners_jni_probe PRIVATE game engine_gles PkgConfig::TEST_SURFACE)
 
 file(GLOB java_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/jni/com/platform/*.java)
 set(java_classes ${CMAKE_CURRENT_BINARY_DIR}/jni-classes)
