@@ -61,6 +61,10 @@ CASES = [
     ("a skill id that names no skill", "tables/HeroInfo.csv",
      replace_line("tables/HeroInfo.csv", "7,", "7,1,Han Yue,hero_7,0,125,40,40,40,40,2.5,2.3,2.1,1.9,3,150,100,0,25,15,"
                   "Cavalry Charge,Rides through a rank.,2,1108,60,0,10,20,999,102,103,104,105,106"), "names no row of skillInfo"),
+    ("a tavern hero that asks for no renown", "tables/HeroInfo.csv",
+     replace_line("tables/HeroInfo.csv", "14,", "14,0,Pan Ke,hero_14,0,100,31,32,37,36,2.0,1.8,1.6,1.5,1,100,100,0,25,15,"
+                  "Shield Bash,Strikes the front foe and stuns it.,1,1105,50,0,10,20,201,110,105,108,107,115"),
+     "renown requirement above 0"),
     ("an interface text the game asks for", "tables/uiinfo.csv",
      whole_file(replace_line("tables/uiinfo.csv", "gold,", "golden, gold")), "no row for the key 'gold'"),
     ("a format without its number", "tables/uiinfo.csv",
@@ -69,6 +73,10 @@ CASES = [
      append_line("tables/BattleInfo.csv", "65538,Echo,1"), "collides modulo 65536"),
     ("a talk trigger that the game asks for", "tables/talk.csv",
      whole_file(replace_line("tables/talk.csv", "3026,", "3001,1,0,My head is clear again!")), "trigger 3026"),
+    ("a box line that asks for a second name", "tables/talk.csv",
+     replace_line("tables/talk.csv", "2009,", "2009,1,4,%s wins the duel against %s!"), "asks for two"),
+    ("a name in a box also shown with none", "tables/talk.csv",
+     replace_line("tables/talk.csv", "1028,", "1028,1,2,%s is held by a spell."), "no name or number"),
     ("a card row without its bubbles", "tables/cardInfo.csv",
      append_line("tables/cardInfo.csv", "27,card_01,Echo,An echo,0,1,0,401"), "trigger 1727"),
     ("an equipment set that no hero lists", "tables/skillInfo.csv",

@@ -43,7 +43,7 @@ PAGE_BUTTONS = {
     "btnreceive.png": ("Take", "jade"), "btnreplay.png": ("Replay", "lacquer"), "btn_huf.png": ("Replay", "lacquer"),
     "btn_slwj.png": ("Train", "jade"), "btn_sjcf.png": ("Formation", "jade"), "btn_qhcb.png": ("Forge", "jade"),
     "btnZhenfa.png": ("Formation", "lacquer"), "btnKaizhan.png": ("Fight!", "vermilion"),
-    "btn_hf.png": ("Heal", "jade"), "btn_ybhf.png": ("Jade Heal", "gold"), "btnarmy.png": ("Drill", "vermilion"),
+    "btn_hf.png": ("Rest", "jade"), "btn_ybhf.png": ("Jade Rest", "gold"), "btnarmy.png": ("Drill", "vermilion"),
     "btnenlist.png": ("Recruit", "vermilion"), "btnbetrain.png": ("Train", "vermilion"),
     "btnmoneydo.png": ("Jade Train", "gold"), "btnQianghua.png": ("Forge", "vermilion"),
     "btnequit.png": ("Equip", "vermilion"), "btnxiezhuang.png": ("Unequip", "lacquer"),
@@ -69,7 +69,7 @@ TABS = [
     ("Ranking", "btnrinking_down.png", "btnrinking_up.png"),
 ]
 TITLES = {
-    "createbuildtitle.png": "Build", "builduptitle.png": "Upgrade", "jn.png": "Bag", "hospitaltitle.png": "Hospital",
+    "createbuildtitle.png": "Build", "builduptitle.png": "Upgrade", "jn.png": "Pouch", "hospitaltitle.png": "Hospital",
     "xiaochangtitle.png": "Drill Ground", "qianghuatitle.png": "Forge", "titleTiejiang.png": "Smithy",
     "levytitle.png": "Levy", "systemtitle.png": "Settings", "worldtitle.png": "World", "zc.png": "Fortune",
     "gonggao.png": "Notice", "droptitle.png": "Spoils", "zhanbao.png": "Reports",
@@ -367,7 +367,7 @@ def publicback2():
            f("prize_2.png", 88, 88, "ui.frame_square", colour=(0.98, 0.85, 0.30), width=6, glow=True),
            f("yisheng.png", 200, 220, "figures.doctor"),
            f("playgroundicon.png", 220, 200, "scenes.drill_yard"),
-           f("shibingshu.png", 160, 40, "ui.banner_plate"),
+           f("shibingshu.png", 160, 40, "ui.banner_plate", captions=(("Army", 42, 20),), caption_share=0.42),
            f("zt.png", 300, 110, "scenes.fortune_god"),
            # the tavern's two frames stand 110 units beside the cups and 160 below the opponent slots:
            # half a frame and half a base fit the first, half a slot and half a frame the second

@@ -380,3 +380,9 @@ void BingShuUPLayer::OnMsgUpdateResult() {
     showHover(uiText("levelUpSuccess"));
     selectPageType(page);
 }
+
+void BingShuUPLayer::updateLevyFigures() {
+    // The technology push of a level-up comes before the pushes of its new figures.
+    if (page == PAGE_CONSTRUCTION)
+        selectPageType(page);
+}

@@ -131,9 +131,11 @@ void MapBuildLayer::changeSelectIcon(engine::Node& node, engine::Point point) {
 }
 
 void MapBuildLayer::touchYesAction() {
+    if (awaitingReply)
+        return;
     const BuildInfo* row = buildableRow(selectIndex);
     if (row && Player::Instance()->getPlayerBaseInfo().gold >= row->price)
-        NetBuildCreate(static_cast<uint8_t>(selectBuildId));
+        awaitingReply = NetBuildCreate(static_cast<uint8_t>(selectBuildId)) > 0;
     else
         UIManager::Instance()->addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
 }

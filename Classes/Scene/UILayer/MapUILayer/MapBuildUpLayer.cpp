@@ -113,8 +113,10 @@ engine::Sprite* MapBuildUpLayer::addBuildingCard(std::string_view back, engine::
 }
 
 void MapBuildUpLayer::touchYesAction() {
+    if (awaitingReply)
+        return;
     if (Player::Instance()->getPlayerBaseInfo().gold >= cost)
-        NetBuildUp();
+        awaitingReply = NetBuildUp() > 0;
     else
         UIManager::Instance()->addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
 }

@@ -186,12 +186,14 @@ void TempItemLayer::touchBackAction() {
 }
 
 void TempItemLayer::touchYesAction() {
+    if (awaitingReply)
+        return;
     const protocol::Msg_PlayerTempItemInfo* record = pack().FindTempItem(selected);
     if (!record)
         return;
     if (pack().GetItemBagPacketIsFull(tempitem::bagFor(record->baseId)))
         return UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, parent(), uiText("lingqu1"));
-    NetTakeTempItem(selected);
+    awaitingReply = NetTakeTempItem(selected) > 0;
 }
 
 void TempItemLayer::getEnd() {
