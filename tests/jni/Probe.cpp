@@ -148,4 +148,9 @@ JNIEXPORT jstring JNICALL Java_com_platform_Probe_revealPassword(JNIEnv* env, jc
     return jni::javaString(env, revealPassword(jni::utf8Of(env, stored)));
 }
 
+JNIEXPORT jstring JNICALL Java_com_platform_Probe_layers(JNIEnv* env, jclass) {
+    const ToolCommand* layers = findToolCommand("layers");
+    return jni::javaString(env, layers ? (*layers)({}).text : std::string());
+}
+
 } // extern "C"

@@ -38,6 +38,14 @@ set_tests_properties(JavaHost.LogsInPaysTwiceAndLogsOut PROPERTIES
     ENVIRONMENT "${jvm_environment}"
     FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|Exception in thread")
 
+# Port 9 of the loopback: nothing listens there in the tests' own network.
+add_test(NAME JavaHost.ReachesTheServerItNames
+    COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -cp ${java_classes} com.platform.ServerChoice
+        $<TARGET_FILE:banners_jni_probe> 127.0.0.1:9)
+set_tests_properties(JavaHost.ReachesTheServerItNames PROPERTIES
+    ENVIRONMENT "${jvm_environment}"
+    FAIL_REGULAR_EXPRESSION "WARNING in native method|FATAL ERROR|Exception in thread")
+
 # The windowless tool plays the same states first; the Java host's frames are compared with its pictures.
 set(play_folder ${CMAKE_CURRENT_BINARY_DIR}/jni-play)
 add_test(NAME JavaHost.ToolPicturesOfThePlay

@@ -26,4 +26,6 @@ final class Probe {
     static native int playerId();
     static native String protectPassword(String password);
     static native String revealPassword(String stored);
+    /** The open UITYPEs, as a JSON list. */
+    static native String layers();
 }
