@@ -36,6 +36,9 @@ constexpr uint8_t kPlayer = 1;
 constexpr int kReedMarsh = 3;
 constexpr int kNoTipMap = 1;
 constexpr auto kRefused = static_cast<protocol::ResultCode>(2000);
+// Where the battle list's exit and first point stand, and the launch page's close and start buttons.
+constexpr engine::Point kListExit{723, 451}, kFirstPoint{110, 310};
+constexpr engine::Point kLaunchClose{752, 426}, kLaunchStart{652, 100};
 
 class FightOnBoard : public BoardStage {
 protected:
@@ -179,9 +182,6 @@ TEST_F(FightOnBoard, ARefusedAttackShowsItsTextEndsTheMoveAndTheDiceRollsAgain) 
 }
 
 TEST_F(FightOnBoard, TheBattleListTakesTapsAgainHoweverItsLaunchPageWent) {
-    // Where the list's exit and first point stand, and the launch page's close and start buttons.
-    constexpr engine::Point kListExit{723, 451}, kFirstPoint{110, 310};
-    constexpr engine::Point kLaunchClose{752, 426}, kLaunchStart{652, 100};
     UIManager& ui = *UIManager::Instance();
     const auto backKey = std::make_shared<KeyBack>();
     engine::Director::shared().keypad().add(backKey);
@@ -267,6 +267,17 @@ TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnc
     const std::vector<MsgId> sent = requests();
     EXPECT_EQ(countOf(sent, MsgId::AttackBattlePoint), 0);
     EXPECT_EQ(countOf(sent, MsgId::EndCurrentAct), 1);
+
+    // Later, from the battle list: an attack that the server refuses has no landing's move to end.
+    UIManager::Instance()->createUI(UITYPE_FIGHT_BATTLE, board->scene());
+    for (engine::Point at : {kFirstPoint, kLaunchStart}) {
+        engine::Director::shared().touches().tap(at);
+        frames(5);
+    }
+    EXPECT_EQ(countOf(requests(), MsgId::AttackBattlePoint), 1);
+    send(answer(kRefused));
+    frames(5);
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0);
 }
 
 TEST_F(FightOnBoard, ARivalsChallengeAnnouncesRankingAndRenownOnceAndLeavesNoReportBehind) {

@@ -298,8 +298,10 @@ void GameMapScene::initFightResult(const protocol::Msg_FightReportInfo& report) 
 void GameMapScene::initEnterFight() {
     if (!fightReportReady)
         return;
-    // The report is played now, whatever its point: a later landing must not play it again.
+    // The report is played now, whatever its point: a later landing must not play it again. Nor is there
+    // a landing left waiting for a fight, however this one came: a later refusal ends no move.
     fightReportReady = false;
+    GameData::Instance()->moveBattlePending = false;
     changeGameState(GAMEMAPSTATE_FIGHT);
     UIManager& ui = *UIManager::Instance();
     ui.createUI(UITYPE_FIGHT, scene());
