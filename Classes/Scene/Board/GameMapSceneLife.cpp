@@ -68,7 +68,7 @@ void GameMapScene::resetForEntry() {
     scrollMarginX = static_cast<int>(scaleMapNumber(0));
     scrollMarginY = static_cast<int>(scaleMapNumber(0));
     pawnWalking = cardPlayRunning = false;
-    roundRunning = movePending = playerMoveOpen = playerQueueWaiting = false;
+    roundRunning = movePending = playerMoveOpen = roundAwaited = playerQueueWaiting = false;
     tickIndex = 0;
     tagBase = kTagBase;
     uiTickOn = false;
@@ -128,6 +128,7 @@ void GameMapScene::tick(float seconds) {
         positionSetTileXY(windowCentre());
     }
     playWaitingPlayerQueue();
+    waitForRound(seconds);
 }
 
 // --- Pawns ------------------------------------------------------------------------------------------------

@@ -67,6 +67,12 @@ void GameMapScene::moveRefused() {
     UIManager::Instance()->setSysUILayerEnable(true);
 }
 
+void GameMapScene::moveEndRefused() {
+    roundAwaited = false;
+    if (isQuiet())
+        UIManager::Instance()->setSysUILayerEnable(true);
+}
+
 void GameMapScene::UpdateMapMoveInfoResult(const protocol::World2ClientUpdateMapMoveInfoResult& record) {
     if (BaseActor* pawn = GetActorForCamp(record.camp))
         pawn->UpdateMapMoveInfoResult(record);
@@ -321,8 +327,13 @@ int GameMapScene::sendMoveEnd() {
     PlayerActor* player = playerActor();
     if (player)
         player->isActing = false;
+    // A rolled move opens a round: the other pawns play their turns first, and the display comes on when
+    // the round hands the board back. Without a roll (the board's entry) no round follows.
+    roundAwaited = playerMoveOpen;
+    roundAwaitedFor = 0;
     playerMoveOpen = false;
-    UIManager::Instance()->setSysUILayerEnable(true);
+    if (!roundAwaited)
+        UIManager::Instance()->setSysUILayerEnable(true);
     if (player && player->specialMapOver && player->getSprite()) {
         player->specialMapOver = false;
         engine::Ref<engine::Action> box = UIManager::Instance()->reliveSystemMsgBox(uiText("changTeShuMap"));
