@@ -57,6 +57,8 @@ public:
     engine::Sprite* back() const { return panel; }
     engine::Sprite* portrait() const { return speaker; }
     bool waitsForTap() const { return helpTalk == 1; }
+    /// The step, when it plays, takes no touches: the box tells of what happened and holds nothing up.
+    void playWithoutTouches() { touchesInStep = false; }
     int talkId() const { return talkTextId; }
 
 private:
@@ -76,5 +78,6 @@ private:
     /// Shared by every copy of the step; when none is left, the step was dropped.
     std::weak_ptr<const bool> stepToken;
     bool stepStarted = false;
+    bool touchesInStep = true;
     bool finished = false;
 };
