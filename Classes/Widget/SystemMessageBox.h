@@ -80,4 +80,6 @@ private:
     bool stepStarted = false;
     bool touchesInStep = true;
     bool finished = false;
+    /// The backdrop is up and its entry on the backdrop stack, to be taken back when the box goes.
+    bool backdropUp = false;
 };

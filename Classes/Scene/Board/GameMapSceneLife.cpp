@@ -69,6 +69,8 @@ void GameMapScene::resetForEntry() {
     scrollMarginY = static_cast<int>(scaleMapNumber(0));
     pawnWalking = cardPlayRunning = false;
     roundRunning = movePending = playerMoveOpen = roundAwaited = playerQueueWaiting = false;
+    bossTalkWaiting = bossTalkRunning = false;
+    heldAnnouncement.reset();
     tickIndex = 0;
     tagBase = kTagBase;
     uiTickOn = false;
@@ -129,6 +131,10 @@ void GameMapScene::tick(float seconds) {
     }
     playWaitingPlayerQueue();
     waitForRound(seconds);
+    if (bossTalkWaiting && !UIManager::Instance()->getLayer(UITYPE_GONGGAO)) {
+        bossTalkWaiting = false;
+        initShowBossTalkStart();
+    }
 }
 
 // --- Pawns ------------------------------------------------------------------------------------------------
