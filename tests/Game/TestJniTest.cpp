@@ -10,6 +10,7 @@
 #include "engine/base/Settings.h"
 #include "support/LogCapture.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -143,7 +144,7 @@ TEST_F(TestJniTest, APaymentNeedsItsRechargeRowBeforeAnySerialIsKept) {
 }
 
 TEST_F(TestJniTest, ThePlatformLoginGoesToTheServerWithAnUnsignedUserAndAnUnloggedTicket) {
-    Server server("127.0.9.1");
+    Server server(ownAddress());
     LogCapture log;
     bridge.platformKind = TestJni::PLATFORM_QUOR;
     bridge.callServerLogin("3000000001", "the-secret-ticket");
@@ -166,7 +167,7 @@ TEST_F(TestJniTest, ThePlatformLoginGoesToTheServerWithAnUnsignedUserAndAnUnlogg
 }
 
 TEST_F(TestJniTest, APaidOrderIsCheckedByTheServerWhoseAnswerFreesItsSlot) {
-    Server server("127.0.9.2");
+    Server server(ownAddress());
     bridge.saveSerial("abc");
     bridge.payCallBack("abc", true);
     EXPECT_EQ(server.request<Client2WorldDrawPelmConsume>().order, "abc");

@@ -7,6 +7,7 @@
 #include "Net/Receivers/Login.h"
 #include "Net/Receivers/MsgHandle.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +29,7 @@ TEST(ReceiverTable, RegistersEveryIdTheServerSendsOnce) {
 }
 
 TEST(ReceiverTable, AnIssuedAccountIsRememberedOnlyWhenTheServerIssuedOne) {
-    LoopbackPeer peer("127.0.10.4");
+    LoopbackPeer peer(ownAddress());
     NetManager& net = NetManager::instance();
     net.Init();
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
@@ -56,7 +57,7 @@ TEST(ReceiverTable, AnIssuedAccountIsRememberedOnlyWhenTheServerIssuedOne) {
 }
 
 TEST(ReceiverTable, TheGateLoginCarriesTheLoginsAccountAndTheChoicesKey) {
-    LoopbackPeer peer("127.0.10.5");
+    LoopbackPeer peer(ownAddress());
     NetManager& net = NetManager::instance();
     net.Init();
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);

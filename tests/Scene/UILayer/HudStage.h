@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -218,6 +219,6 @@ protected:
     engine::Size screen;
     engine::Ref<engine::Scene> scene;
     std::map<int32_t, PawnFacts> pawns;
-    LoopbackPeer server{"127.0.9.1"};
+    LoopbackPeer server{ownAddress()};
     int movesEnded = 0;
 };
