@@ -114,6 +114,14 @@ TEST_F(Fights, AnAttackIsAlwaysAnsweredAndItsResultIsTheClientsOwnResolution) {
                       .first<World2ClientAttackBattlePointResult>()
                       ->result),
               2010);
+    // Point 31 is not fought yet: no report is kept, and the refusal says so, not that none are left.
+    EXPECT_EQ(
+        static_cast<int>(
+            game->ask<World2ClientGetFightReportResult>(Client2WorldGetFightReportByBattle{31, 1}).result),
+        2025);
+    EXPECT_EQ(
+        static_cast<int>(game->ask<World2ClientGetFightReportResult>(Client2WorldGetFightReport{}).result),
+        2025);
 
     // The same point again and again: wins and losses alike follow the resolution.
     bool wonBefore = false;
