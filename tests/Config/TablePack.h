@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Files.h"
+#include "support/PackRoot.h"
 #include "support/TempFolder.h"
 
 #include <string>
@@ -21,5 +22,6 @@ public:
     std::filesystem::path fullPath(std::string_view path) const { return folder.path() / "res" / path; }
 
 private:
+    PackRootKept kept; // the pack that later tests read
     TempFolder folder;
 };

@@ -4,10 +4,12 @@
 #include "Game/TestJni.h"
 #include "Config/VipShopManager.h"
 #include "Game/GameData.h"
+#include "Game/Player/Player.h"
 #include "Net/NetManager.h"
 #include "Net/Protocol/Login.h"
 #include "Net/Protocol/UserInfo.h"
 #include "engine/base/Settings.h"
+#include "support/FreshSingletons.h"
 #include "support/LogCapture.h"
 #include "support/Loopback.h"
 #include "support/OwnAddress.h"
@@ -53,6 +55,9 @@ constexpr int kPrice = 600, kAmount = 60;
 class TestJniTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The serial slots live in the settings: each test starts with a store of its own, empty.
+        engine::settings().open(folder.path() / "settings");
+        renewSingletons<VipShopManager, GameData, Player>();
         // One recharge row, the first of its type.
         const auto table =
             folder.write("VipMallInfo.csv", fmt::format("\xEF\xBB\xBF"

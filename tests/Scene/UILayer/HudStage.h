@@ -4,6 +4,9 @@
 #include "Game/GameData.h"
 #include "Game/LayerKinds.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerBattleInfo.h"
+#include "Game/Player/PlayerMissionInfo.h"
+#include "Help/PlayerHelpManager.h"
 #include "Net/NetManager.h"
 #include "Net/Protocol/Codec.h"
 #include "Net/Protocol/Framing.h"
@@ -18,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "support/FreshSingletons.h"
 #include "support/Loopback.h"
 #include "support/OwnAddress.h"
 #include "support/TempFolder.h"
@@ -57,6 +61,7 @@ public:
     }
 
 private:
+    PackRootKept kept;
     TempFolder folder;
 };
 
@@ -72,6 +77,9 @@ protected:
     /// A window of another shape: the design screen is 800 wide and as high as the window's shape gives.
     HudStage(engine::Size pixels, engine::Size design)
         : canvas(engine::Canvas::createSoftware(pixels)), screen(design) {
+        renewTables();
+        renewSingletons<GameData, Player, PlayerMissionInfo, PlayerBattleInfo, UIManager,
+                        PlayerHelpManager>();
         engine::Director::shared().reset();
         engine::Director::shared().setWindowSize(pixels);
         engine::Director::shared().setDesignSize(design);
