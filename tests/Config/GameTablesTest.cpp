@@ -141,8 +141,9 @@ TEST_F(GameTables, DamagedFilesLoadAsFarAsTheyRead) {
     const std::string cut = "\xEF\xBB\xBFh\n1,\"open quote,2,3\n2,a";
     const std::string overlong =
         "\xEF\xBB\xBFh\n" + std::string(5000, ',') + "\n" + std::string(5000, '9') + "\n";
+    // One pack, its files written over for each kind of damage, so that each load adds to the one before.
+    TablePack pack;
     for (const std::string& bytes : {binary, cut, overlong, std::string("\xEF\xBB")}) {
-        TablePack pack;
         for (const std::string& path : kLoadOrder)
             pack.raw(path, bytes);
         pack.raw("client/csv/uiinfo.csv", bytes);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Files.h"
-#include "support/PackRoot.h"
+#include "support/FreshSingletons.h"
 #include "support/TempFolder.h"
 
 #include <string>
@@ -11,7 +11,12 @@
 /// with a byte-order mark and a header line before the rows.
 class TablePack {
 public:
-    TablePack() { engine::setPackRoot(folder.path()); }
+    /// Every table manager starts empty: a load keeps what an earlier one read, and this pack's tables
+    /// have not been read yet.
+    TablePack() {
+        renewTables();
+        engine::setPackRoot(folder.path());
+    }
 
     void table(std::string_view path, std::string_view rows) const {
         raw(path, std::string("\xEF\xBB\xBF") + "header\n" + std::string(rows));
