@@ -34,14 +34,16 @@
 
 #include <memory>
 
-/// Destroys the instance and builds a new one in its place, so that every pointer to it stays good.
+/// Destroys an instance and builds a new one in its place, so that every pointer to it stays good.
+template <class T>
+void renew(T& instance) {
+    std::destroy_at(&instance);
+    std::construct_at(&instance);
+}
+
 template <class... Singletons>
 void renewSingletons() {
-    const auto renew = []<class T>(T* instance) {
-        std::destroy_at(instance);
-        std::construct_at(instance);
-    };
-    (renew(Singletons::Instance()), ...);
+    (renew(*Singletons::Instance()), ...);
 }
 
 /// Every table manager, empty until its table is loaded again.
