@@ -2,6 +2,7 @@
 
 #include "Net/NetManager.h"
 #include "Net/Protocol/Land.h"
+#include "support/FreshSingletons.h"
 #include "support/LogCapture.h"
 #include "support/Loopback.h"
 #include "support/OwnAddress.h"
@@ -46,6 +47,7 @@ struct Link {
 
     explicit Link(std::string address, NetManager& connection = NetManager::instance())
         : peer(std::move(address)), net(connection) {
+        renew(net); // the first receiver of an id is the one kept: an earlier test's are forgotten first
         for (MsgId id : {MsgId::BuyLandResult, MsgId::GetServerTimeResult, MsgId::ChangeMapResult})
             net.Register_Msg(id, [this](Bytes body) { got.emplace_back(body.begin(), body.end()); });
         net.Init();
@@ -90,6 +92,7 @@ TEST(NetManager, AnUnreachableServerLeavesTheSocketCreated) {
         unused = gone.port();
     }
     NetManager& net = NetManager::instance();
+    renew(net);
     int shown = 0;
     net.setGameServerUnreachableHook([&] { ++shown; });
     LogCapture log;

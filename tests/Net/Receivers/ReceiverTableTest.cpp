@@ -6,6 +6,7 @@
 #include "Net/Protocol/Login.h"
 #include "Net/Receivers/Login.h"
 #include "Net/Receivers/MsgHandle.h"
+#include "support/FreshSingletons.h"
 #include "support/Loopback.h"
 #include "support/OwnAddress.h"
 
@@ -31,6 +32,8 @@ TEST(ReceiverTable, RegistersEveryIdTheServerSendsOnce) {
 TEST(ReceiverTable, AnIssuedAccountIsRememberedOnlyWhenTheServerIssuedOne) {
     LoopbackPeer peer(ownAddress());
     NetManager& net = NetManager::instance();
+    renew(net);
+    renewSingletons<GameData>();
     net.Init();
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
     peer.accept();
@@ -59,6 +62,8 @@ TEST(ReceiverTable, AnIssuedAccountIsRememberedOnlyWhenTheServerIssuedOne) {
 TEST(ReceiverTable, TheGateLoginCarriesTheLoginsAccountAndTheChoicesKey) {
     LoopbackPeer peer(ownAddress());
     NetManager& net = NetManager::instance();
+    renew(net);
+    renewSingletons<GameData>();
     net.Init();
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
     peer.accept();
