@@ -76,8 +76,7 @@ public:
     void setEMoveEndType(UITYPE type) { moveEndType = type; }
     UITYPE getEMoveEndType() const { return moveEndType; }
 
-    // --- Backdrops and touch
-    // --------------------------------------------------------------------------------
+    // --- Backdrops and touch -------------------------------------------------------------------------------
     void setBlackBackType(UITYPE type);
     void setBlackBackVisible(bool visible, UITYPE type);
     const std::vector<UITYPE>& backdropStack() const { return backdrops; }
@@ -89,8 +88,7 @@ public:
     void setCardTouchUIHide(bool hide);
     void setRunUIHide(bool hide);
 
-    // --- Messages
-    // -------------------------------------------------------------------------------------------
+    // --- Messages ------------------------------------------------------------------------------------------
     void addMsgLayer(MessageBoxType type, engine::Node* parent, std::string_view text = {});
     /// The type and text of the last routed message, which the box and the floating message read.
     MessageBoxType msgBoxType() const { return storedType; }
@@ -107,8 +105,7 @@ public:
     /// The per-frame hook of the scenes that show the interface.
     void updateUIlayer(float delta);
 
-    // --- Tip boxes: the action for the caller to run, or null
-    // -----------------------------------------------
+    // --- Tip boxes: the action for the caller to run, or null ----------------------------------------------
     engine::Ref<engine::Action> reliveSystemMsg(MSGTYPE type, int value);
     engine::Ref<engine::Action> reliveSystemMsg(RandEventType type, int value);
     engine::Ref<engine::Action> reliveSystemMsgBox(std::string_view text);

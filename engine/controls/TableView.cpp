@@ -196,8 +196,7 @@ void TableView::scrolled() {
     ScrollView::scrolled();
 }
 
-// --- Touch
-// --------------------------------------------------------------------------------------------------
+// --- Touch -------------------------------------------------------------------------------------------------
 
 void TableView::setTouchEnabled(bool enabled) {
     scrollingEnabled = enabled;

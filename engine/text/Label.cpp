@@ -99,8 +99,7 @@ void Label::draw(Canvas& canvas, const Affine& nodeToWorld) {
                        nodeToWorld * Affine::scaling(shown.width, shown.height), tintOf(*this));
 }
 
-// --- AtlasLabel
-// ----------------------------------------------------------------------------------------------
+// --- AtlasLabel --------------------------------------------------------------------------------------------
 
 bool AtlasLabel::init(std::string_view initialText, std::string_view pictureFile, Size glyphCell,
                       char firstCharacter) {

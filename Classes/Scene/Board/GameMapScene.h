@@ -143,8 +143,7 @@ public:
     void updateJianYuVec(UpdateType kind, const protocol::Msg_ObjectStateInfo& record, int camp);
     void SetOutString(const char* text) const;
 
-    // --- Tips and the boss talk
-    // --------------------------------------------------------------------------------
+    // --- Tips and the boss talk ----------------------------------------------------------------------------
     void showPassedMapTip();
     engine::Ref<engine::Action> showLevelUpAnimation();
     void showLevelUpTip();
@@ -152,8 +151,7 @@ public:
     void initShowBossTalkStart();
     void initShowBossTalkOverCallBack();
 
-    // --- Pawns
-    // -------------------------------------------------------------------------------------------------
+    // --- Pawns ---------------------------------------------------------------------------------------------
     int GetIndexForCamp(int camp) const;
     BaseActor* GetActorForCamp(int camp) const;
     PlayerActor* playerActor() const;
@@ -171,8 +169,7 @@ public:
     /// A wanderer that arrives joins the end of the list.
     void addPawn(engine::Ref<OtherActor> pawn);
 
-    // --- Turns
-    // -------------------------------------------------------------------------------------------------
+    // --- Turns ---------------------------------------------------------------------------------------------
     void OnObjectMoveEnd(const protocol::World2ClientObjectMoveEnd& record);
     void acceptOverWasSequence(int camp);
     /// Starts the queue of the pawn at `index`, or hands the board back after the last.
@@ -187,8 +184,7 @@ public:
     /// of the player's has started it by then.
     void playPlayerQueueSoon();
 
-    // --- Server messages
-    // ----------------------------------------------------------------------------------------
+    // --- Server messages -----------------------------------------------------------------------------------
     void moveSprite(const protocol::World2ClientPlayerMoveResult& record);
     /// The roll was refused: the display comes back so the player may roll again.
     void moveRefused();
@@ -213,8 +209,7 @@ public:
     void OnUpdateUseCardInfo(const protocol::World2ClientUpdateUseCardInfo& record);
     void OnPromptUpdateResult(const protocol::World2ClientPromptUpdate& record);
 
-    // --- The end of the player's move
-    // ------------------------------------------------------------------------
+    // --- The end of the player's move ----------------------------------------------------------------------
     /// Sends the end of the player's action (0x4232) with what the board does first; the sender's result.
     int sendMoveEnd();
     /// Asks for the player's move (0x4209).

@@ -44,8 +44,7 @@ constexpr float kNoBoxPause = 0.1f;
 
 } // namespace
 
-// --- Moves
-// --------------------------------------------------------------------------------------------------
+// --- Moves -------------------------------------------------------------------------------------------------
 
 void GameMapScene::moveSprite(const protocol::World2ClientPlayerMoveResult& record) {
     lastMove = record;
@@ -72,8 +71,7 @@ void GameMapScene::UpdateMapMoveInfoResult(const protocol::World2ClientUpdateMap
         pawn->UpdateMapMoveInfoResult(record);
 }
 
-// --- Lands and buildings
-// ------------------------------------------------------------------------------------
+// --- Lands and buildings -----------------------------------------------------------------------------------
 
 void GameMapScene::initBuildCreateResult() {
     UIManager::Instance()->removeUI(UITYPE_BUILD);
@@ -192,8 +190,7 @@ void GameMapScene::OnUpdateUseCardInfo(const protocol::World2ClientUpdateUseCard
         pawn->SetUseCard(record);
 }
 
-// --- Markers, opponents and wanderers
-// -----------------------------------------------------------------------
+// --- Markers, opponents and wanderers ----------------------------------------------------------------------
 
 void GameMapScene::OnUpdateMapStateInfo(const protocol::World2ClientUpdateMapStateInfo& record) {
     if (record.op == kRemoved) {
@@ -278,8 +275,7 @@ void GameMapScene::OnPromptUpdateResult(const protocol::World2ClientPromptUpdate
         hooks.showAnnouncement(record.text);
 }
 
-// --- Fights
-// -------------------------------------------------------------------------------------------------
+// --- Fights ------------------------------------------------------------------------------------------------
 
 void GameMapScene::initFightResult() {
     fightReportReady = true;

@@ -157,8 +157,7 @@ void GameMapScene::showGetItemAnimation(int kind, int value) {
                                })));
 }
 
-// --- The boss talk
-// ------------------------------------------------------------------------------------------
+// --- The boss talk -----------------------------------------------------------------------------------------
 
 void GameMapScene::initShowBossTalkStart() {
     const outdata* cell = cellAt(bossTile);

@@ -253,8 +253,7 @@ void BaseActor::resetStateViewList() {
     }
 }
 
-// --- The frame
-// ----------------------------------------------------------------------------------------------
+// --- The frame ---------------------------------------------------------------------------------------------
 
 void BaseActor::update(float) {
     if (!board || !objectLayer())
@@ -268,8 +267,7 @@ void BaseActor::update(float) {
     }
 }
 
-// --- Release
-// -------------------------------------------------------------------------------------------------
+// --- Release -----------------------------------------------------------------------------------------------
 
 void BaseActor::releaseStartAction() {
     if (camp > kLastFadingCamp || !sprite) {
@@ -323,8 +321,7 @@ void BaseActor::releaseRound() {
     moveEndReceived = false;
 }
 
-// --- Helpers
-// ---------------------------------------------------------------------------------------------------
+// --- Helpers -----------------------------------------------------------------------------------------------
 
 engine::Ref<engine::Action> BaseActor::callback(std::function<void(BaseActor&)> then) {
     return engine::call([self = weak<BaseActor>(), then = std::move(then)] {

@@ -48,8 +48,7 @@ public:
     engine::Node* getUpButton(int tag) const;
     engine::Node* getTopButton(int tag) const;
 
-    // --- Training
-    // -------------------------------------------------------------------------------------------
+    // --- Training ------------------------------------------------------------------------------------------
     void showXunLianPage();
     void hideXunLianPage();
     void touchYesAction();
