@@ -148,7 +148,4 @@ Texture::Backend::Piece* regionOf(Texture::Backend& picture, const PixelRect& wa
 /// when the picture is next drawn.
 void releaseIdlePictures(uint64_t frame);
 
-/// Pixels per design unit of the canvas's output.
-float outputScale(const Canvas& canvas);
-
 } // namespace engine

@@ -52,22 +52,6 @@ void Label::setString(std::string_view newText) {
     layout();
 }
 
-void Label::setFontSize(float size) {
-    pointSize = size;
-    layout();
-}
-
-void Label::setDimensions(Size dimensions) {
-    box = dimensions;
-    layout();
-}
-
-void Label::setAlignment(HAlign h, VAlign v) {
-    horizontal = h;
-    vertical = v;
-    layout();
-}
-
 void Label::layout() {
     const float scale = currentOutputScale();
     picture->block = layOut({text, pointSize, box, horizontal, vertical, scale});
