@@ -119,8 +119,8 @@ bool Controls::setBase(std::string_view who, BaseProperty property, int32_t valu
 
 bool Controls::setUserInfo(std::string_view who, uint32_t key, uint32_t value) {
     const auto account = accountOf(who);
-    if (!account || key > static_cast<uint32_t>(UserInfo::Last) ||
-        key == static_cast<uint32_t>(UserInfo::NeverSent))
+    if (!account || key > static_cast<uint32_t>(kLastUserInfo) ||
+        key == static_cast<uint32_t>(UserInfoType::NeverFilled))
         return false;
     return server.changePlayer(*account, [&](PlayerState& player, Link* online) {
         player.info[key] = value;
@@ -130,7 +130,7 @@ bool Controls::setUserInfo(std::string_view who, uint32_t key, uint32_t value) {
 }
 
 bool Controls::setStage(std::string_view who, uint32_t stage) {
-    return setUserInfo(who, static_cast<uint32_t>(UserInfo::TutorialStage), stage);
+    return setUserInfo(who, static_cast<uint32_t>(UserInfoType::TutorialStage), stage);
 }
 
 bool Controls::setMap(std::string_view who, int mapId) {
@@ -284,7 +284,7 @@ bool Controls::healHeroes(std::string_view who) {
     for (protocol::Msg_PlayerHeroInfo& hero : link->session().player.heroes)
         if (hero.health < protocol::Msg_PlayerHeroInfo::kFullHealth) {
             hero.health = protocol::Msg_PlayerHeroInfo::kFullHealth;
-            pushHero(context, hero, Update::Change);
+            pushHero(context, hero, UpdateType::Update);
         }
     link->flush();
     return true;

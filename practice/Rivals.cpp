@@ -57,7 +57,7 @@ void landOnLot(Context& context, const Board& board, uint8_t camp, int tile) {
         const int32_t toll = std::min(tollOf(*lot, player.mapId), goldOf(player, camp));
         const uint8_t owner = lot->owner;
         changeGold(context, camp, -toll);
-        changeGold(context, owner, toll, Source::GoldShown);
+        changeGold(context, owner, toll, ChangeSource::GoldShown);
         return;
     }
     // Its own lot, held since an earlier turn: a building, or the next level of the one it has.

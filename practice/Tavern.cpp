@@ -107,21 +107,21 @@ void drink(Context& context, const Client2WorldGuessToHero& request) {
     const auto mode = static_cast<PayMode>(request.mode);
     switch (mode) {
     case PayMode::Free: {
-        const uint32_t left = player.value(UserInfo::FreeDraws);
+        const uint32_t left = player.value(UserInfoType::TavernFreeDraws);
         if (left == 0)
             return context.refuse(Refusal::NoneLeft);
-        setInfo(context, UserInfo::FreeDraws, left - 1);
+        setInfo(context, UserInfoType::TavernFreeDraws, left - 1);
         break;
     }
     case PayMode::Money: {
-        const auto price = static_cast<int32_t>(player.value(UserInfo::DrawMoneyPrice));
+        const auto price = static_cast<int32_t>(player.value(UserInfoType::TavernMoneyPrice));
         if (player.base.money < price)
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
         break;
     }
     case PayMode::Gold: {
-        const auto price = static_cast<int32_t>(player.value(UserInfo::DrawGoldPrice));
+        const auto price = static_cast<int32_t>(player.value(UserInfoType::TavernGoldPrice));
         if (player.base.gold < price)
             return context.refuse(Refusal::NoGold);
         changeBase(context, BaseProperty::Gold, -price);
@@ -153,7 +153,7 @@ void enlist(Context& context, const Client2WorldEnlistHero& request) {
     // A recruit waits in the reserve until the player puts it into the line-up.
     const Msg_PlayerLaidoffHeroInfo hero{request.heroId, 1, 0, Msg_PlayerHeroInfo::kFullHealth};
     player.reserve.push_back(hero);
-    pushReserveHero(context, hero, Update::Add);
+    pushReserveHero(context, hero, UpdateType::Add);
     missionEvent(context, Goal::Recruits);
     context.send(World2ClientEnlistHeroResult{request.heroId, ResultCode::Success});
 }

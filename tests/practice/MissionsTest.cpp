@@ -43,7 +43,7 @@ public:
     }
 
     void command(const std::string& line) { ASSERT_EQ(server->controls().command(line), "ok") << line; }
-    void setInfo(practice::UserInfo key, uint32_t value) {
+    void setInfo(practice::UserInfoType key, uint32_t value) {
         command(fmt::format("set mei info {} {}", static_cast<uint32_t>(key), value));
     }
 
@@ -146,7 +146,7 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
         {kDrills, "drill 3 times",
          [](Missions& test) {
              test.standOn(practice::Square::DrillGround);
-             test.setInfo(practice::UserInfo::TrainingsLeft, 5);
+             test.setInfo(practice::UserInfoType::TrainingsLeft, 5);
              test.drill();
              test.drill();
          },
@@ -155,7 +155,7 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
          [](Missions& test) {
              test.learn(kCityWorks); // whose levy brings gold
              test.command("set mei gold 19990");
-             test.setInfo(practice::UserInfo::LeviesLeft, 3);
+             test.setInfo(practice::UserInfoType::LeviesLeft, 3);
          },
          [](Missions& test) { test.levy(); }},
     };
@@ -174,8 +174,8 @@ TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
     takeFirstPrize();
     command("set mei troops 5000");
     command("set mei renown 90");
-    setInfo(practice::UserInfo::PvpLeft, 10);
-    setInfo(practice::UserInfo::MovePoints, 100);
+    setInfo(practice::UserInfoType::PvpChallengesLeft, 10);
+    setInfo(practice::UserInfoType::MovePoints, 100);
     Client2WorldSaveQueueInfo formation{1, {1, 1, {kFirstHero, 0, 0, 0, 0}}};
     ask<World2ClientSaveQueueInfoResult>(formation);
     bool done = false;
