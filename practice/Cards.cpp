@@ -158,7 +158,7 @@ int32_t raisedBuilding(const PlayerBuildInfo& lot) {
 /// The user's own lot under its pawn, when the mason can raise it.
 PlayerBuildInfo* raisableLot(PlayerState& player, const Board& board, uint8_t user) {
     const auto place = placeOf(player, user);
-    if (!place || board.square(place->tile).kind != Square::Land)
+    if (!place || board.square(place->tile).kind != MapBlockType::Land)
         return nullptr;
     PlayerBuildInfo* lot = player.lot(board.landKey(place->tile));
     return lot && lot->owner == user && raisedBuilding(*lot) != 0 ? lot : nullptr;
@@ -292,7 +292,7 @@ std::optional<CardPlay> swapLots(Context& context, const Board& board, uint8_t u
 }
 
 std::vector<int> freePlainTiles(PlayerState& player, const Board& board) {
-    std::vector<int> tiles = board.tilesOf(Square::Plain);
+    std::vector<int> tiles = board.tilesOf(MapBlockType::Plain);
     std::erase_if(tiles, [&](int tile) { return markerOn(player, static_cast<int16_t>(tile)) != nullptr; });
     return tiles;
 }

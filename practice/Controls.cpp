@@ -229,7 +229,7 @@ bool Controls::setLot(std::string_view who, int tile, uint8_t camp, int32_t buil
     const auto account = accountOf(who);
     Link* link = account ? server.playerLink(*account) : nullptr;
     const Board* board = link ? server.board(link->session().player.mapId) : nullptr;
-    if (!board || !board->contains(tile) || board->square(tile).kind != Square::Land)
+    if (!board || !board->contains(tile) || board->square(tile).kind != MapBlockType::Land)
         return false;
     Context context{server, *link, protocol::MsgId{}};
     const int key = board->landKey(tile);

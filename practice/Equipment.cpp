@@ -48,7 +48,7 @@ int32_t strengthenCosts(int level) {
 }
 
 void showOffers(Context& context) {
-    if (!standsOn(context, Square::Blacksmith))
+    if (!standsOn(context, MapBlockType::Blacksmith))
         return context.refuse(Refusal::BadTarget);
     std::vector<int32_t> stock;
     for (int32_t id = 1; id < kFirstNonEquipment; ++id)
@@ -75,7 +75,7 @@ void buy(Context& context, const Client2WorldBuyItem& request) {
     auto& offers = context.session().smithOffers;
     const auto offer = std::ranges::find(offers, request.item);
     if (request.kind != kFromBlacksmith || request.item <= 0 || offer == offers.end() ||
-        !standsOn(context, Square::Blacksmith))
+        !standsOn(context, MapBlockType::Blacksmith))
         return context.refuse(Refusal::BadTarget);
     const BaseItemInfo* row = ItemInfoManager::Instance()->FindItemInfo(request.item);
     if (!row)

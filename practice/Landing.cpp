@@ -93,31 +93,31 @@ void landPlayer(Context& context, const Board& board, const Walk& walk) {
     const BoardSquare& square = board.square(tile);
     const int32_t step = mapStep(player.mapId);
     switch (square.kind) {
-    case Square::Land:
+    case MapBlockType::Land:
         if (const PlayerBuildInfo* lot = player.lot(board.landKey(tile)))
             payToll(context, kPlayerCamp, *lot);
         break;
-    case Square::City:
+    case MapBlockType::City:
         if (const PlayerBuildInfo* lot = player.lot(board.landKey(tile)); lot && lot->owner != kPlayerCamp)
             payToll(context, kPlayerCamp, *lot);
         if (!player.hasWon(square.battlePoint))
             context.session().landingBattlePoint = square.battlePoint;
         break;
-    case Square::RandomEvent: randomEvent(context, board, kPlayerCamp); break;
-    case Square::Gold: {
+    case MapBlockType::RandomEvent: randomEvent(context, board, kPlayerCamp); break;
+    case MapBlockType::Gold: {
         const int32_t gold = (kGoldSquareBase + kPerMapStep * step) * (doubled(context, kPlayerCamp) ? 2 : 1);
         changeBase(context, BaseProperty::Gold, gold, ChangeSource::GoldForLanding);
         break;
     }
-    case Square::HeroPoints:
+    case MapBlockType::HeroPoints:
         changeBase(context, BaseProperty::HeroPoints, kSoulSquareBase + kPerMapStep * step,
                    ChangeSource::HeroPointForLanding);
         break;
-    case Square::CardBag:
+    case MapBlockType::CardBag:
         addItem(context, kFirstTemporaryCard + context.server.chance().below(kCardRows) + 1, 1,
                 ItemReason::CardBagSquare);
         break;
-    case Square::Monster: fightOnSquare(context, square.monsterTeam); break;
+    case MapBlockType::MonsterTeam: fightOnSquare(context, square.monsterTeam); break;
     default: break;
     }
     gainExp(context, kExpPerMove * (step + 1), ChangeSource::ExpForLanding);

@@ -87,10 +87,10 @@ void land(Context& context, const Board& board, uint8_t camp, int16_t tile) {
         context.save();
     }
     switch (board.square(tile).kind) {
-    case Square::Land: landOnLot(context, board, camp, tile); break;
-    case Square::RandomEvent: randomEvent(context, board, camp); break;
-    case Square::Gold: changeGold(context, camp, kGoldSquare); break;
-    case Square::CardBag: {
+    case MapBlockType::Land: landOnLot(context, board, camp, tile); break;
+    case MapBlockType::RandomEvent: randomEvent(context, board, camp); break;
+    case MapBlockType::Gold: changeGold(context, camp, kGoldSquare); break;
+    case MapBlockType::CardBag: {
         Msg_MapNpcInfo* rival = player.rival(camp);
         const auto slot = std::ranges::find_if(rival->cards, [](int32_t card) { return card <= 0; });
         if (slot != rival->cards.end())

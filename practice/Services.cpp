@@ -50,7 +50,7 @@ void heal(Context& context, int32_t heroId) {
 
 void cure(Context& context, const Client2WorldCureHero& request) {
     PlayerState& player = context.player();
-    if (!standsOn(context, Square::Hospital))
+    if (!standsOn(context, MapBlockType::Hospital))
         return context.refuse(Refusal::BadTarget);
     if (player.value(UserInfoType::MovePoints) >= kMaxMovePoints)
         return context.refuse(Refusal::Failed);
@@ -82,7 +82,7 @@ void cure(Context& context, const Client2WorldCureHero& request) {
 void drill(Context& context) {
     PlayerState& player = context.player();
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(player.mapId);
-    if (!map || !standsOn(context, Square::DrillGround))
+    if (!map || !standsOn(context, MapBlockType::DrillGround))
         return context.refuse(Refusal::BadTarget);
     const uint32_t left = player.value(UserInfoType::TrainingsLeft);
     if (left == 0)

@@ -83,7 +83,7 @@ int32_t renownHeld(const PlayerState& player, int32_t grade) {
 }
 
 void refresh(Context& context, const Client2WorldGetRefreshHeroInfo& request) {
-    if (!standsOn(context, Square::Tavern))
+    if (!standsOn(context, MapBlockType::Tavern))
         return context.refuse(Refusal::BadTarget);
     const std::vector<int32_t> heroes = offeredAt(context.player().mapId);
     if (heroes.empty())
@@ -102,7 +102,7 @@ void refresh(Context& context, const Client2WorldGetRefreshHeroInfo& request) {
 void drink(Context& context, const Client2WorldGuessToHero& request) {
     PlayerState& player = context.player();
     const auto& opponents = context.session().tavernOpponents;
-    if (!standsOn(context, Square::Tavern) || opponents[0] == 0)
+    if (!standsOn(context, MapBlockType::Tavern) || opponents[0] == 0)
         return context.refuse(Refusal::BadTarget);
     const auto mode = static_cast<PayMode>(request.mode);
     switch (mode) {
@@ -144,7 +144,7 @@ void drink(Context& context, const Client2WorldGuessToHero& request) {
 void enlist(Context& context, const Client2WorldEnlistHero& request) {
     PlayerState& player = context.player();
     const BaseHeroInfo* row = HeroInfoManager::Instance()->FindHeroInfo(request.heroId);
-    if (!row || !standsOn(context, Square::Tavern) || !offers(player, request.heroId))
+    if (!row || !standsOn(context, MapBlockType::Tavern) || !offers(player, request.heroId))
         return context.refuse(Refusal::BadTarget);
     if (owns(player, request.heroId))
         return context.refuse(Refusal::Occupied);

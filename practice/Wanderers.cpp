@@ -138,7 +138,7 @@ std::optional<uint8_t> wandererArrives(Context& context, const Board& board) {
         isSpecialMap(player.mapId) || player.wanderers.size() >= kMostWanderers ||
         (!forced && chance.below(kArrivalOdds) != 0))
         return std::nullopt;
-    std::vector<int> tiles = board.tilesOf(Square::Plain);
+    std::vector<int> tiles = board.tilesOf(MapBlockType::Plain);
     std::erase(tiles, player.tile);
     if (tiles.empty())
         return std::nullopt;

@@ -56,7 +56,7 @@ public:
                   static_cast<int32_t>(ResultCode::Success));
     }
 
-    void standOn(practice::Square kind) {
+    void standOn(practice::MapBlockType kind) {
         const practice::Board* board = server->board(2);
         ASSERT_NE(board, nullptr);
         for (int tile = 0; tile < board->tileCount(); ++tile)
@@ -145,7 +145,7 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
          [](Missions& test) { test.learn(kGooseLine); }},
         {kDrills, "drill 3 times",
          [](Missions& test) {
-             test.standOn(practice::Square::DrillGround);
+             test.standOn(practice::MapBlockType::DrillGround);
              test.setInfo(practice::UserInfoType::TrainingsLeft, 5);
              test.drill();
              test.drill();
