@@ -6,6 +6,7 @@
 #include "Config/TextFormat.h"
 #include "Game/GameData.h"
 #include "Game/Player/PlayerBattleInfo.h"
+#include "Game/Rules/DesignSize.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIHelpers.h"
 #include "Widget/UIManager.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Sprite.h"
 
 namespace {
-constexpr engine::Size kContentSize{800, 480};
 constexpr int kShieldPriority = -15;
 constexpr int kButtonPriority = -16;
 /// Battle index i is the battle of map i + 3.
@@ -52,7 +52,7 @@ bool FightBattle::init() {
         addChild(picture);
     }
     auto field = engine::Node::create();
-    field->setContentSize(kContentSize);
+    field->setContentSize(kDesignPage);
     field->setAnchor({0.5f, 0.5f});
     field->setPosition(window.width / 2, window.height / 2);
     content = field.get();

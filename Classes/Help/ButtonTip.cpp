@@ -2,6 +2,7 @@
 
 #include "Config/TextFormat.h"
 #include "Game/GameData.h"
+#include "Game/Rules/DesignSize.h"
 #include "Help/PlayerHelpManager.h"
 #include "Widget/EffectTool.h"
 #include "Widget/UIManager.h"
@@ -25,7 +26,6 @@ constexpr float kRightOfCopy = 0.8f;
 constexpr float kHalfTurn = 180;
 
 /// Where a standard 800 x 480 page has its close button, on a screen of any height.
-constexpr engine::Size kPageSize{800, 480};
 constexpr engine::Point kCloseOnPage{752, 426};
 
 /// The dice face the cards chapter asks for, on the chooser's button.
@@ -130,8 +130,8 @@ std::optional<engine::Point> ButtonTip::targetPoint(const TipKind& row, float& l
     const engine::Size window = contentSize();
     switch (row.point) {
     case TipPoint::ClosePoint:
-        return engine::Point{(window.width - kPageSize.width) / 2 + kCloseOnPage.x,
-                             (window.height - kPageSize.height) / 2 + kCloseOnPage.y};
+        return engine::Point{(window.width - kDesignPage.width) / 2 + kCloseOnPage.x,
+                             (window.height - kDesignPage.height) / 2 + kCloseOnPage.y};
     case TipPoint::ScreenPoint:
         if (const std::optional<engine::Point> world = tipScreenPoint(tipType))
             return toNodeSpace(*world);

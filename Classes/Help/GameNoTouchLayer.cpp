@@ -1,13 +1,11 @@
 #include "Help/GameNoTouchLayer.h"
 
-namespace {
-constexpr engine::Size kPageSize{800, 480};
-}
+#include "Game/Rules/DesignSize.h"
 
 bool GameNoTouchLayer::init() {
     if (!BaseUILayer::init())
         return false;
-    setContentSize(kPageSize);
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);

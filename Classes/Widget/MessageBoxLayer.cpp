@@ -2,6 +2,7 @@
 
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
+#include "Game/Rules/DesignSize.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr engine::Size kBoxSize{800, 480};
 constexpr std::string_view kBackFrame = "sysMesBoxBack.png";
 constexpr std::string_view kPortraitFrame = "playerhelphead.png";
 constexpr std::string_view kOkFrame = "btn2Ok.png";
@@ -62,7 +62,7 @@ bool MessageBoxLayer::init() {
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    setContentSize(kBoxSize);
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     UIManager& manager = *UIManager::Instance();
@@ -199,6 +199,8 @@ void MessageBoxLayer::changeBoxType(MSGBOXTYPE newMode) {
 }
 
 void MessageBoxLayer::touchOKAction() {
+    if (closed)
+        return;
     if (mode == MSGBOX_MODE_OK) {
         closeThis();
         return;
@@ -207,14 +209,22 @@ void MessageBoxLayer::touchOKAction() {
         return;
     const UIHooks& hooks = UIManager::Instance()->hooks;
     switch (type) {
-    case MSGBOX_SELL_ITEM: btnSallBoxOk(); return;
+    case MSGBOX_SELL_ITEM:
+        // A second tap before the reply would sell a second piece.
+        if (!awaitingReply)
+            awaitingReply = btnSallBoxOk() == 1;
+        return;
     case MSGBOX_CONFIRM_TRAIN:
     case MSGBOX_CONFIRM_REFRESH_HERO:
     case MSGBOX_CONFIRM_COLLECT:
-        // These stay until their reply closes them.
+        // These stay until their reply closes them, and ask once until it comes.
+        if (awaitingReply)
+            return;
         if (const auto found = hooks.confirmations.find(type);
-            found != hooks.confirmations.end() && found->second)
+            found != hooks.confirmations.end() && found->second) {
+            awaitingReply = true;
             found->second();
+        }
         return;
     case MSGBOX_CONFIRM_CURE:
     case MSGBOX_CONFIRM_STRENGTHEN:
@@ -242,6 +252,11 @@ int MessageBoxLayer::btnSallBoxOk() {
     if (hooks.sellItem)
         hooks.sellItem(offer.bag, offer.guid);
     return 1;
+}
+
+void MessageBoxLayer::requestAnswered(MessageBoxType answered) {
+    if (answered == type)
+        awaitingReply = false;
 }
 
 void MessageBoxLayer::touchCancelAction() {

@@ -37,6 +37,11 @@ public:
     /// Asks to delete the piece the box named: 1 when asked, 0 when there was none to sell.
     int btnSallBoxOk();
     void closeThis();
+    /// The reply to the request of a box of `answered`'s type came and left the box open (a refusal):
+    /// its OK may ask again.
+    void requestAnswered(MessageBoxType answered);
+    /// OK has asked and the reply has not come.
+    bool awaitsReply() const { return awaitingReply; }
     void tick(float delta) override;
 
     bool touchBegan(const engine::Touch&) override { return true; }
@@ -75,4 +80,6 @@ private:
     /// The piece the sell question named.
     SaleOffer offer;
     bool closed = false;
+    /// A box that stays until its reply sends one request until that reply comes.
+    bool awaitingReply = false;
 };

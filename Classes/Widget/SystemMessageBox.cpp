@@ -331,6 +331,9 @@ int SystemMessageBox::relive(eNewPlayerHelpType help, int value) {
 }
 
 void SystemMessageBox::show() {
+    if (backdropUp)
+        return;
+    backdropUp = true;
     setLayerBlackBack();
 }
 
@@ -341,6 +344,9 @@ void SystemMessageBox::dead() {
     unschedule("watch");
     panel->stopAllActions();
     removeFromParent(true);
+    // Closed as a dialog is closed, so that the page below shows its backdrop again.
+    if (backdropUp)
+        UIManager::Instance()->removeUI(UITYPE_SYSTEM_MESSAGE_BOX);
 }
 
 void SystemMessageBox::touchEnded(const engine::Touch&) {

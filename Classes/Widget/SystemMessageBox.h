@@ -77,4 +77,6 @@ private:
     std::weak_ptr<const bool> stepToken;
     bool stepStarted = false;
     bool finished = false;
+    /// The backdrop is up and its entry on the backdrop stack, to be taken back when the box goes.
+    bool backdropUp = false;
 };

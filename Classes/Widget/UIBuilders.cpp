@@ -1,5 +1,6 @@
 #include "Widget/UIBuilders.h"
 
+#include "Game/Rules/DesignSize.h"
 #include "Widget/BaseUILayer.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoSpriteCompose.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr std::string_view kGroupSet = "group";
 constexpr engine::Size kGroupSize{730, 400};
 constexpr engine::Point kGroupAt{400, 220};
@@ -94,7 +94,7 @@ engine::LayerColor* addColorLayer(engine::Node& parent, engine::Color colour, en
 }
 
 PageFrame addPageFrame(BaseUILayer& page, const PageFrameLayout& layout) {
-    page.setContentSize(kPageSize);
+    page.setContentSize(kDesignPage);
     page.setLayerLocation(BaseUILayer::LOCATION_CENTER);
     page.setLayerBlackBack();
     page.setTouchShield(layout.touch.page);

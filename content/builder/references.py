@@ -3,6 +3,8 @@ that the game's code names itself must be there with the meaning the code gives 
 from .checks import Index, refer
 
 HEROES_THE_CODE_NAMES = (2, 7, 54, 62, 68, 3001)
+# Heroes from this id on serve only in monster teams; the tavern offers those below it.
+FIRST_MONSTER_HERO = 3001
 EFFECTS_THE_CODE_NAMES = (102, 205, 210, 214, 215, 216, 222, 223, 230, 231, 241, *range(254, 260), 263, 299)
 EFFECT_TEAMS_THE_CODE_NAMES = (1013, 1023)
 TEAM_IDS_THE_CODE_GIVES_OTHER_MEANINGS = (1, 4, 9, 10, 11)
@@ -37,6 +39,10 @@ def check(tables, problems):
             problems.add(row.where, row.line, f"skill target {row.get('skillTarget')} is not 1 to 5")
         if row.num("attackRage") <= 0 and row.num("hitRage") <= 0:
             problems.add(row.where, row.line, "the hero never gains rage")
+        # The tavern wants more renown than the requirement, so a 0 shows a hero free to enlist that a
+        # player with no renown cannot have.
+        if row.num("id") < FIRST_MONSTER_HERO and row.num("renownCost") <= 0:
+            problems.add(row.where, row.line, "a hero of the tavern needs a renown requirement above 0")
     for hero in HEROES_THE_CODE_NAMES:
         if not index.has("HeroInfo", hero):
             problems.add("content/tables/HeroInfo.csv", 0, f"hero {hero}, which the game names, is missing")

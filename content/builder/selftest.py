@@ -61,6 +61,10 @@ CASES = [
     ("a skill id that names no skill", "tables/HeroInfo.csv",
      replace_line("tables/HeroInfo.csv", "7,", "7,1,Han Yue,hero_7,0,125,40,40,40,40,2.5,2.3,2.1,1.9,3,150,100,0,25,15,"
                   "Cavalry Charge,Rides through a rank.,2,1108,60,0,10,20,999,102,103,104,105,106"), "names no row of skillInfo"),
+    ("a tavern hero that asks for no renown", "tables/HeroInfo.csv",
+     replace_line("tables/HeroInfo.csv", "14,", "14,0,Pan Ke,hero_14,0,100,31,32,37,36,2.0,1.8,1.6,1.5,1,100,100,0,25,15,"
+                  "Shield Bash,Strikes the front foe and stuns it.,1,1105,50,0,10,20,201,110,105,108,107,115"),
+     "renown requirement above 0"),
     ("an interface text the game asks for", "tables/uiinfo.csv",
      whole_file(replace_line("tables/uiinfo.csv", "gold,", "golden, gold")), "no row for the key 'gold'"),
     ("a format without its number", "tables/uiinfo.csv",
@@ -69,6 +73,10 @@ CASES = [
      append_line("tables/BattleInfo.csv", "65538,Echo,1"), "collides modulo 65536"),
     ("a talk trigger that the game asks for", "tables/talk.csv",
      whole_file(replace_line("tables/talk.csv", "3026,", "3001,1,0,My head is clear again!")), "trigger 3026"),
+    ("a box line that asks for a second name", "tables/talk.csv",
+     replace_line("tables/talk.csv", "2009,", "2009,1,4,%s wins the duel against %s!"), "asks for two"),
+    ("a name in a box also shown with none", "tables/talk.csv",
+     replace_line("tables/talk.csv", "1028,", "1028,1,2,%s is held by a spell."), "no name or number"),
     ("a card row without its bubbles", "tables/cardInfo.csv",
      append_line("tables/cardInfo.csv", "27,card_01,Echo,An echo,0,1,0,401"), "trigger 1727"),
     ("an equipment set that no hero lists", "tables/skillInfo.csv",
@@ -136,6 +144,10 @@ def refusals_for(root):
     return []
 
 
+INK_ALPHA = 96    # a pixel at least this opaque is ink
+DIGIT_SPAN = 0.7  # of a glyph cell's width, the least that a digit's ink spans
+
+
 def loop_keeps_its_length():
     """A loop must come back from mp3 with exactly its own samples, or it stutters where it wraps."""
     import subprocess
@@ -179,6 +191,31 @@ def pictures_are_the_same_every_run():
     return 0 if ok else 1
 
 
+def digits_fill_their_cells():
+    """A glyph font's cells stand edge to edge, so a digit must span most of its cell, or a number
+    falls apart into loose figures."""
+    import numpy as np
+
+    from .art import frames, glyphs
+    thin = []
+    for path, w, h, painter, kw in glyphs.files():
+        for scale in frames.SCALES:
+            picture = frames.render(frames.Frame(path, w, h, painter, kw), scale)
+            alpha = np.frombuffer(bytes(picture.get_data()), np.uint8).reshape(
+                picture.get_height(), picture.get_stride() // 4, 4)[:, :picture.get_width(), 3]
+            cell = kw["cw"] * scale
+            for i, c in enumerate(kw["chars"]):
+                if not c.isdigit():
+                    continue
+                inked = np.flatnonzero((alpha[:, i * cell:(i + 1) * cell] > INK_ALPHA).any(axis=0))
+                span = (inked[-1] - inked[0] + 1) / cell if len(inked) else 0
+                if span < DIGIT_SPAN:
+                    thin.append(f"{path} '{c}' at {scale}x spans {span:.0%}")
+    ok = not thin
+    print(f"{'ok  ' if ok else 'FAIL'} every digit spans {DIGIT_SPAN:.0%} of its cell: {thin[:4] or 'all do'}")
+    return 0 if ok else 1
+
+
 def run(source_root):
     failures = 0
     clean = refusals_for(source_root)
@@ -199,7 +236,8 @@ def run(source_root):
             failures += not ok
     failures += loop_keeps_its_length()
     failures += pictures_are_the_same_every_run()
-    print(f"{len(CASES) + 2 - failures} passed, {failures} failed")
+    failures += digits_fill_their_cells()
+    print(f"{len(CASES) + 3 - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

@@ -13,7 +13,7 @@ BUBBLES = {
     3014: "a pawn's labour ends",
     3017: "a thief arrives",
     3026: "a pawn's daze ends",
-    3027: "a pawn guarded by a card",
+    3027: "a card state that starts or ends",
     3032: "a mysterious general arrives",
     3035: "a thief leaves",
     3040: "a thief struck",
@@ -40,13 +40,13 @@ BOXES = {
     1006: "the loading screen's tips, also told by random event 6",
     1007: "random event 7, the stocks",
     1012: "a card turned back by a mirror",
-    1013: "a card stopped by a shield, or a guard that ends",
+    1013: "a card stopped by a shield, or an invincible state that ends",
     1014: "a dazed pawn's turn",
     1022: "a mysterious general arrives",
     1024: "a thief arrives",
     1026: "a turn of a pawn gone astray",
     1027: "a pawn's daze ends",
-    1028: "a pawn guarded by a card",
+    1028: "a card state that starts or ends",
     1029: "a pawn's labour ends",
     1030: "a pawn out of prison",
     1031: "a pawn's turn at labour",
@@ -72,6 +72,12 @@ TUTORIAL = {
 
 FIXED = {**BUBBLES, **BOXES, **TUTORIAL}
 
+# A box of BOXES gets one name at most (its second text is always empty), and these are also shown with no
+# name at all, so a line that asks for more shows a blank where a name should stand.
+NAMELESS_BOXES = {1022, 1024, 1028, 1036}
+TWO_NAMES = 4
+NOTHING = 0
+
 # Base + the card's row, for every row of cardInfo.
 PER_CARD = {
     1700: "the box of the card in use",
@@ -96,6 +102,7 @@ def building_tip(building_id):
 def check(tables, problems):
     """Refuses every trigger that the code asks for and the talk table lacks, naming the row that asks."""
     present = {row.num("id") for row in tables["mobologTrigger"]}
+    check_fillings(tables, problems)
     for trigger, what in sorted(FIXED.items()):
         if trigger not in present:
             problems.add("content/tables/talk.csv", 0, f"trigger {trigger} ({what}) has no line")
@@ -109,3 +116,26 @@ def check(tables, problems):
         if trigger not in present:
             problems.add(row.where, row.line,
                          f"trigger {trigger} (the tip of this building) has no line in content/tables/talk.csv")
+
+
+def check_fillings(tables, problems):
+    """Refuses a box line whose format kind asks for names that the box's callers do not pass."""
+    sentences = {row.num("id"): row for row in tables["mobologInfo"]}
+    groups = {row.num("id"): row for row in tables["monologConfig"]}
+    for trigger_row in tables["mobologTrigger"]:
+        trigger = trigger_row.num("id")
+        if trigger not in BOXES:
+            continue
+        group_ids = {trigger_row.num(f"group{slot}") for slot in range(1, 8)}
+        sentence_ids = {groups[g].num(f"sentence{i}") for g in group_ids if g in groups for i in range(1, 21)}
+        for sentence in sorted(sentence_ids - {0}):
+            row = sentences.get(sentence)
+            if row is None:
+                continue
+            kind = row.num("kind")
+            if trigger in NAMELESS_BOXES and kind != NOTHING:
+                problems.add(row.where, row.line, f"trigger {trigger} ({BOXES[trigger]}) is also shown with no "
+                             f"name or number: its lines must be of format kind {NOTHING}")
+            elif kind == TWO_NAMES:
+                problems.add(row.where, row.line, f"trigger {trigger} ({BOXES[trigger]}) gets one name, and "
+                             f"format kind {TWO_NAMES} asks for two")

@@ -68,8 +68,14 @@ struct Canvas::Backend {
     std::vector<DrawCall> calls, lastCalls;
     std::vector<PixelRect> damage;
 
+    /// Where a software canvas stretches a picture that has no copy of its own before blending it.
+    SDL_Texture* scratch = nullptr;
+    int scratchWidth = 0, scratchHeight = 0;
+
     ~Backend();
     PixelRect clip() const;
+    /// The scratch texture, at least `width` x `height`; null when it can't be made.
+    SDL_Texture* scratchOf(int width, int height);
     void gather(DrawCall call, const Rect& pixelBounds);
 };
 
@@ -91,11 +97,18 @@ struct Texture::Backend {
     /// Unique to what the texture shows; renewed when the way it is drawn changes.
     uint64_t serial = nextSerial();
     std::shared_ptr<RendererLink> link;
-    /// Copies made for a software canvas, which stretches slowly, of a picture drawn often at one scale.
+    /// Copies made for a software canvas, which stretches slowly, of a part of a picture drawn often at one
+    /// size: the part stretched to that size, pixel for pixel as drawing it stretched would make it.
     struct Scaled {
-        float scaleX = 1, scaleY = 1;
+        int sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;
+        int width = 0, height = 0;
         int uses = 0;
         SDL_Texture* copy = nullptr;
+
+        bool isFor(const Scaled& other) const {
+            return sourceX == other.sourceX && sourceY == other.sourceY && sourceWidth == other.sourceWidth &&
+                   sourceHeight == other.sourceHeight && width == other.width && height == other.height;
+        }
     };
     std::vector<Scaled> scaled;
     /// Pieces of a large picture that a software canvas stretches, each copied to a texture of its own:

@@ -89,15 +89,26 @@ SDL_Vertex vertex(Point at, SDL_Color color, float u, float v) {
 }
 
 /// A software canvas stretches pictures at some two to three times the cost of copying them, so a
-/// picture drawn this often at one scale gets a copy at that scale.
+/// picture drawn this often at one size gets a copy at that size.
 constexpr int kUsesBeforeCopy = 16;
 constexpr size_t kScalesPerPicture = 4;
 constexpr int kLargestCopy = 4096;
-/// Scales closer than this count as one.
-constexpr float kScaleStep = 1.0f / 1024;
+/// A picture stretched far past the canvas (a logo zooming in) is drawn straight, so that the scratch
+/// texture stays about the canvas's size.
+constexpr float kLargestScratch = 2;
 
-float quantised(float scale) {
-    return std::round(scale / kScaleStep) * kScaleStep;
+/// `source` of `picture` (all of it when null) stretched unblended into the top left `width` x `height`
+/// pixels of `target`.
+void stretchInto(SDL_Renderer* renderer, SDL_Texture* target, SDL_Texture* picture, const SDL_Rect* source,
+                 int width, int height) {
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, kOpaque, kOpaque, kOpaque);
+    SDL_SetTextureAlphaMod(picture, kOpaque);
+    const SDL_Rect area{0, 0, width, height};
+    SDL_RenderCopy(renderer, picture, source, &area);
+    SDL_SetRenderTarget(renderer, before);
 }
 
 /// `source` of `picture` (all of it when null), stretched unblended into a new texture of `width` x
@@ -108,52 +119,39 @@ SDL_Texture* copyOf(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy)
         return nullptr;
-    SDL_Texture* before = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, copy);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture, kOpaque, kOpaque, kOpaque);
-    SDL_SetTextureAlphaMod(picture, kOpaque);
-    SDL_RenderCopy(renderer, picture, source, nullptr);
-    SDL_SetRenderTarget(renderer, before);
+    stretchInto(renderer, copy, picture, source, width, height);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     return copy;
 }
 
-/// The copy of the picture at the given scale, once it has been asked for often enough; null before.
-SDL_Texture* scaledCopy(SDL_Renderer* renderer, Texture::Backend& picture, Size pixels, float scaleX,
-                        float scaleY) {
-    scaleX = quantised(scaleX);
-    scaleY = quantised(scaleY);
-    auto found = std::find_if(picture.scaled.begin(), picture.scaled.end(), [&](const auto& entry) {
-        return entry.scaleX == scaleX && entry.scaleY == scaleY;
-    });
+/// The copy of `source` of the picture stretched to `width` x `height`, once it has been asked for often
+/// enough; null before. It is made by the same stretch as a picture drawn without one, so that a frame drawn
+/// again in part, where some pictures have their copy by now, matches the same frame drawn whole.
+SDL_Texture* stretchedCopy(SDL_Renderer* renderer, Texture::Backend& picture, const SDL_Rect& source,
+                           int width, int height) {
+    const Texture::Backend::Scaled wanted{source.x, source.y, source.w, source.h, width, height, 1, nullptr};
+    auto found = std::find_if(picture.scaled.begin(), picture.scaled.end(),
+                              [&](const auto& entry) { return entry.isFor(wanted); });
     if (found == picture.scaled.end()) {
         if (picture.scaled.size() < kScalesPerPicture) {
-            picture.scaled.push_back({scaleX, scaleY, 1, nullptr});
+            picture.scaled.push_back(wanted);
             return nullptr;
         }
-        // The least used scale that has no copy yet makes room.
+        // The least used size that has no copy yet makes room.
         auto rarest =
             std::min_element(picture.scaled.begin(), picture.scaled.end(), [](const auto& a, const auto& b) {
                 return (a.copy ? INT_MAX : a.uses) < (b.copy ? INT_MAX : b.uses);
             });
         if (!rarest->copy)
-            *rarest = {scaleX, scaleY, 1, nullptr};
+            *rarest = wanted;
         return nullptr;
     }
     if (found->copy || ++found->uses < kUsesBeforeCopy)
         return found->copy;
-
-    const int width = static_cast<int>(std::lround(pixels.width * scaleX));
-    const int height = static_cast<int>(std::lround(pixels.height * scaleY));
     if (width <= 0 || height <= 0 || width > kLargestCopy || height > kLargestCopy)
         return nullptr;
-    SDL_Texture* copy = copyOf(renderer, picture.texture, nullptr, width, height);
-    found->copy = copy;
-    return copy;
+    found->copy = copyOf(renderer, picture.texture, &source, width, height);
+    return found->copy;
 }
 
 /// A piece this small a share of its picture is copied out before it is stretched.
@@ -197,10 +195,29 @@ Canvas::Backend::~Backend() {
         }
     }
     link->renderer = nullptr;
+    if (scratch && renderer)
+        SDL_DestroyTexture(scratch);
     if (ownsRenderer && renderer)
         SDL_DestroyRenderer(renderer);
     if (surface)
         SDL_FreeSurface(surface);
+}
+
+SDL_Texture* Canvas::Backend::scratchOf(int width, int height) {
+    const float area = static_cast<float>(width) * static_cast<float>(height);
+    if (width <= 0 || height <= 0 || area > kLargestScratch * pixels.width * pixels.height)
+        return nullptr;
+    if (scratch && scratchWidth >= width && scratchHeight >= height)
+        return scratch;
+    if (scratch)
+        SDL_DestroyTexture(scratch);
+    scratchWidth = std::max(width, scratchWidth);
+    scratchHeight = std::max(height, scratchHeight);
+    scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth,
+                                scratchHeight);
+    if (!scratch)
+        scratchWidth = scratchHeight = 0;
+    return scratch;
 }
 
 PixelRect Canvas::Backend::clip() const {
@@ -375,35 +392,37 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, const Affin
             return;
         const SDL_Rect dst = sdlRect(target);
         if (flip == SDL_FLIP_NONE && impl->link->software && (dst.w != src.w || dst.h != src.h)) {
-            const float scaleX = acrossLength / source.size.width, scaleY = downLength / source.size.height;
             Texture::Backend* stretched = holder;
             Size stretchedPixels = fromPixels;
-            Point origin = local.origin;
             SDL_Rect from = src;
             if (Texture::Backend* piece = pieceOf(impl->renderer, *stretched, stretchedPixels, src)) {
                 stretched = piece;
-                stretchedPixels = {src.w, src.h};
-                origin = {0, 0};
                 from = {0, 0, src.w, src.h};
                 SDL_SetTextureColorMod(piece->texture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(piece->texture, tint.a);
                 SDL_SetTextureBlendMode(piece->texture, sdlBlend(blend));
             }
-            if (SDL_Texture* copy = scaledCopy(impl->renderer, *stretched, stretchedPixels, scaleX, scaleY)) {
-                int copyWidth = 0, copyHeight = 0;
-                SDL_QueryTexture(copy, nullptr, nullptr, &copyWidth, &copyHeight);
-                const SDL_Rect scaledSource{
-                    std::clamp(static_cast<int>(std::lround(origin.x * quantised(scaleX))), 0,
-                               std::max(0, copyWidth - dst.w)),
-                    std::clamp(static_cast<int>(std::lround(origin.y * quantised(scaleY))), 0,
-                               std::max(0, copyHeight - dst.h)),
-                    std::min(dst.w, copyWidth), std::min(dst.h, copyHeight)};
+            if (SDL_Texture* copy = stretchedCopy(impl->renderer, *stretched, from, dst.w, dst.h)) {
                 SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(copy, tint.a);
                 SDL_SetTextureBlendMode(copy, sdlBlend(blend));
-                SDL_RenderCopy(impl->renderer, copy, &scaledSource, &dst);
+                SDL_RenderCopy(impl->renderer, copy, nullptr, &dst);
                 return;
             }
+            // Stretched and blended in two steps, as a copy is, so that a picture looks the same before
+            // and after it has one.
+            if (SDL_Texture* scratch = impl->scratchOf(dst.w, dst.h)) {
+                stretchInto(impl->renderer, scratch, stretched->texture, &from, dst.w, dst.h);
+                SDL_SetTextureColorMod(scratch, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(scratch, tint.a);
+                SDL_SetTextureBlendMode(scratch, sdlBlend(blend));
+                const SDL_Rect stretchedArea{0, 0, dst.w, dst.h};
+                SDL_RenderCopy(impl->renderer, scratch, &stretchedArea, &dst);
+                return;
+            }
+            SDL_SetTextureColorMod(stretched->texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(stretched->texture, tint.a);
+            SDL_SetTextureBlendMode(stretched->texture, sdlBlend(blend));
             SDL_RenderCopy(impl->renderer, stretched->texture, &from, &dst);
             return;
         }

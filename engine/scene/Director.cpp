@@ -100,17 +100,21 @@ void Director::setDesignSize(Size newDesign) {
 float Director::pixelScale() const {
     if (design.width <= 0 || design.height <= 0)
         return 1;
-    return std::max(window.width / design.width, window.height / design.height);
+    return std::min(window.width / design.width, window.height / design.height);
 }
 
-Rect Director::visibleRect() const {
+Rect Director::windowRect() const {
     const float scale = pixelScale();
     const Size shown{window.width / scale, window.height / scale};
     return {{(design.width - shown.width) / 2, (design.height - shown.height) / 2}, shown};
 }
 
+Rect Director::visibleRect() const {
+    return {{0, 0}, design};
+}
+
 Point Director::windowToDesign(Point pixel) const {
-    const Rect shown = visibleRect();
+    const Rect shown = windowRect();
     const float scale = pixelScale();
     return {shown.left() + pixel.x / scale, shown.bottom() + (window.height - pixel.y) / scale};
 }

@@ -44,13 +44,13 @@ public:
     /// The drawable size in pixels.
     void setWindowSize(Size pixels);
     Size windowSize() const { return window; }
-    /// The design screen, fitted to the window so that it fills it and keeps its shape (parts of it may
-    /// stand outside a window of another shape).
+    /// The design screen, fitted whole into the window, scaled and in its own shape: where the window's
+    /// shape differs, bands of the background stand beside or above and below it.
     void setDesignSize(Size design);
     Size designSize() const { return design; }
     /// Pixels per design unit.
     float pixelScale() const;
-    /// The part of the design screen that the window shows.
+    /// The part of the design screen that the window shows: all of it.
     Rect visibleRect() const;
     /// The pack's image scale: 1 or 2 pixels a design unit in the pictures.
     float contentScale() const { return imageScale; }
@@ -110,6 +110,8 @@ private:
     void advanceFade(float seconds);
     /// During a fade: the scene on show and how dark the shade over it is (0 to 1).
     void fadeToDraw(Scene*& shown, float& shade, Color& through) const;
+    /// The whole window in design units, the bands included.
+    Rect windowRect() const;
 
     static constexpr float kDefaultInterval = 0.025f;
     struct State;

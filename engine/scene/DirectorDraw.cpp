@@ -7,11 +7,14 @@ namespace engine {
 
 void Director::draw(Canvas& canvas) {
     const float scale = pixelScale();
+    const Rect frame = windowRect();
     const Rect shown = visibleRect();
     // Design units (y up) to window pixels (y down).
     canvas.setDesignToPixels(
-        {scale, 0, 0, -scale, -shown.left() * scale, window.height + shown.bottom() * scale});
+        {scale, 0, 0, -scale, -frame.left() * scale, window.height + frame.bottom() * scale});
     canvas.beginFrame(kBlack);
+    // What stands beyond the design screen stays off the bands.
+    canvas.pushClip(Affine::translation(shown.origin), shown.size);
     Scene* scene = runningScene();
     float shade = 0;
     Color through = kBlack;
@@ -22,6 +25,7 @@ void Director::draw(Canvas& canvas) {
         through.a = static_cast<uint8_t>(shade * kOpaque);
         canvas.fillRect(Affine::translation(shown.origin), shown.size, through);
     }
+    canvas.popClip();
     canvas.endFrame();
     dirty = false;
 }

@@ -207,9 +207,16 @@ TEST_F(MessagesTest, TheSellBoxSellsThePieceItNamedWhateverTheBagDoesMeanwhile) 
     offer = {SaleOffer::Found::Item, 1, 99, 5, "Wooden Club"}; // a bag push moved the rows
     tap(onScreen(*box()->okButton()));
     tap(onScreen(*box()->okButton()));
-    EXPECT_THAT(sold, ElementsAre(std::pair<int32_t, int64_t>{1, 0x1234'5678'9ABCLL},
-                                  std::pair<int32_t, int64_t>{1, 0x1234'5678'9ABCLL}));
+    EXPECT_THAT(sold, ElementsAre(std::pair<int32_t, int64_t>{1, 0x1234'5678'9ABCLL}))
+        << "a second tap before the reply sells nothing more";
     EXPECT_TRUE(box()); // until the delete reply closes it
+    // A refusal leaves the box open, and OK may ask again.
+    box()->requestAnswered(MSGBOX_CONFIRM_TRAIN);
+    tap(onScreen(*box()->okButton()));
+    EXPECT_EQ(sold.size(), 1u) << "another box's reply answers nothing here";
+    box()->requestAnswered(MSGBOX_SELL_ITEM);
+    tap(onScreen(*box()->okButton()));
+    EXPECT_EQ(sold.size(), 2u);
     box()->closeThis();
 
     offer.found = SaleOffer::Found::NoUnwornEquipment;
@@ -217,6 +224,23 @@ TEST_F(MessagesTest, TheSellBoxSellsThePieceItNamedWhateverTheBagDoesMeanwhile) 
     EXPECT_EQ(plain(box()->text()), "Nothing to sell.");
     tap(onScreen(*box()->okButton()));
     EXPECT_EQ(sold.size(), 2u);
+}
+
+TEST_F(MessagesTest, AQuestionThatWaitsForItsReplyAsksOnceUntilItComes) {
+    for (MessageBoxType type : {MSGBOX_CONFIRM_TRAIN, MSGBOX_CONFIRM_REFRESH_HERO, MSGBOX_CONFIRM_COLLECT}) {
+        SCOPED_TRACE(type);
+        asked.clear();
+        ui().addMsgLayer(type, scene.get(), "Sure?");
+        ASSERT_TRUE(box());
+        tap(onScreen(*box()->okButton()));
+        tap(onScreen(*box()->okButton()));
+        EXPECT_THAT(asked, ElementsAre(type));
+        box()->requestAnswered(type); // refused: the box stays
+        tap(onScreen(*box()->okButton()));
+        EXPECT_THAT(asked, ElementsAre(type, type));
+        box()->closeThis();
+        frames(1);
+    }
 }
 
 TEST_F(MessagesTest, ThePassedMapBoxesReportAndMoveOn) {

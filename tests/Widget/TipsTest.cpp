@@ -7,6 +7,7 @@
 #include "Widget/VoAirTalk.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -106,6 +107,7 @@ TEST_F(TipsTest, EachKindOfTipFindsItsTalkTrigger) {
 }
 
 TEST_F(TipsTest, ABigBoxTakesTouchesOnlyWhileItsStepPlaysAndLastsTwoPointSevenSeconds) {
+    const std::vector<UITYPE> before = ui().backdropStack();
     auto step = ui().reliveSystemMsg(MSGTYPE{28}, 0);
     ASSERT_TRUE(step);
     ASSERT_EQ(boxes().size(), 1u); // on the running scene, which is the board here
@@ -119,13 +121,55 @@ TEST_F(TipsTest, ABigBoxTakesTouchesOnlyWhileItsStepPlaysAndLastsTwoPointSevenSe
     frames(1);
     EXPECT_TRUE(engine::Director::shared().touches().contains(*box));
     seconds(0.2f);
-    EXPECT_THAT(ui().backdropStack(), ElementsAre(UITYPE_SYSTEM_MESSAGE_BOX));
+    std::vector<UITYPE> withTheBox = before;
+    withTheBox.push_back(UITYPE_SYSTEM_MESSAGE_BOX);
+    EXPECT_EQ(ui().backdropStack(), withTheBox);
     seconds(2.4f);
     EXPECT_EQ(boxes().size(), 1u);
     seconds(0.15f);
     EXPECT_EQ(boxes().size(), 0u);
-    // Its entry stays on the backdrop stack.
-    EXPECT_THAT(ui().backdropStack(), ElementsAre(UITYPE_SYSTEM_MESSAGE_BOX));
+    // Its entry goes with it.
+    EXPECT_EQ(ui().backdropStack(), before);
+}
+
+TEST_F(TipsTest, APageDimsTheBoardAgainOnceATipOverItHasGone) {
+    int taps = 0;
+    frame("page-button.png", {80, 40});
+    ui().setLayerKinds({TestPage::entry(UITYPE_BINGSHU_UP, true, {400, 100}, &taps)});
+    constexpr engine::Point kCorner{10, 10};
+    std::vector<UITYPE> withTheHall = ui().backdropStack();
+    withTheHall.push_back(UITYPE_BINGSHU_UP);
+    const engine::Color bare = pixel(kCorner);
+    ui().createUI(UITYPE_BINGSHU_UP, board.get());
+    frames(1);
+    const engine::Color dimmed = pixel(kCorner);
+    ASSERT_FALSE(near(bare, dimmed)) << "the page dims the board around it";
+
+    struct Tip {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Tip tips[] = {
+        {"a tip the player taps away",
+         [this] {
+             ui().reliveSystemMsg(eNewPlayerHelpType{98}, SystemMessageBox::kQuietTalk);
+             seconds(0.3f);
+             tap({400, 240});
+             frames(1);
+         }},
+        {"a tip that goes by itself",
+         [this] {
+             play(ui().reliveSystemMsg(MSGTYPE{28}, 0));
+             seconds(3);
+         }},
+    };
+    for (const Tip& tip : tips) {
+        SCOPED_TRACE(tip.name);
+        tip.show();
+        ASSERT_EQ(boxes().size(), 0u);
+        EXPECT_THAT(pixel(kCorner), Near(dimmed));
+        EXPECT_EQ(ui().backdropStack(), withTheHall);
+    }
 }
 
 TEST_F(TipsTest, ABoxGoesWithItsDroppedStep) {

@@ -422,7 +422,7 @@ private:
     bool triedFromService = false;
     bool layOffBarred = false;
     std::optional<int> servicePrice;
-    static constexpr std::string_view kServicePrice = "Train this hero for ";
+    static constexpr std::string_view kServicePrice = "Put this hero into service for ";
     /// Moves on one visit: a lay-off and the move into service that it makes room for, a few times.
     static constexpr int kMostManagerMoves = 4;
     static constexpr int kMostServing = 5;

@@ -77,15 +77,17 @@ TEST(WindowHost, TakesARealClickAndTheEscapeKey) {
     ASSERT_EQ(VirtualDisplay::xdotool({"key", "Escape"}), 0);
     EXPECT_TRUE(runUntil(host, [&] { return recorder->backs > 0; }));
 
-    // A wider window shows the middle of the same design screen, scaled and in its own shape.
+    // A wider window shows the whole of the same design screen, scaled and in its own shape, with bands
+    // at its sides: 800 x 400 is 666.7 x 400 of it between bands of 66.7.
     ASSERT_EQ(VirtualDisplay::xdotool({"windowsize", "--sync", window, "800", "400"}), 0);
     ASSERT_TRUE(runUntil(host, [] { return Director::shared().windowSize() == Size{800, 400}; }));
     EXPECT_EQ(Director::shared().designSize(), (Size{800, 480}));
+    EXPECT_EQ(Director::shared().visibleRect(), (Rect{{0, 0}, {800, 480}}));
     recorder->ended.clear();
-    ASSERT_EQ(VirtualDisplay::xdotool({"mousemove", "--sync", "--window", window, "400", "0", "click", "1"}),
-              0);
+    ASSERT_EQ(
+        VirtualDisplay::xdotool({"mousemove", "--sync", "--window", window, "100", "100", "click", "1"}), 0);
     ASSERT_TRUE(runUntil(host, [&] { return !recorder->ended.empty(); }));
-    EXPECT_THAT(recorder->ended, testing::ElementsAre(Near(400, 440)));
+    EXPECT_THAT(recorder->ended, testing::ElementsAre(Near(40, 360)));
 }
 
 TEST(Banners, OpensItsWindowAndEndsCleanly) {

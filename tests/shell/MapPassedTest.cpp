@@ -8,6 +8,7 @@
 #include "Game/GameData.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Scene/UILayer/SysUILayer/SysGoLayer.h"
+#include "Widget/VoAirTalk.h"
 #include "engine/base/Random.h"
 
 #include <fmt/format.h>
@@ -64,6 +65,24 @@ protected:
                dice->getButtonPoint()->isEnabled() && !UIManager::Instance()->getMessageBoxLayer() &&
                !isOpen(UITYPE_GONGGAO);
     }
+    /// A speech bubble of the board that the screen shows: its text among the texts on show.
+    bool aBubbleSpeaks() const {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        if (!scene)
+            return false;
+        std::vector<VoAirTalk*> bubbles;
+        collectBubbles(*scene, bubbles);
+        for (const VoAirTalk* bubble : bubbles)
+            if (!bubble->text().empty() && showsText(bubble->text()))
+                return true;
+        return false;
+    }
+    static void collectBubbles(engine::Node& node, std::vector<VoAirTalk*>& found) {
+        if (auto* bubble = dynamic_cast<VoAirTalk*>(&node))
+            found.push_back(bubble);
+        for (const auto& child : node.children())
+            collectBubbles(*child, found);
+    }
     static std::string refusalText() {
         const auto* row = ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(kNotYourTurn);
         return row ? row->text : "Wait for your turn.";
@@ -112,9 +131,26 @@ TEST_F(MapPassed, ADiceTappedWhileTheNextMapComesInLeavesTheNewBoardItsRoll) {
     EXPECT_THAT(serverCommand("requests"), testing::Not(testing::HasSubstr("0x4209")))
         << "no roll goes out before the new board stands";
     EXPECT_FALSE(showsText(refusalText())) << sight();
-    // The new board's own boxes: the map passed, then the announcements.
+    // The new board's own boxes: the map passed, then the announcements. The boss talk that the first
+    // one starts waits until the player has read the announcements: no bubble speaks under them.
     ASSERT_NO_FATAL_FAILURE(answerBox());
-    ASSERT_NO_FATAL_FAILURE(closeTheAnnouncements());
+    bool spokeUnderTheBoard = false;
+    for (int frame = 0; frame < kPatienceFrames / 2; ++frame) {
+        session->frames(1);
+        spokeUnderTheBoard = spokeUnderTheBoard || aBubbleSpeaks();
+    }
+    EXPECT_TRUE(isOpen(UITYPE_GONGGAO)) << sight();
+    EXPECT_FALSE(spokeUnderTheBoard) << "the boss talk played under the announcement board";
+    tapShown("btnclose.png");
+    bool spoke = false;
+    ASSERT_TRUE(runUntil([&] {
+        if (aBubbleSpeaks()) {
+            EXPECT_FALSE(isOpen(UITYPE_GONGGAO));
+            spoke = true;
+        }
+        return spoke && GameMapScene::board()->isQuiet();
+    })) << sight();
+    session->frames(kSettleFrames);
     ASSERT_TRUE(runUntil([&] { return atTheDice(); })) << sight();
 
     // The roll is the player's: the pawn walks, the round runs, and the dice comes back.

@@ -16,4 +16,5 @@ add_screen_pass(page-tests 1280x720
     SystemPractice.GiftsAreTakenOneByOneUntilTheBagIsEmpty
     SystemPractice.GoldIsExchangedForMoneyWhileExchangesAndMoneyLast
     SystemPractice.TheShopSellsForMoneyAndARechargeIsCreditedOnce
-    Tavern.APaidDrinkingGameWinsEveryBoutsRenownAndTheRenownRecruitsAHero)
+    Tavern.APaidDrinkingGameWinsEveryBoutsRenownAndTheRenownRecruitsAHero
+    TopEdge.*)

@@ -54,6 +54,18 @@ void print(const FightResolution& resolution) {
     fmt::print("lost {} {}\n", resolution.lost.deadCountA, resolution.lost.deadCountB);
 }
 
+constexpr std::string_view kColumns = R"(Output, a line an event:
+  tick position type value value2 special
+    tick      the action: 10 x round + turn, plus 5 for side B
+    position  the actor (types 1, 2, 5) or the target (3, 4): slot 0-8 on side A, 10-18 on side B
+    type      1 attack, 2 skill, 3 hit by an attack, 4 hit by a skill, 5 end of the actor's action
+    value     actor (1, 2): the target type used; hit (3, 4): hit points after; end (5): the actor's
+              hit points
+    value2    actor: 0; hit: the target's rage after; end: the actor's rage
+    special   skill hits: 0 none, 1 stun, 2 critical, 3 both
+then, after each fight:
+  lost A B    the hit points side A and side B lost)";
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +76,7 @@ int main(int argc, char** argv) {
     app.add_option("REPORT_CSV", second,
                    "Fight-report file, one report a row; a bare name is also looked for among the pack's "
                    "tables");
+    app.footer(std::string(kColumns));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -2,11 +2,15 @@
 
 namespace {
 
-constexpr float kDesignWidth = 800;
-constexpr float kDesignHeight = 480;
+constexpr float kDesignWidth = kDesignPage.width;
+constexpr float kDesignHeight = kDesignPage.height;
 
 float truncated(float value) {
     return static_cast<float>(static_cast<int>(value));
+}
+
+bool widerThan(engine::Size pixels, engine::Size shape) {
+    return pixels.width * shape.height > pixels.height * shape.width;
 }
 
 } // namespace
@@ -15,13 +19,15 @@ float truncated(float value) {
 engine::Size designSizeFor(engine::Size pixels) {
     const float width = pixels.width, height = pixels.height;
     if (!(width >= 1 && height >= 1))
-        return {kDesignWidth, kDesignHeight};
+        return kDesignPage;
+    if (widerThan(pixels, kWidestDesignScreen))
+        return kWidestDesignScreen;
     const float wide = width / height / kDesignWidth * kDesignHeight;
     const float tall = height / width / kDesignHeight * kDesignWidth;
     const float wideUnits = truncated(wide * kDesignWidth);
     const float tallUnits = truncated(tall * kDesignHeight);
     if (wideUnits == 0 || tallUnits == 0)
-        return {kDesignWidth, kDesignHeight};
+        return kDesignPage;
     if (wide / wideUnits < tall / tallUnits)
         return {kDesignWidth, truncated(kDesignWidth / wideUnits * kDesignHeight)};
     return {truncated(kDesignHeight / tallUnits * kDesignWidth), kDesignHeight};

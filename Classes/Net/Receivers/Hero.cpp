@@ -8,6 +8,7 @@
 #include "Net/Senders/Move.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Entry/BaseScene.h"
+#include "Scene/Pawn/SecretHeroBox.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
@@ -47,8 +48,12 @@ void showLineUpResult(Bytes body, std::string_view done) {
 
 void showHeroChange(const HeroChangeNotice& notice) {
     GameMain& game = *GameMain::Instance();
-    if (notice.secretHero && game.getGameMapScene())
-        UIManager::Instance()->createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
+    if (notice.secretHero && game.getGameMapScene()) {
+        UIManager& ui = *UIManager::Instance();
+        ui.createUI(UITYPE_SECRET_HERO, game.getGameMapScene()->getScene());
+        if (auto* box = ui.layer<SecretHeroBox>(UITYPE_SECRET_HERO))
+            box->setFace(SecretHeroBox::kWon, *notice.secretHero);
+    }
     if (notice.refreshHeroPages) {
         if (auto* picker = UIManager::Instance()->layer<FightPlayerHeroLayer>(UITYPE_FIGHT_PLAYER_HERO))
             picker->OnMsgUpdateResult();
@@ -109,6 +114,7 @@ void ProcessGuessToHeroResult(Bytes body) {
 
 void ProcessGetRefreshHeroResult(Bytes body) {
     const auto reply = decode<World2ClientGetRefreshHeroResult>(body);
+    answerBox(MSGBOX_CONFIRM_REFRESH_HERO);
     UIManager::Instance()->removeUI(UITYPE_CONNECT_BLANK); // the landing's, if it opened one
     if (!succeeded(reply.result)) {
         endMoveOfRefusedPage(UITYPE_TAVERN);

@@ -68,6 +68,7 @@ void ProcessBuyItemResult(Bytes body) {
 
 void ProcessDelItemResult(Bytes body) {
     const auto reply = decode<World2ClientDelItemResult>(body);
+    answerBox(MSGBOX_SELL_ITEM);
     if (!succeeded(reply.result))
         return showResultError(reply.result);
     redrawPlayerPage();
@@ -97,7 +98,8 @@ void ProcessUpdateTempItemInfoResult(Bytes body) {
     UIManager& ui = *UIManager::Instance();
     if (notice.boardText)
         ui.addMsgLayer(MSGBOX_HOVER_TEXT, boardLink().boardScene(), *notice.boardText);
-    if (!isUpdateType(push.change))
+    // An item the tables do not know ends the handling before the pages, and so does a kind not known.
+    if (!notice.refreshPages || !isUpdateType(push.change))
         return;
     if (auto* column = ui.layer<SysActivity>(UITYPE_SYS_ACTIVITY))
         column->updateTempItemPack();
@@ -107,9 +109,12 @@ void ProcessUpdateTempItemInfoResult(Bytes body) {
 
 void ProcessDrawItemResult(Bytes body) {
     const auto reply = decode<World2ClientDrawItemResult>(body);
+    auto* pack = UIManager::Instance()->layer<TempItemLayer>(UITYPE_TEMP_ITEM);
+    if (pack)
+        pack->requestAnswered();
     if (!succeeded(reply.result))
         return showResultError(reply.result);
-    if (auto* pack = UIManager::Instance()->layer<TempItemLayer>(UITYPE_TEMP_ITEM))
+    if (pack)
         pack->getEnd();
 }
 

@@ -4,6 +4,8 @@
 #include "Game/GameMain.h"
 #include "Net/Protocol/Land.h"
 #include "Scene/Board/GameMapScene.h"
+#include "Scene/UILayer/MapUILayer/MapBuildLayer.h"
+#include "Scene/UILayer/MapUILayer/MapBuildUpLayer.h"
 #include "Widget/UIManager.h"
 
 #include <array>
@@ -19,6 +21,8 @@ void ProcessGetMapInfoResult(Bytes body) {
 
 void ProcessBuildUpResult(Bytes body) {
     const auto reply = decode<World2ClientBuildUpResult>(body);
+    if (auto* dialog = UIManager::Instance()->layer<MapBuildUpLayer>(UITYPE_BUILD_UP))
+        dialog->requestAnswered();
     if (!succeeded(reply.result))
         return showResultError(reply.result);
     // The upgrade dialog ends the move as it closes.
@@ -27,6 +31,8 @@ void ProcessBuildUpResult(Bytes body) {
 
 void ProcessBuildCreateResult(Bytes body) {
     const auto reply = decode<World2ClientBuildCreateResult>(body);
+    if (auto* dialog = UIManager::Instance()->layer<MapBuildLayer>(UITYPE_BUILD))
+        dialog->requestAnswered();
     if (!succeeded(reply.result))
         return showResultError(reply.result);
     if (GameMapScene* board = GameMapScene::liveBoard())

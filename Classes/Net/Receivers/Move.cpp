@@ -24,12 +24,13 @@ void ProcessBuyMobilePointResult(Bytes body) {
 void ProcessBlockUpdate(Bytes body) {
     const auto push = decode<World2ClientBlockUpdate>(body);
     Player::Instance()->getPlayerItemList()->setPacketSumResult(push);
-    // The card bag follows its own room; the item bag's shows on the player page.
+    // The card bag follows its own room; the item bag's shows on the player page; other bags are none.
     constexpr uint16_t kCardBag = 0;
+    constexpr uint16_t kItemBag = 1;
     if (push.bag == kCardBag) {
         if (auto* cards = UIManager::Instance()->layer<UICardLayer>(UITYPE_CARD_BAG))
             cards->updateCardUI();
-    } else {
+    } else if (push.bag == kItemBag) {
         redrawPlayerPage();
     }
 }

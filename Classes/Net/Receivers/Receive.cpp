@@ -4,6 +4,7 @@
 #include "Game/GameMain.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Widget/MessageBoxLayer.h"
 #include "Widget/UIManager.h"
 
 void showResultError(protocol::ResultCode result, engine::Node* where) {
@@ -19,6 +20,11 @@ void showResultError(protocol::ResultCode result) {
 
 void removeWaitingBlanket() {
     UIManager::Instance()->removeUI(UITYPE_CONNECT_BLANK);
+}
+
+void answerBox(MessageBoxType type) {
+    if (MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer())
+        box->requestAnswered(type);
 }
 
 void refreshWarningMarks() {

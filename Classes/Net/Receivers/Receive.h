@@ -4,6 +4,7 @@
 // on result 1002 and shows any other result as the error table's text.
 
 #include "Net/Protocol/Codec.h"
+#include "Widget/UIType.h"
 
 #include <span>
 
@@ -29,5 +30,7 @@ void showResultError(protocol::ResultCode result, engine::Node* where);
 /// The same where the game shows errors now: on the board while it is shown, else on the running scene.
 void showResultError(protocol::ResultCode result);
 void removeWaitingBlanket();
+/// The reply to the open message box's request of that type has come: the box may ask again.
+void answerBox(MessageBoxType type);
 /// The red marks of the open pages that point at something to do: the menu bar's.
 void refreshWarningMarks();

@@ -34,6 +34,7 @@ void ProcessCureHeroResult(Bytes body) {
 
 void ProcessTrainResult(Bytes body) {
     const auto reply = decode<World2ClientTrainResult>(body);
+    answerBox(MSGBOX_CONFIRM_TRAIN);
     if (!succeeded(reply.result))
         showResultError(reply.result);
     else if (MessageBoxLayer* box = UIManager::Instance()->getMessageBoxLayer())
@@ -63,6 +64,7 @@ void ProcessDratResult(Bytes body) {
 // A refused levy says why: the page keeps its values and a paid levy's question stays open.
 void ProcessCollectResult(Bytes body) {
     const auto reply = decode<World2ClientCollectResult>(body);
+    answerBox(MSGBOX_CONFIRM_COLLECT);
     UIManager& ui = *UIManager::Instance();
     if (!succeeded(reply.result)) {
         showResultError(reply.result);

@@ -148,8 +148,11 @@ public:
     engine::Ref<engine::Action> showLevelUpAnimation();
     void showLevelUpTip();
     void showGetItemAnimation(int kind, int value);
+    /// Waits, when the announcement board is open, until the player has closed it, so that the talk is seen.
     void initShowBossTalkStart();
     void initShowBossTalkOverCallBack();
+    bool isBossTalkWaiting() const { return bossTalkWaiting; }
+    bool isBossTalkRunning() const { return bossTalkRunning; }
 
     // --- Pawns ---------------------------------------------------------------------------------------------
     int GetIndexForCamp(int camp) const;
@@ -208,6 +211,8 @@ public:
     void OnUpdateMapThiefInfo(const protocol::World2ClientUpdateMapThiefInfo& record);
     void OnUpdateUseCardInfo(const protocol::World2ClientUpdateUseCardInfo& record);
     void OnPromptUpdateResult(const protocol::World2ClientPromptUpdate& record);
+    /// The announcement board with one more text.
+    void openAnnouncement(const std::string& text);
 
     // --- The end of the player's move ----------------------------------------------------------------------
     /// Sends the end of the player's action (0x4232) with what the board does first; the sender's result.
@@ -321,4 +326,9 @@ private:
     /// From the player's move reply to the end of the move.
     bool playerMoveOpen = false;
     bool playerQueueWaiting = false;
+    /// The boss talk waits for the announcement board to close, or runs; an announcement that comes
+    /// while it runs waits for its end.
+    bool bossTalkWaiting = false;
+    bool bossTalkRunning = false;
+    std::optional<std::string> heldAnnouncement;
 };

@@ -69,6 +69,8 @@ void GameMapScene::resetForEntry() {
     scrollMarginY = static_cast<int>(scaleMapNumber(0));
     pawnWalking = cardPlayRunning = false;
     roundRunning = movePending = playerMoveOpen = playerQueueWaiting = false;
+    bossTalkWaiting = bossTalkRunning = false;
+    heldAnnouncement.reset();
     tickIndex = 0;
     tagBase = kTagBase;
     uiTickOn = false;
@@ -128,6 +130,10 @@ void GameMapScene::tick(float seconds) {
         positionSetTileXY(windowCentre());
     }
     playWaitingPlayerQueue();
+    if (bossTalkWaiting && !UIManager::Instance()->getLayer(UITYPE_GONGGAO)) {
+        bossTalkWaiting = false;
+        initShowBossTalkStart();
+    }
 }
 
 // --- Pawns ------------------------------------------------------------------------------------------------

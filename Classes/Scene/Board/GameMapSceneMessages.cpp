@@ -270,9 +270,18 @@ void GameMapScene::OnPromptUpdateResult(const protocol::World2ClientPromptUpdate
     engine::logInfo("annouce string length = {}", record.text.size());
     if (record.text.empty())
         return;
+    if (bossTalkRunning) {
+        heldAnnouncement = record.text; // the last one, as an open board would show it last
+        return;
+    }
+    openAnnouncement(record.text);
+}
+
+void GameMapScene::openAnnouncement(const std::string& text) {
+    UIManager& ui = *UIManager::Instance();
     ui.createUI(UITYPE_GONGGAO, scene());
     if (ui.getLayer(UITYPE_GONGGAO) && hooks.showAnnouncement)
-        hooks.showAnnouncement(record.text);
+        hooks.showAnnouncement(text);
 }
 
 // --- Fights ------------------------------------------------------------------------------------------------

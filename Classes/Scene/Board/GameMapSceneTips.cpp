@@ -160,6 +160,11 @@ void GameMapScene::showGetItemAnimation(int kind, int value) {
 // --- The boss talk -----------------------------------------------------------------------------------------
 
 void GameMapScene::initShowBossTalkStart() {
+    // The board is drawn above the map, where the bubbles speak.
+    if (UIManager::Instance()->getLayer(UITYPE_GONGGAO)) {
+        bossTalkWaiting = true;
+        return;
+    }
     const outdata* cell = cellAt(bossTile);
     const MonTeamInfo* team =
         cell ? MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(cell->dataA)) : nullptr;
@@ -173,6 +178,7 @@ void GameMapScene::initShowBossTalkStart() {
     }
     UIManager::Instance()->setSysUILayerEnable(false);
     pawnWalking = true;
+    bossTalkRunning = true;
     const engine::Size window = windowSize();
     const float scale = zoom();
     const engine::Point at = monster->position();
@@ -207,6 +213,12 @@ void GameMapScene::initShowBossTalkStart() {
 void GameMapScene::initShowBossTalkOverCallBack() {
     UIManager::Instance()->setSysUILayerEnable(true);
     pawnWalking = false;
+    bossTalkRunning = false;
+    if (heldAnnouncement) {
+        const std::string text = std::move(*heldAnnouncement);
+        heldAnnouncement.reset();
+        openAnnouncement(text);
+    }
     int32_t& mission = GameData::Instance()->missionShow[GameData::kBossTalkMissionSlot];
     if (const MissionInfo* row = MissionInfoManager::Instance()->FindMissionInfo(mission)) {
         UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, scene(),

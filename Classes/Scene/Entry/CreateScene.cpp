@@ -3,6 +3,7 @@
 #include "Config/NameManager.h"
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Player.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
@@ -196,7 +197,7 @@ engine::Ref<engine::Scene> CreateScene::setUp() {
     const engine::Size window = data.winSize;
 
     auto carouselLayer = CreateLayer::create();
-    carouselLayer->setContentSize(kLayerSize);
+    carouselLayer->setContentSize(kDesignPage);
     carouselLayer->setIgnoreAnchorForPosition(false);
     carouselLayer->setAnchor(engine::anchors::kCenter);
     carouselLayer->setPosition(window.center());
@@ -239,9 +240,9 @@ engine::Ref<engine::Scene> CreateScene::setUp() {
     edit->setTouchPriority(kNameBoxPriority);
     edit->setDelegate(this);
     edit->setPosition(
-        static_cast<float>(static_cast<int>((window.width - kLayerSize.width * data.uiScale) * 0.5f)) +
+        static_cast<float>(static_cast<int>((window.width - kDesignPage.width * data.uiScale) * 0.5f)) +
             kNameBoxOffset.x,
-        static_cast<float>(static_cast<int>((window.height - kLayerSize.height * data.uiScale) * 0.5f)) +
+        static_cast<float>(static_cast<int>((window.height - kDesignPage.height * data.uiScale) * 0.5f)) +
             kNameBoxOffset.y);
     nameEdit = edit.get();
     made->addChild(edit);

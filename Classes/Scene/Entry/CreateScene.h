@@ -50,7 +50,6 @@ private:
 /// for another, and OK, which asks the server for the name.
 class CreateScene : public BaseScene, public engine::EditBoxDelegate {
 public:
-    static constexpr engine::Size kLayerSize{800, 480};
     static constexpr int kNameCharacters = 14;
 
     engine::Ref<engine::Scene> setUp() override;

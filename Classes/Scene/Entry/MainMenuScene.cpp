@@ -3,6 +3,7 @@
 #include "Config/UITextManager.h"
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
+#include "Game/Rules/DesignSize.h"
 #include "Game/TestJni.h"
 #include "Net/Senders/Login.h"
 #include "Widget/ExtViews.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr engine::Size kLayerSize{800, 480};
 constexpr engine::Point kPanelAt{404, 280};
 constexpr engine::Point kPlatformButtonAt{404, 60};
 constexpr engine::Point kUpperEdgeAt{366, 320};
@@ -62,7 +62,7 @@ engine::Ref<engine::Scene> MainMenuScene::setUp() {
     setServerIndex();
 
     auto holder = engine::Layer::create();
-    holder->setContentSize(kLayerSize);
+    holder->setContentSize(kDesignPage);
     holder->setIgnoreAnchorForPosition(false);
     holder->setAnchor(engine::anchors::kCenter);
     holder->setPosition(window.center());

@@ -515,7 +515,9 @@ def bomb(cr, w, h):
 
 
 def land(cr, w, h, camp):
-    """The plot of a land square, tinted with its owner's colour (0: for sale)."""
+    """The plot of a land square, tinted with its owner's colour; 0 is the square a card is aimed at."""
+    if camp == 0:
+        return aimed_square(cr, w, h)
     colour = CAMP_COLOURS.get(camp, CAMP_COLOURS[0])
     paint.diamond(cr, w / 2, h / 2, w - 20, h - 10)
     cr.set_source_rgba(*colour, 0.28 if camp else 0.18)
@@ -529,8 +531,31 @@ def land(cr, w, h, camp):
     cr.set_source_rgba(*paint.shade(colour, -0.3), 0.6)
     cr.set_line_width(1.5)
     cr.stroke()
-    if camp == 0:
-        paint.text(cr, "For sale", w / 2, h / 2, 20, (1, 1, 1), max_w=110)
+
+
+def aimed_square(cr, w, h):
+    """The chosen square of a card's target box, over road and land alike: a gold ring with corner marks."""
+    cx, cy = w / 2, h / 2
+    paint.diamond(cr, cx, cy, w - 16, h - 8)
+    cr.set_source_rgba(*GOLD, 0.22)
+    cr.fill_preserve()
+    cr.set_source_rgba(*INK, 0.7)
+    cr.set_line_width(6)
+    cr.stroke_preserve()
+    cr.set_source_rgb(*GOLD)
+    cr.set_line_width(3)
+    cr.stroke()
+    # a mark pointing inwards at each corner
+    for px, py, dx, dy in ((cx, 10, 0, 1), (cx, h - 10, 0, -1), (14, cy, 1, 0), (w - 14, cy, -1, 0)):
+        cr.move_to(px + dx * 18 - dy * 10, py + dy * 9 - dx * 6)
+        cr.line_to(px + dx * 4, py + dy * 2)
+        cr.line_to(px + dx * 18 + dy * 10, py + dy * 9 + dx * 6)
+        cr.close_path()
+        cr.set_source_rgb(*VERMILION)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(1.5)
+        cr.stroke()
 
 
 def flag(cr, w, h, figure):

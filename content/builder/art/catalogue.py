@@ -14,12 +14,33 @@ from . import scenes
 from .frames import Frame
 
 W, H = 800, 480
+# The scenes before the board stand their backgrounds in the middle of any screen: a 4:3 window's design
+# screen is 800 x 600, so those pictures are that high.
+TALL = 600
 # The lottery board is an 800 x 480 page in the middle of the screen, with its prize ring against the
 # top edge and its buttons on the bottom one: on a 16:9 screen (800 x 450) 15 units of each are lost,
 # so those pictures carry see-through room on the lost side.
 LOTTERY_EDGE = 18
-# The ring's top row stands 5 units under the top edge: 12 more keep it on a 16:9 screen.
-LOTTERY_TOP = 12
+# The ring's top row stands 5 units under the top edge, and the picture's size sets the ring's steps:
+# a 74-unit slot under 18 units of room stands 8 units clear of a 16:9 screen's top, and the bottom row
+# keeps clear of the buttons.
+LOTTERY_SLOT = (80, 92)
+LOTTERY_TOP = 18
+LOTTERY_SIDE = 3
+
+# Where the finds button's medallion stands in its picture: right of the drawer's Tasks (x 20 to 98)
+# and, at its anchor's height, 13 units under the middle, so that it keeps under the status panel.
+FINDS_LEFT = 88
+FINDS_TOP = 62
+
+# The strengthening list and the equipment chooser set their up arrow half their main button's height
+# under the top of the page, which lays it over the player page's tabs behind them: see-through room
+# over and under those buttons (the same, so that the words stay where they were) lowers the arrow under
+# the tabs.
+TALL_BUTTONS = {"btnQianghua.png": 25, "btnequit.png": 34, "btnxiezhuang.png": 34}
+
+# The close button: 16 units taller than wide, its cross in the lower part (see ui.close_button).
+CLOSE_BUTTON = (48, 64)
 
 # Heads-up display entries: (frame, silhouette, caption, colour)
 DRAWER = [
@@ -43,7 +64,7 @@ PAGE_BUTTONS = {
     "btnreceive.png": ("Take", "jade"), "btnreplay.png": ("Replay", "lacquer"), "btn_huf.png": ("Replay", "lacquer"),
     "btn_slwj.png": ("Train", "jade"), "btn_sjcf.png": ("Formation", "jade"), "btn_qhcb.png": ("Forge", "jade"),
     "btnZhenfa.png": ("Formation", "lacquer"), "btnKaizhan.png": ("Fight!", "vermilion"),
-    "btn_hf.png": ("Heal", "jade"), "btn_ybhf.png": ("Jade Heal", "gold"), "btnarmy.png": ("Drill", "vermilion"),
+    "btn_hf.png": ("Rest", "jade"), "btn_ybhf.png": ("Jade Rest", "gold"), "btnarmy.png": ("Drill", "vermilion"),
     "btnenlist.png": ("Recruit", "vermilion"), "btnbetrain.png": ("Train", "vermilion"),
     "btnmoneydo.png": ("Jade Train", "gold"), "btnQianghua.png": ("Forge", "vermilion"),
     "btnequit.png": ("Equip", "vermilion"), "btnxiezhuang.png": ("Unequip", "lacquer"),
@@ -69,11 +90,20 @@ TABS = [
     ("Ranking", "btnrinking_down.png", "btnrinking_up.png"),
 ]
 TITLES = {
-    "createbuildtitle.png": "Build", "builduptitle.png": "Upgrade", "jn.png": "Bag", "hospitaltitle.png": "Hospital",
+    "createbuildtitle.png": "Build", "builduptitle.png": "Upgrade", "jn.png": "Pouch", "hospitaltitle.png": "Hospital",
     "xiaochangtitle.png": "Drill Ground", "qianghuatitle.png": "Forge", "titleTiejiang.png": "Smithy",
     "levytitle.png": "Levy", "systemtitle.png": "Settings", "worldtitle.png": "World", "zc.png": "Fortune",
     "gonggao.png": "Notice", "droptitle.png": "Spoils", "zhanbao.png": "Reports",
 }
+# The tavern's, the hall's and the quests' tabs stand on the line 420, which a 16:9 screen shows to 465: lower
+# tongues keep 5 units clear of its top edge.
+HIGH_TAB_ROWS = {"btn_dj2.png", "btn_zm2.png", "btnZhenfa1.png", "btnJianShe.png", "btntrain.png", "btn_rw1.png",
+                 "btn_rc1.png"}
+LOW_TABS = 40
+# Titles that their pages centre so high (the smithy's at 454, the drill ground's at 445) that a 16:9
+# screen, which shows the page from 15 to 465, would cut them: (picture height, see-through room on top),
+# so that the ribbon ends 2 units under that edge.
+HIGH_TITLES = {"titleTiejiang.png": (62, 22), "xiaochangtitle.png": (54, 10)}
 TAGS = {
     "labelBingyuan.png": "Troops", "labelBubing.png": "Foot", "labelGongbing.png": "Bow", "labelQibing.png": "Horse",
     "labelHujia.png": "Guard", "labelJiangHun.png": "Souls", "labelJingYan.png": "EXP", "labelJingbi.png": "Gold",
@@ -93,6 +123,10 @@ def f(name, w, h, painter, **kw):
 
 
 def word_button(name, word, colour, w=150, h=54):
+    room = TALL_BUTTONS.get(name, 0)
+    if room:
+        return f(name, w, h + 2 * room, "ui.padded", inner="ui.button", top=room, bottom=room, word=word,
+                 colour=colour)
     return f(name, w, h, "ui.button", word=word, colour=colour)
 
 
@@ -101,16 +135,18 @@ def exit_game():
            f("zhiti1.png", 180, 30, "ui.caption", word="Leave the game?", size=20),
            f("zhiti2.png", 180, 30, "ui.caption", word="The link is lost.", size=20),
            f("zhiti3.png", 180, 30, "ui.caption_lines", lines=["Signed in elsewhere."], size=18),
-           f("btnclose.png", 48, 48, "ui.close_button"),
+           f("btnclose.png", *CLOSE_BUTTON, "ui.close_button"),
            f("messageback1.png", 20, 44, "scenes.message_back", part=1),
            f("messageback2.png", 20, 44, "scenes.message_back", part=2),
            f("messageback3.png", 20, 44, "scenes.message_back", part=3),
-           f("gamemaingbackroup.png", W, H, "scenes.title_backdrop"),
-           f("gamemaingroup.png", W, H, "scenes.title_group"),
+           f("gamemaingbackroup.png", W, TALL, "scenes.title_backdrop"),
+           f("gamemaingroup.png", W, TALL, "scenes.title_group"),
            # The message boxes lay their text out to x 602 and y 330 on it (a 360x200 box about 422,230),
            # their buttons at y 48 and their portrait from x 47: the panel holds that with a rim around it.
            f("sysMesBoxBack.png", 660, 350, "ui.panel"),
-           f("sysMesBoxBackNew.png", 780, 150, "ui.panel"),
+           # The tip box stands its portrait, 135 high, 102 units over this panel's lower edge: 180
+           # keep the portrait's top inside the rim.
+           f("sysMesBoxBackNew.png", 780, 180, "ui.panel"),
            f("playerhelphead.png", 170, 180, "figures.guide"),
            f("xbk.png", 36, 36, "ui.checkbox"), f("g.png", 32, 32, "ui.tick"),
            f("textBack.png", 112, 30, "ui.value_back")]
@@ -142,7 +178,7 @@ def login():
 def publicbtn2():
     # the server list's panel stands about (404, 280) with its arrows at y 34 and 320 and its list from
     # y 52 to 308 on it: 350 high, its lower rim meets the enter button's top (y 111) rather than
-    # running under its word, and it still hides the title's hint plate (down to y 103) behind it
+    # running under its word
     out = [f("mainback.png", 740, 350, "ui.panel"),
            f("Vadla1.png", 150, 50, "ui.button", word="Account", colour="indigo"),
            f("Vadla2.png", 150, 50, "ui.button", word="Account", colour="indigo", pressed=True),
@@ -161,7 +197,7 @@ def publicbtn2():
 def createhero():
     blurbs = ["The Scholar Lord|Wise and patient", "The Iron General|Strong and bold",
               "The Lady of Banners|Swift and sure", "The Old Marshal|Steady in war"]
-    return [f("createback.png", W, H, "scenes.create_back"),
+    return [f("createback.png", W, TALL, "scenes.create_back"),
             f("jiaosetitle.png", 320, 50, "ui.title", word="Choose your lord"),
             f("jiaosenameback.png", 260, 56, "ui.banner_plate"),
             f("jiaosepage1.png", 20, 20, "scenes.page_dot", lit=False),
@@ -186,7 +222,7 @@ def publicbtn():
     for name, word, colour in (("btnselect.png", "Spin", "vermilion"), ("btnrmblottery.png", "Jade Spin", "gold")):
         out.append(f(name, 150, 54 + LOTTERY_EDGE, "ui.padded", inner="ui.button", bottom=LOTTERY_EDGE, word=word,
                      colour=colour))
-    out += [f("btnclose.png", 48, 48, "ui.close_button"),
+    out += [f("btnclose.png", *CLOSE_BUTTON, "ui.close_button"),
             f("btn_wh.png", 44, 44, "ui.round_button", glyph="help", colour="indigo"),
             f("btn_jh.png", 44, 44, "ui.round_button", glyph="swap-bag", colour="jade"),
             f("wenhao.png", 40, 40, "ui.round_button", glyph="help", colour="indigo"),
@@ -206,8 +242,9 @@ def publicbtn3():
     """The pages' tabs, plain and selected."""
     out = []
     for word, plain, selected in TABS:
-        out.append(f(plain, 120, 46, "ui.tab", word=word, selected=False))
-        out.append(f(selected, 120, 46, "ui.tab", word=word, selected=True))
+        h = LOW_TABS if plain in HIGH_TAB_ROWS else 46
+        out.append(f(plain, 120, h, "ui.tab", word=word, selected=False))
+        out.append(f(selected, 120, h, "ui.tab", word=word, selected=True))
     return out
 
 
@@ -237,8 +274,11 @@ def systemui():
             f("btncard.png", 92, 100, "ui.round_button", glyph="card-draw", caption="Cards", colour="indigo"),
             f("btnlevy.png", 92, 100, "ui.round_button", glyph="two-coins", caption="Levy", colour="jade"),
             f("btnactivity.png", 76, 88, "ui.round_button", glyph="party-flags", caption="Event", colour="lacquer"),
-            f("btntempitem.png", 76, 88, "ui.round_button", glyph="open-treasure-chest", caption="Finds",
-              colour="lacquer"),
+            # The finds button's left middle stands at (16, 320) of a column centred on the left edge,
+            # under the status panel's bottom and over the open drawer's Tasks: its medallion stands
+            # to the right of Tasks and ends 13 units above that point.
+            f("btntempitem.png", FINDS_LEFT + 78, FINDS_TOP + 88, "ui.padded", inner="ui.round_button",
+              left=FINDS_LEFT, top=FINDS_TOP, glyph="open-treasure-chest", caption="Finds", colour="lacquer"),
             f("btnshop.png", 76, 88, "ui.round_button", glyph="shop", caption="Shop", colour="gold"),
             f("ICON-zc1.png", 76, 88, "ui.round_button", glyph="coins", caption="Fortune", colour="gold"),
             f("ICON-lb1.png", 76, 88, "ui.round_button", glyph="present", caption="Gifts", colour="gold"),
@@ -246,7 +286,9 @@ def systemui():
             f("btnVadla.png", 64, 64, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
             f("btnPelmmenu.png", 64, 64, "ui.round_button", glyph="person", caption="Account", colour="indigo"),
             f("btnmenu.png", 80, 80, "ui.round_button", glyph="hamburger-menu", colour="vermilion"),
-            f("gonggao1.png", 60, 60, "ui.round_button", glyph="scroll-unfurled", colour="indigo"),
+            # the chat toggle stands from x 55 beside the announcement button's 60 units
+            f("gonggao1.png", 60, 60, "ui.padded", inner="ui.round_button", right=8, top=4, bottom=4,
+              glyph="scroll-unfurled", colour="indigo"),
             f("biaoji.png", 26, 26, "scenes.warning_mark"),
             f("playerinfoback.png", 434, 64, "scenes.status_panel"),
             f("expinfo.png", *scenes.EXP_BAR, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
@@ -285,7 +327,10 @@ def publicback():
             f("listEquitIcon_Select.png", 100, 100, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
             f("sysEquitIcon.png", 100, 100, "ui.frame_square", colour=(0.30, 0.85, 0.55), width=5, glow=True),
             f("heroManager_select.png", 104, 124, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=5, glow=True),
-            f("mission_select.png", 194, 82, "ui.frame_square", colour=(0.93, 0.74, 0.22), width=4, glow=True)]
+            # The quests' selection lies under its 188x80 row in a 200x82 cell: it fills the cell, so that
+            # a 6-unit band shows beside the row and square corners past the row's round ones, in jade,
+            # where a finished row's own border is gold.
+            f("mission_select.png", 200, 82, "ui.frame_square", colour=(0.50, 0.95, 0.78), width=6, radius=3)]
     for name, colour in (("pinzhi_bai.png", (0.92, 0.92, 0.90)), ("pinzhi_lv.png", (0.30, 0.78, 0.35)),
                          ("pinzhi_lan.png", (0.25, 0.50, 0.95)), ("pinzhi_huang.png", (0.95, 0.82, 0.20)),
                          ("pinzhi_cheng.png", (0.98, 0.52, 0.12))):
@@ -299,7 +344,8 @@ def publicback():
     out += [f(f"weiwangicon{g}.png", 36, 36, "icons_art.renown", grade=g) for g in range(3)]
     out += [f("star.png", 40, 40, "ui.star_mark", lit=True), f("unstar.png", 40, 40, "ui.star_mark", lit=False)]
     for name, word in TITLES.items():
-        out.append(f(name, 200, 46, "ui.title", word=word))
+        h, room = HIGH_TITLES.get(name, (46, 0))
+        out.append(f(name, 200, h, "ui.title", word=word, room=room))
     for name, word in TAGS.items():
         w = 96 if name in WIDE_TAGS else 60
         out.append(f(name, w, 26, "ui.tag", word=word))
@@ -363,11 +409,11 @@ def publicback():
 
 def publicback2():
     out = [f("lotteryback.png", W, H, "scenes.lottery_back"),
-           f("prize_1.png", 80, 80 + LOTTERY_TOP, "ui.padded", inner="ui.icon_back", top=LOTTERY_TOP),
+           f("prize_1.png", *LOTTERY_SLOT, "ui.padded", inner="ui.icon_back", top=LOTTERY_TOP, side=LOTTERY_SIDE),
            f("prize_2.png", 88, 88, "ui.frame_square", colour=(0.98, 0.85, 0.30), width=6, glow=True),
            f("yisheng.png", 200, 220, "figures.doctor"),
            f("playgroundicon.png", 220, 200, "scenes.drill_yard"),
-           f("shibingshu.png", 160, 40, "ui.banner_plate"),
+           f("shibingshu.png", 160, 40, "ui.banner_plate", captions=(("Army", 42, 20),), caption_share=0.42),
            f("zt.png", 300, 110, "scenes.fortune_god"),
            # the tavern's two frames stand 110 units beside the cups and 160 below the opponent slots:
            # half a frame and half a base fit the first, half a slot and half a frame the second
@@ -417,7 +463,10 @@ def battle():
             f("dropitembackback.png", 230, 250, "ui.panel", colour=(0.12, 0.07, 0.06)),
             f("dropitemback.png", 110, 110, "ui.slot"),
             f("nodropicon.png", 80, 80, "ui.glyph_only", glyph="cancel", colour=(0.45, 0.42, 0.40)),
-            f("dropback.png", 300, 200, "ui.panel", colour=(0.12, 0.07, 0.06), corners=False)]
+            # The launch page centres this at x 160 of its 320-unit panel and writes the drops' names
+            # upright 11 units either side of x 284: as wide as the panel allows, with a thin rim, its
+            # inner line passes right of them.
+            f("dropback.png", 316, 200, "ui.panel", colour=(0.12, 0.07, 0.06), corners=False, rim=4)]
     return out
 
 

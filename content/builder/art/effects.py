@@ -57,6 +57,7 @@ def sparks(cr, cx, cy, r, n, colour, rng, size=4):
         cr.fill()
 
 
+TARGET_RING = 52  # less the pulse (8 or 10 units), the target ring's radius
 SINGLE = {"hit_plain", "skill18", "skill38", "other38", "levelup", "other02", "other06", "other07", "other08",
           "card13", "card13b"}
 
@@ -119,7 +120,9 @@ def effect(cr, w, h, name, frame, count):
         cr.stroke()
         return
     if name == "skill38":  # the target marker: a ring of arrowheads pulsing in
-        r = min(w, h) / 2 - 14 - (frame % 2) * 8 - t * 10
+        # The bottom line's cards stand 55 units over a 16:9 screen's lower edge, and the marker is
+        # centred on them: ring and arrowheads keep within 48 units of the middle.
+        r = TARGET_RING - (frame % 2) * 8 - t * 10
         cr.arc(cx, cy, r, 0, 2 * math.pi)
         cr.set_source_rgba(*VERMILION, 0.9)
         cr.set_line_width(4)

@@ -713,26 +713,33 @@ def guide(cr, w, h):
 
 
 def doctor(cr, w, h):
+    """The hospital's doctor, standing above a tablet for the move points that the game writes on it at
+    (0.63 w, 0.105 h from the foot); the tablet names them on its left."""
     look = Look(9002, 0, 1, True)
     look.headgear, look.beard, look.robe, look.trim, look.cape = "wide_hat", "goatee", (0.85, 0.82, 0.72), JADE, False
     look.robe2 = (0.55, 0.50, 0.42)
     cx = w / 2
-    r = 48
-    body(cr, look, cx, 100 + r * 0.6, 136, h - 4 - (100 + r * 0.6))
+    r = 44
+    head_y = 84
+    tx, ty, th = w * 0.63, h * (1 - 0.105), 28
+    foot = ty - th / 2 - 4
+    body(cr, look, cx, head_y + r * 0.6, 128, foot - (head_y + r * 0.6))
     cr.save()
-    cr.translate(cx + 62, 168)
-    weapon(cr, "staff", 150, BRONZE)
+    cr.translate(cx + 58, 150)
+    weapon(cr, "staff", 132, BRONZE)
     cr.restore()
-    head(cr, look, cx, 100, r, expression=1)
-    icons.draw(cr, "medicines", cx - 60, h - 40, 46, (0.85, 0.25, 0.2))
-    # a lacquer tablet for the move points the game writes at (0.63 w, 0.105 h from the foot)
-    tx, ty, tw, th = w * 0.63, h * (1 - 0.105), 64, 26
-    paint.rounded(cr, tx - tw / 2, ty - th / 2, tw, th, 8)
+    head(cr, look, cx, head_y, r, expression=1)
+    icons.draw(cr, "medicines", cx - 58, foot - 30, 40, (0.85, 0.25, 0.2))
+    left, right = 8, tx + 38
+    paint.rounded(cr, left, ty - th / 2, right - left, th, 9)
     paint.lit_fill(cr, (0.20, 0.07, 0.05), 0, ty - th / 2, 0, ty + th / 2, 0.25)
     cr.fill_preserve()
     cr.set_source_rgb(*BRONZE)
     cr.set_line_width(1.5)
     cr.stroke()
+    word_right = tx - 24
+    paint.text(cr, "Moves", (left + word_right) / 2 + 2, ty, 15, paint.gold_text_pattern(ty, 15),
+               max_w=word_right - left - 8)
 
 
 def monster(cr, w, h, kind=0, frame=1):

@@ -5,7 +5,7 @@ import re
 import cairo
 
 from . import icons, paint, ui
-from .paint import BRONZE, GOLD, INK, SILK, VERMILION, WHITE
+from .paint import BRONZE, GOLD, INK, SILK, VERMILION
 
 QUALITY = {1: (0.55, 0.55, 0.52), 2: (0.22, 0.50, 0.26), 3: (0.20, 0.35, 0.70), 4: (0.62, 0.50, 0.12),
            5: (0.70, 0.32, 0.08)}
@@ -83,7 +83,8 @@ def item(cr, w, h, icon, id=0, quality=1):
 
 
 def card(cr, w, h, card):
-    glyph, word = CARDS.get(card, ("card-random", "Card"))
+    """A card: its sign on silk in a frame of its colour. The pages write its name beside the picture."""
+    glyph, _ = CARDS.get(card, ("card-random", "Card"))
     colour = CARD_COLOURS[card % len(CARD_COLOURS)]
     paint.rounded(cr, 3, 3, w - 6, h - 6, 9)
     cr.set_source_rgba(0, 0, 0, 0.35)
@@ -92,14 +93,26 @@ def card(cr, w, h, card):
     paint.lit_fill(cr, colour, 0, 0, w, h, 0.3)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 3)
-    paint.rounded(cr, 8, 8, w - 18, h * 0.62, 6)
-    g = cairo.RadialGradient(w * 0.4, h * 0.3, 2, w / 2, h * 0.38, w * 0.6)
+    silk_h = h - 30
+    paint.rounded(cr, 8, 8, w - 18, silk_h, 6)
+    g = cairo.RadialGradient(w * 0.4, h * 0.3, 2, w / 2, 8 + silk_h / 2, w * 0.6)
     g.add_color_stop_rgb(0, *SILK)
     g.add_color_stop_rgb(1, 0.80, 0.72, 0.55)
     cr.set_source(g)
     cr.fill()
-    icons.draw(cr, glyph, w / 2 - 2, 8 + h * 0.31, w * 0.58, paint.shade(colour, 0.1), outline_w=1.5)
-    paint.text(cr, word, w / 2 - 2, h * 0.84, 15, WHITE, max_w=w - 16)
+    icons.draw(cr, glyph, w / 2 - 2, 8 + silk_h / 2, w * 0.66, paint.shade(colour, 0.1), outline_w=1.5)
+    # a gold knot on the frame's foot, where the old cards carried their title
+    foot = (8 + silk_h + h - 6) / 2
+    for dx in (-14, 14):
+        paint.ellipse(cr, w / 2 - 2 + dx, foot, 2.5, 2.5)
+        cr.set_source_rgb(*GOLD)
+        cr.fill()
+    paint.diamond(cr, w / 2 - 2, foot, 14, 10)
+    cr.set_source_rgb(*GOLD)
+    cr.fill_preserve()
+    cr.set_source_rgb(*INK)
+    cr.set_line_width(1)
+    cr.stroke()
 
 
 def card_strip(cr, w, h, card):

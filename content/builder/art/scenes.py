@@ -244,9 +244,21 @@ def _gate_roof(cr, x0, x1, y, depth):
         cr.stroke()
 
 
+# The logo scene's hint stands a quarter of the screen's height under its middle: 112 to 150 units under
+# it on the screens of 450 (16:9) to 600 (4:3) units.
+HINT_BELOW = (112.5, 150)
+HINT_HALF_HEIGHT = 20
+# The scenes' pictures stand in the middle of screens 450 to 600 high, composed round the 5:3 one.
+SCENE_HEIGHT = 480
+
+
 def title_group(cr, w, h):
     """A painted gateway with war banners round the middle of the screen, where the logo scene lays
-    the game's logo; a dark plate low in the middle carries the scene's white hint."""
+    the game's logo; the gate's shade low in the middle carries the scene's white hint."""
+    full_h = h
+    cr.save()
+    cr.translate(0, (full_h - SCENE_HEIGHT) / 2)
+    h = SCENE_HEIGHT
     left, right = w * 0.17, w * 0.83
     base = h * 0.93
     lintel = h * 0.26
@@ -286,10 +298,25 @@ def title_group(cr, w, h):
     paint.text(cr, "Lords of the Nine Roads", w / 2, lintel + 16, 21, GOLD, max_w=270)
     _banner_pole(cr, w * 0.06, base, h * 0.20, 1, VERMILION, "dragon-head")
     _banner_pole(cr, w * 0.94, base, h * 0.20, -1, JADE, "tiger-head")
-    # the hint's plate, under "Touch to begin"
+    cr.restore()
+    _hint_shade(cr, w, full_h)
+
+
+def _hint_shade(cr, w, h):
+    """A soft dark shade between the pillars, over every height at which the hint may stand."""
+    top = h / 2 + HINT_BELOW[0] - HINT_HALF_HEIGHT - 12
+    bottom = h / 2 + HINT_BELOW[1] + HINT_HALF_HEIGHT + 12
+    down = cairo.LinearGradient(0, top, 0, bottom)
+    for stop, alpha in ((0, 0), (0.2, 0.7), (0.8, 0.7), (1, 0)):
+        down.add_color_stop_rgba(stop, 0.06, 0.05, 0.06, alpha)
+    across = cairo.LinearGradient(w * 0.2, 0, w * 0.8, 0)
+    for stop, alpha in ((0, 0), (0.12, 1), (0.88, 1), (1, 0)):
+        across.add_color_stop_rgba(stop, 0, 0, 0, alpha)
     cr.save()
-    cr.translate(w / 2 - 150, h * 0.75 - 17)
-    ui.dark_field(cr, 300, 34, alpha=0.7, radius=17)
+    cr.rectangle(w * 0.2, top, w * 0.6, bottom - top)
+    cr.clip()
+    cr.set_source(down)
+    cr.mask(across)
     cr.restore()
 
 
@@ -467,9 +494,10 @@ def create_back(cr, w, h):
     rng = landscape(cr, w, h, 31, "spring")
     for k in range(6):
         pine(cr, rng.uniform(0, w), h * rng.uniform(0.88, 1.0), rng.uniform(60, 110))
-    # the dais the four lords turn on
-    paint.ellipse(cr, w / 2, h * 0.62, w * 0.34, h * 0.1)
-    paint.lit_fill(cr, (0.62, 0.56, 0.48), 0, h * 0.5, 0, h * 0.72, 0.25)
+    # the dais the four lords turn on, where the scene's carousel stands under the middle of any screen
+    dais_y = h / 2 + SCENE_HEIGHT * 0.12
+    paint.ellipse(cr, w / 2, dais_y, w * 0.34, SCENE_HEIGHT * 0.1)
+    paint.lit_fill(cr, (0.62, 0.56, 0.48), 0, dais_y - SCENE_HEIGHT * 0.12, 0, dais_y + SCENE_HEIGHT * 0.1, 0.25)
     cr.fill_preserve()
     paint.bronze_stroke(cr, 0, 0, w, h, 4)
 
@@ -988,9 +1016,21 @@ BATTLEFIELDS = {1: ("spring", (0.40, 0.60, 0.28)), 2: ("autumn", (0.60, 0.50, 0.
                 4: ("dusk", (0.40, 0.32, 0.28)), 5: ("desert", (0.80, 0.68, 0.45)), 6: ("night", (0.18, 0.22, 0.20))}
 
 
+# The enemy's names are pure blue and the damage figures take their tint over the sky and the far
+# hills, so a pale haze lies over both: (colour, opacity at the top, opacity where the ground starts).
+BATTLE_HAZE = ((0.97, 0.95, 0.90), 0.62, 0.38)
+
+
 def battlefield(cr, w, h, kind):
     palette, ground = BATTLEFIELDS.get(kind, BATTLEFIELDS[1])
     rng = landscape(cr, w, h * 0.6, 80 + kind, palette)
+    colour, top, low = BATTLE_HAZE
+    haze = cairo.LinearGradient(0, 0, 0, h * 0.6)
+    haze.add_color_stop_rgba(0, *colour, top)
+    haze.add_color_stop_rgba(1, *colour, low)
+    cr.rectangle(0, 0, w, h * 0.6)
+    cr.set_source(haze)
+    cr.fill()
     g = cairo.LinearGradient(0, h * 0.5, 0, h)
     g.add_color_stop_rgb(0, *paint.shade(ground, 0.1))
     g.add_color_stop_rgb(1, *paint.shade(ground, -0.3))
@@ -1017,22 +1057,28 @@ def battlefield(cr, w, h, kind):
             cr.fill()
 
 
+# The hall's works tab shows this arrow at 0.4 of its size with its middle 20 units right of where its
+# "Gold per levy" line ends: the shaft starts this far in, so that it keeps clear of that line.
+UPGRADE_ARROW_TAIL = 26
+
+
 def upgrade_arrow(cr, w, h):
     """The big arrow from a building to its next level: jade, for a gain."""
-    cr.move_to(4, h * 0.3)
+    tail = UPGRADE_ARROW_TAIL
+    cr.move_to(tail, h * 0.3)
     cr.line_to(w * 0.6, h * 0.3)
     cr.line_to(w * 0.6, 4)
     cr.line_to(w - 4, h / 2)
     cr.line_to(w * 0.6, h - 4)
     cr.line_to(w * 0.6, h * 0.7)
-    cr.line_to(4, h * 0.7)
+    cr.line_to(tail, h * 0.7)
     cr.close_path()
     paint.lit_fill(cr, JADE, 0, 0, w, h, 0.35)
     cr.fill_preserve()
     cr.set_source_rgb(*INK)
     cr.set_line_width(3)
     cr.stroke()
-    cr.move_to(10, h * 0.36)
+    cr.move_to(tail + 6, h * 0.36)
     cr.line_to(w * 0.62, h * 0.36)
     cr.set_source_rgba(1, 1, 1, 0.35)
     cr.set_line_width(3)

@@ -156,27 +156,37 @@ def nine_picture(cr, kind, t):
         cr.set_source_rgba(0, 0, 0, 0.0)
         cr.fill()
     elif kind == "white":
+        # a list box sunk into a wood panel: dark lacquer inside a bronze rim, as the wood's own inside
         cr.rectangle(0, 0, size, size)
-        cr.set_source_rgb(0.23, 0.25, 0.30)
+        cr.set_source_rgb(*BRONZE_DARK)
         cr.fill()
-        cr.rectangle(1.5, 1.5, size - 3, size - 3)
-        cr.set_source_rgb(*SILK)
-        cr.set_line_width(3)
+        cr.rectangle(1, 1, size - 2, size - 2)
+        cr.set_source_rgb(*BRONZE)
+        cr.set_line_width(2)
         cr.stroke()
-        cr.rectangle(5, 5, size - 10, size - 10)
-        cr.set_source_rgba(*SILK, 0.5)
+        cr.rectangle(4, 4, size - 8, size - 8)
+        cr.set_source_rgb(0.12, 0.06, 0.04)
+        cr.fill_preserve()
+        cr.set_source_rgba(*BRONZE_LIGHT, 0.6)
         cr.set_line_width(1)
         cr.stroke()
     elif kind == "backLv":
-        cr.rectangle(0, 0, size, size)
-        cr.set_source_rgb(0.14, 0.20, 0.24)
+        # a VIP level's row: a gold rule and a glow along its top only, so that a row taller than its list
+        # is not seen to be cut where the list ends
+        g = cairo.LinearGradient(0, 0, 0, t)
+        g.add_color_stop_rgba(0, *GOLD, 0.22)
+        g.add_color_stop_rgba(1, *GOLD, 0.0)
+        cr.rectangle(0, 0, size, t)
+        cr.set_source(g)
         cr.fill()
-        cr.rectangle(1.5, 1.5, size - 3, size - 3)
-        cr.set_source_rgb(*JADE)
-        cr.set_line_width(3)
+        cr.move_to(0, 1.5)
+        cr.line_to(size, 1.5)
+        cr.set_source_rgba(*GOLD, 0.85)
+        cr.set_line_width(1.5)
         cr.stroke()
-        cr.rectangle(5, 5, size - 10, size - 10)
-        cr.set_source_rgba(*GOLD, 0.6)
+        cr.move_to(0, 4.5)
+        cr.line_to(size, 4.5)
+        cr.set_source_rgba(*BRONZE_LIGHT, 0.35)
         cr.set_line_width(1)
         cr.stroke()
 
@@ -303,13 +313,15 @@ def tab(cr, w, h, word, selected=False):
         paint.text(cr, word, w / 2, h * 0.54, h * 0.42, (0.80, 0.74, 0.64), max_w=w - 12)
 
 
-def padded(cr, w, h, inner, top=0, bottom=0, **kw):
-    """Another painter's picture with see-through room over and under it: for a picture that a layout
-    puts against the design screen's upper or lower edge, which a wider screen shows less of."""
+def padded(cr, w, h, inner, top=0, bottom=0, side=0, left=0, right=0, **kw):
+    """Another painter's picture with see-through room over and under it (and beside it): for a picture
+    that a layout puts against the design screen's upper or lower edge, which a wider screen shows less
+    of, or where a neighbour covers part of its place."""
     module, func = inner.split(".")
     cr.save()
-    cr.translate(0, top)
-    getattr(importlib.import_module(f"{__package__}.{module}"), func)(cr, w, h - top - bottom, **kw)
+    cr.translate(side + left, top)
+    getattr(importlib.import_module(f"{__package__}.{module}"), func)(
+        cr, w - 2 * side - left - right, h - top - bottom, **kw)
     cr.restore()
 
 
@@ -342,8 +354,10 @@ def round_button(cr, w, h, glyph, colour="lacquer", caption=None, glyph_colour=G
 
 
 def close_button(cr, w, h):
-    r = min(w, h) / 2 - 3
-    cx, cy = w / 2, h / 2
+    """A round vermilion cross, as wide as its picture and as low in it as its height leaves room: the
+    smithy sets its close button 20 units higher than the other pages, 4 from a 16:9 screen's top."""
+    r = w / 2 - 4
+    cx, cy = w / 2, h - w / 2
     paint.ellipse(cr, cx + 1.5, cy + 2, r, r)
     cr.set_source_rgba(0, 0, 0, 0.4)
     cr.fill()
@@ -363,6 +377,11 @@ def close_button(cr, w, h):
         cr.stroke()
 
 
+# A list's side arrows stand on the edges of their list, over its first and last cells: the arrowhead
+# keeps to the outer part of its picture (the game mirrors the left one), clear of the cells' icons.
+SIDE_ARROW_INSET = 16
+
+
 def arrow(cr, w, h, direction="right", colour=GOLD):
     """A bronze-rimmed arrowhead; the game mirrors it for the other side."""
     cr.save()
@@ -370,6 +389,9 @@ def arrow(cr, w, h, direction="right", colour=GOLD):
         cr.translate(0, h)
         cr.rotate(-math.pi / 2)
         w, h = h, w
+    else:
+        cr.translate(SIDE_ARROW_INSET, 0)
+        w -= SIDE_ARROW_INSET
     cr.move_to(3, 3)
     cr.line_to(w - 3, h / 2)
     cr.line_to(3, h - 3)
@@ -384,8 +406,11 @@ def arrow(cr, w, h, direction="right", colour=GOLD):
     cr.restore()
 
 
-def title(cr, w, h, word):
-    """A page title: gold words on a lacquer ribbon with bronze ends."""
+def title(cr, w, h, word, room=0):
+    """A page title: gold words on a lacquer ribbon with bronze ends, under `room` units of see-through
+    picture for a title that its page sets so high that a 16:9 screen would cut its top."""
+    cr.translate(0, room)
+    h -= room
     cut = h * 0.5
     cr.move_to(cut, 2)
     cr.line_to(w - cut, 2)
@@ -400,19 +425,40 @@ def title(cr, w, h, word):
     paint.text(cr, word, w / 2, h / 2, h * 0.56, paint.gold_text_pattern(h / 2, h * 0.56), max_w=w - 2 * cut - 4)
 
 
+ORNAMENT_BAND = (0.32, 0.66)  # where the ornament's curves start down its picture, and how much of it they take
+
+
 def ornament(cr, w, h):
-    """The cloud ornament that flanks a page title (the right one is this, mirrored)."""
+    """The cloud ornament that flanks a page title (the right one is this, mirrored). Its curves keep
+    to the lower part of the picture: the smithy sets its flourishes so high that a 16:9 screen shows
+    only the picture's lower two thirds."""
     cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    top, share = ORNAMENT_BAND
+
+    def curves(strokes):
+        cr.save()
+        cr.translate(0, h * top)
+        cr.scale(1, share)
+        strokes()
+        cr.restore()  # the path stays; the stroke below is drawn unsquashed
+
     for colour, width in ((INK, 5), (GOLD, 2.6)):
         cr.set_source_rgb(*colour)
         cr.set_line_width(width)
-        cr.move_to(w - 3, h / 2)
-        cr.curve_to(w * 0.6, h / 2, w * 0.5, h * 0.15, w * 0.3, h * 0.25)
-        cr.curve_to(w * 0.12, h * 0.35, w * 0.12, h * 0.7, w * 0.3, h * 0.7)
-        cr.curve_to(w * 0.42, h * 0.7, w * 0.45, h * 0.45, w * 0.34, h * 0.45)
+
+        def scroll():
+            cr.move_to(w - 3, h / 2)
+            cr.curve_to(w * 0.6, h / 2, w * 0.5, h * 0.15, w * 0.3, h * 0.25)
+            cr.curve_to(w * 0.12, h * 0.35, w * 0.12, h * 0.7, w * 0.3, h * 0.7)
+            cr.curve_to(w * 0.42, h * 0.7, w * 0.45, h * 0.45, w * 0.34, h * 0.45)
+
+        def tail():
+            cr.move_to(w * 0.55, h * 0.62)
+            cr.curve_to(w * 0.65, h * 0.85, w * 0.8, h * 0.7, w - 3, h * 0.62)
+
+        curves(scroll)
         cr.stroke()
-        cr.move_to(w * 0.55, h * 0.62)
-        cr.curve_to(w * 0.65, h * 0.85, w * 0.8, h * 0.7, w - 3, h * 0.62)
+        curves(tail)
         cr.stroke()
 
 

@@ -60,4 +60,14 @@ TEST(ResolveFight, PrintsEachReportsEventsAndLossesAndFailsOnAMissingFile) {
     EXPECT_NE(resolveFight(folder.path(), "tables absent.csv").status, 0);
 }
 
+TEST(ResolveFight, HelpNamesTheColumnsItPrints) {
+    TempFolder folder;
+    const ProgramRun run = resolveFight(folder.path(), "--help");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("tick position type value value2 special"));
+    for (const char* column : {"    tick ", "    position ", "    type ", "    value ", "    value2 ",
+                               "    special ", "  lost A B "})
+        EXPECT_THAT(run.out, HasSubstr(column)) << column;
+}
+
 } // namespace

@@ -62,6 +62,11 @@ TEST_F(ArtOfWarHall, FormationsAndTheCityWorksRiseAndAClosedFormationSaysWhenItO
     ASSERT_TRUE(stage.until([] { return technologyLevel(7) == 1; }));
     stage.frames(2);
     EXPECT_TRUE(stage.shows(*hall, "LV : 1"));
+    // The new level's levy figures come after the technology, and the tab shows them.
+    const protocol::PlayerBaseInfoEx& levy = Player::Instance()->getPlayerBaseInfoEx();
+    ASSERT_GT(levy.collectGold, gold);
+    EXPECT_TRUE(stage.shows(*hall, formatText("%s%d", uiText("levygold1"), levy.collectGold)));
+    EXPECT_TRUE(stage.shows(*hall, formatText("%s%d", uiText("levysoldier1"), levy.collectTroops)));
     stage.shot("art-of-war-hall-works");
 }
 

@@ -104,24 +104,33 @@ TEST_F(Scenes, AReplacementDuringAFadeWinsAndEveryoneLeavesOnce) {
     }
 }
 
-TEST_F(Scenes, TheDesignScreenFillsTheWindowAndKeepsItsShape) {
+TEST_F(Scenes, TheDesignScreenIsShownWholeInItsOwnShapeWithBandsBesideIt) {
     struct Case {
         Size window, design;
         float scale;
-        Rect visible;
+        Point band; ///< Window pixels beside and below the design screen, on each side.
     };
     const Case cases[] = {
-        {{800, 480}, {800, 480}, 1, {{0, 0}, {800, 480}}},
-        {{1600, 960}, {800, 480}, 2, {{0, 0}, {800, 480}}},
-        {{1280, 720}, {800, 480}, 1.6f, {{0, 15}, {800, 450}}},
+        {{800, 480}, {800, 480}, 1, {0, 0}},
+        {{1600, 960}, {800, 480}, 2, {0, 0}},
+        {{1280, 720}, {800, 450}, 1.6f, {0, 0}},
+        {{1280, 720}, {800, 480}, 1.5f, {40, 0}},
+        {{1024, 768}, {800, 450}, 1.28f, {0, 96}},
+        {{2400, 1080}, {800, 450}, 2.4f, {240, 0}},
+        {{2000, 600}, {800, 450}, 4.0f / 3, {1400.0f / 3, 0}},
     };
     for (const Case& c : cases) {
         director.setWindowSize(c.window);
         director.setDesignSize(c.design);
         EXPECT_FLOAT_EQ(director.pixelScale(), c.scale);
-        EXPECT_EQ(director.visibleRect(), c.visible);
-        // The window's lower left pixel row is the visible rectangle's bottom.
-        EXPECT_EQ(director.windowToDesign({0, c.window.height}), c.visible.origin);
+        EXPECT_EQ(director.visibleRect(), (Rect{{0, 0}, c.design}));
+        // The design screen's lower left corner is the band's inner corner, its upper right the other one.
+        const Point lowerLeft = director.windowToDesign({c.band.x, c.window.height - c.band.y});
+        const Point upperRight = director.windowToDesign({c.window.width - c.band.x, c.band.y});
+        EXPECT_NEAR(lowerLeft.x, 0, 1e-3) << c.window.width << "x" << c.window.height;
+        EXPECT_NEAR(lowerLeft.y, 0, 1e-3);
+        EXPECT_NEAR(upperRight.x, c.design.width, 1e-3);
+        EXPECT_NEAR(upperRight.y, c.design.height, 1e-3);
     }
 }
 

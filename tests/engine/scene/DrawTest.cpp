@@ -76,6 +76,19 @@ TEST_F(Drawing, NegativeDepthsDrawUnderTheParentAndClippingCutsTheChildren) {
     EXPECT_THAT(pixels.at(55, 35), Near(kBlack));
 }
 
+TEST_F(Drawing, ANarrowerDesignScreenStandsWholeBetweenBandsThatNothingDrawsOn) {
+    // 40 x 48 on 80 x 48: pixel for pixel, with 20 pixels of band at each side.
+    director.setDesignSize({40, 48});
+    auto wide = LayerColor::create(kRed, Size{60, 48});
+    wide->setPosition(-10, 0);
+    scene->addChild(wide);
+    const Pixels pixels = shot();
+    EXPECT_THAT(pixels.at(15, 10), Near(kBlack));
+    EXPECT_THAT(pixels.at(25, 10), Near(kRed));
+    EXPECT_THAT(pixels.at(55, 40), Near(kRed));
+    EXPECT_THAT(pixels.at(65, 10), Near(kBlack));
+}
+
 TEST_F(Drawing, AFadeDarkensTheOldSceneThenLightensTheNewOne) {
     scene->addChild(filled(kRed));
     auto next = Scene::create();
@@ -159,5 +172,71 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndMatchesAFullRedraw) {
                 std::fill_n(marked.begin() + ((whole.height - 1 - y) * whole.width + x) * 4, 4, uint8_t{255});
         EXPECT_EQ(partial.rgba, marked);
         canvas->fillRect(Affine::identity(), {3, 3}, kWhite);
+    }
+}
+
+// At 1.6 pixels a unit a picture's pixel lands on one or two of the window's, by where it falls; a
+// frame drawn again only where it changed must cut its pictures exactly as the whole frame does.
+TEST_F(Drawing, AtAFractionalScaleAFrameDrawnInPartMatchesTheSameFrameDrawnWhole) {
+    constexpr Size kWindow{128, 72};
+    const auto fractional = Canvas::createSoftware(kWindow);
+    TextureCache::shared().useCanvas(fractional.get());
+    director.setWindowSize(kWindow);
+    director.setDesignSize({80, 45});
+    // A framed panel: a one-pixel light line inside a dark rim, on a translucent ground.
+    const auto framed = [](std::string name, Size pixels, bool aliased) {
+        std::vector<uint8_t> rgba;
+        const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+                const Color c = edge == 0   ? Color{60, 30, 10}
+                                : edge == 2 ? Color{250, 220, 120}
+                                            : Color{20, 20, 40, 200};
+                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+            }
+        auto texture = TextureCache::shared().fromPixels(name, pixels, rgba.data());
+        texture->setAliasFiltering(aliased);
+        auto frame = std::make_shared<SpriteFrame>();
+        frame->texture = texture;
+        frame->pixelRect = {{0, 0}, pixels};
+        frame->size = pixels;
+        return frame;
+    };
+    auto panel = Sprite::create(framed("panel", {61, 31}, false));
+    panel->setPosition(40.3f, 22.6f);
+    auto sharp = Sprite::create(framed("sharp", {23, 17}, true));
+    sharp->setPosition(13.7f, 30.2f);
+    sharp->setScale(1.3f);
+    auto slice = NineSlice::create(framed("slice", {9, 9}, true));
+    slice->setInsets(3, 3, 3, 3);
+    slice->setContentSize({27.5f, 13});
+    slice->setPosition(51.2f, 7.4f);
+    auto mover = LayerColor::create(kRed, Size{3, 3});
+    mover->setPosition(20, 18);
+    for (const auto& node : {Ref<Node>(panel), Ref<Node>(sharp), Ref<Node>(slice), Ref<Node>(mover)})
+        scene->addChild(node);
+
+    const auto shotOn = [&] {
+        director.draw(*fractional);
+        return Pixels(*fractional);
+    };
+    shotOn();
+    // Enough frames that the pictures drawn often also take their copies at this scale.
+    constexpr int kSteps = 24;
+    for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE(step);
+        mover->setPosition(20.0f + 2.1f * static_cast<float>(step),
+                           18.0f + static_cast<float>(step % 5) * 1.7f);
+        if (step % 3 == 0)
+            slice->setOpacity(step % 2 == 0 ? 255 : 254);
+        const Pixels partial = shotOn();
+        fractional->clear(kBlack);
+        const Pixels whole = shotOn();
+        int differing = 0;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x)
+                differing += partial.at(x, y) == whole.at(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
     }
 }

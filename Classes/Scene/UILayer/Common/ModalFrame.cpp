@@ -1,18 +1,18 @@
 #include "Scene/UILayer/Common/ModalFrame.h"
 
+#include "Game/Rules/DesignSize.h"
 #include "Widget/BaseUILayer.h"
 #include "engine/render/Sprite.h"
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr std::string_view kGroupSet = "group";
 constexpr std::string_view kFlourish = "titleLeft.png";
 
 } // namespace
 
 ModalFrame addModalFrame(BaseUILayer& page, const ModalFrameLayout& layout) {
-    page.setContentSize(kPageSize);
+    page.setContentSize(kDesignPage);
     page.setLayerLocation(BaseUILayer::LOCATION_CENTER);
     page.setLayerBlackBack();
     page.setTouchShield(layout.touch.page);

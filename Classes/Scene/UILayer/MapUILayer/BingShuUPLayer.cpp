@@ -4,6 +4,7 @@
 #include "Config/QueueInfoManager.h"
 #include "Config/TechnologyInfoManager.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Game/Rules/HeroGrowth.h"
 #include "Net/Senders/Formation.h"
 #include "Scene/UILayer/Common/FigureLabels.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr int kTopDepth = 5;
 constexpr engine::Size kFormationTile{187, 244};
 constexpr engine::Size kFormationView{560, 244};
@@ -88,7 +88,7 @@ bool BingShuUPLayer::init() {
     for (int tab = 0; tab < tabs.size(); ++tab)
         tabs.button(tab)->setAnchor(engine::anchors::kBottom);
     backdrop = addPanel(*this, "wood", {662, 244}, {396, 274});
-    tabLayer = addColorLayer(*this, kInvisible, {0, 0}, kPageSize, kTopDepth);
+    tabLayer = addColorLayer(*this, kInvisible, {0, 0}, kDesignPage, kTopDepth);
     buildTrainingPanel();
     selectPageType(page);
     return true;
@@ -379,4 +379,10 @@ void BingShuUPLayer::touchSelectLevelUPButtonAction(int tag) {
 void BingShuUPLayer::OnMsgUpdateResult() {
     showHover(uiText("levelUpSuccess"));
     selectPageType(page);
+}
+
+void BingShuUPLayer::updateLevyFigures() {
+    // The technology push of a level-up comes before the pushes of its new figures.
+    if (page == PAGE_CONSTRUCTION)
+        selectPageType(page);
 }

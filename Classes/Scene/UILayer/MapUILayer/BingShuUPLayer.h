@@ -45,6 +45,8 @@ public:
     void touchSelectLevelUPButtonAction(int tag);
     /// A technology push: the success, and the current tab again.
     void OnMsgUpdateResult();
+    /// A push changed the gold or troops a levy yields: the construction tab, when shown, draws them.
+    void updateLevyFigures();
     engine::Node* getUpButton(int tag) const;
     engine::Node* getTopButton(int tag) const;
 

@@ -7,6 +7,7 @@
 #include "Config/LvlExpInfoManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Game/Rules/HeroGrowth.h"
 #include "Net/Senders/Service.h"
 #include "Scene/UILayer/Common/FigureLabels.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr engine::Point kShown{0, 0};
 constexpr engine::Point kAway{-1000, 0};
 constexpr engine::Size kHeroTile{184, 224};
@@ -61,7 +61,7 @@ std::string heroPointsLine() {
 
 void BingShuUPLayer::buildTrainingPanel() {
     auto panel = engine::Layer::create();
-    panel->setContentSize(kPageSize);
+    panel->setContentSize(kDesignPage);
     panel->setPosition(kAway);
     trainingPanel = panel.get();
     addChild(std::move(panel), 1);

@@ -86,9 +86,12 @@ void redrawAfterBaseChange(const BaseChangeNotice& notice) {
     if (notice.refreshDrillGround)
         if (auto* drillGround = manager.layer<MapPlaygroundLayer>(UITYPE_PLAYGROUND))
             drillGround->updateInfo();
-    if (notice.refreshBasePages)
-        if (auto* hall = manager.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP))
+    if (auto* hall = manager.layer<BingShuUPLayer>(UITYPE_BINGSHU_UP)) {
+        if (notice.refreshBasePages)
             hall->updateExpCache();
+        if (notice.refreshLevy)
+            hall->updateLevyFigures();
+    }
 }
 
 void redrawAfterItemChange() {

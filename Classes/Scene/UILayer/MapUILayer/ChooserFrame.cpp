@@ -1,5 +1,6 @@
 #include "Scene/UILayer/MapUILayer/ChooserFrame.h"
 
+#include "Game/Rules/DesignSize.h"
 #include "Widget/BaseUILayer.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
@@ -7,7 +8,7 @@
 namespace chooser {
 
 Frame addChooserFrame(BaseUILayer& page) {
-    page.setContentSize({800, 480});
+    page.setContentSize(kDesignPage);
     page.setLayerLocation(BaseUILayer::LOCATION_CENTER);
     page.setLayerBlackBack();
     Frame frame;

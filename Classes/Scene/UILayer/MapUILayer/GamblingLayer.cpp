@@ -1,5 +1,6 @@
 #include "Scene/UILayer/MapUILayer/GamblingLayer.h"
 
+#include "Game/Rules/DesignSize.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Widget/UIManager.h"
 #include "engine/controls/Button.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr TouchLevels kTouch{-11, -12, -13};
-constexpr engine::Size kPageSize{800, 480};
 constexpr int kColumns = 6;
 constexpr int kLastColumn = kColumns - 1;
 constexpr int kSideSlots = 2;
@@ -57,25 +57,25 @@ engine::Point GamblingLayer::prizeSlotAt(int slot, engine::Size size, engine::Si
 bool GamblingLayer::init() {
     if (!BaseUILayer::init())
         return false;
-    setContentSize(kPageSize);
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     setTouchShield(kTouch.page);
 
-    addSprite(*this, "lotteryback.png", kPageSize.center());
+    addSprite(*this, "lotteryback.png", kDesignPage.center());
     for (const ButtonPlace& place : kButtons) {
         auto* button = addButton(
             *this, place.frame, {}, [this, tag = place.tag] { touchSelectMenuButtonAction(tag); },
             kTouch.button);
-        button->setPosition(kPageSize.width * place.widthShare, button->contentSize().height / 2);
+        button->setPosition(kDesignPage.width * place.widthShare, button->contentSize().height / 2);
         button->setTag(place.tag);
     }
     for (int slot = 0; slot < kPrizeSlots; ++slot) {
         auto* prize = addSprite(*this, "prize_1.png", {});
-        prize->setPosition(prizeSlotAt(slot, prize->contentSize(), kPageSize));
+        prize->setPosition(prizeSlotAt(slot, prize->contentSize(), kDesignPage));
         prize->setTag(kFirstSlotTag + slot);
     }
-    addSprite(*this, "prize_2.png", kPageSize.center() + kHighlightOffset);
+    addSprite(*this, "prize_2.png", kDesignPage.center() + kHighlightOffset);
     upContentdate();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Land.h"
 #include "Scene/UILayer/MapUILayer/BuildingText.h"
 #include "Scene/UILayer/MapUILayer/CardUse.h"
@@ -43,7 +44,7 @@ bool MapBuildLayer::init() {
         endMoveOfUnbuiltDialog(UITYPE_BUILD);
         return false;
     }
-    setContentSize({800, 480});
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     selectIndex = 0;
@@ -131,9 +132,11 @@ void MapBuildLayer::changeSelectIcon(engine::Node& node, engine::Point point) {
 }
 
 void MapBuildLayer::touchYesAction() {
+    if (awaitingReply)
+        return;
     const BuildInfo* row = buildableRow(selectIndex);
     if (row && Player::Instance()->getPlayerBaseInfo().gold >= row->price)
-        NetBuildCreate(static_cast<uint8_t>(selectBuildId));
+        awaitingReply = NetBuildCreate(static_cast<uint8_t>(selectBuildId)) > 0;
     else
         UIManager::Instance()->addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
 }

@@ -23,8 +23,11 @@ public:
     /// Fails when there is no buildable kind.
     bool init();
 
+    /// Asks once until the reply comes: the dialog stays open until then.
     void touchYesAction();
     void touchBackAction();
+    /// The reply came and refused; the button may ask again.
+    void requestAnswered() { awaitingReply = false; }
     int getSelectBuildId() const { return selectBuildId; }
     int selectedIndex() const { return selectIndex; }
     void changeSelectIcon(engine::Node& node, engine::Point point);
@@ -51,4 +54,5 @@ private:
     ExtTableView* tableView = nullptr;
     int selectIndex = 0;
     int selectBuildId = 0;
+    bool awaitingReply = false;
 };

@@ -4,6 +4,7 @@
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Land.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
 #include "Scene/UILayer/MapUILayer/BuildingText.h"
@@ -63,7 +64,7 @@ bool MapBuildUpLayer::init() {
         return false;
     }
     cost = next->price;
-    setContentSize({800, 480});
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
 
@@ -113,8 +114,10 @@ engine::Sprite* MapBuildUpLayer::addBuildingCard(std::string_view back, engine::
 }
 
 void MapBuildUpLayer::touchYesAction() {
+    if (awaitingReply)
+        return;
     if (Player::Instance()->getPlayerBaseInfo().gold >= cost)
-        NetBuildUp();
+        awaitingReply = NetBuildUp() > 0;
     else
         UIManager::Instance()->addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
 }

@@ -22,8 +22,11 @@ public:
     /// Fails when the building or its next level has no row.
     bool init();
 
+    /// Asks once until the reply comes: the dialog stays open until then.
     void touchYesAction();
     void touchBackAction();
+    /// The reply came and refused; the button may ask again.
+    void requestAnswered() { awaitingReply = false; }
     int upgradeCost() const { return cost; }
     /// The value rows shown, and the next level's values beside them; null past the rows shown.
     VoLabelTTF* valueRow(int row) const { return currentValues[static_cast<size_t>(row)]; }
@@ -49,4 +52,5 @@ private:
     int buildingId = 0;
     const BuildInfo* current = nullptr;
     const BuildInfo* next = nullptr;
+    bool awaitingReply = false;
 };

@@ -5,6 +5,7 @@
 #include "Config/UITextManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Land.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
@@ -38,7 +39,7 @@ int32_t landPrice() {
 bool MapBuyLandLayer::init() {
     if (!BaseUILayer::init())
         return false;
-    setContentSize({800, 480});
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     background = addSprite(*this, "sysMesBoxBack.png", fraction(*this, 0.5f, 0.5f), kDepth);

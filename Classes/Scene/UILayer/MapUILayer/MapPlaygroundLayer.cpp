@@ -3,6 +3,7 @@
 #include "Config/MapInfoManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Service.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageText.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr TouchLevels kTouch{-18, -19, -20};
 constexpr engine::Point kShown{0, 0};
 constexpr engine::Point kAway{-1000, 0};
-constexpr engine::Size kPageSize{800, 480};
 constexpr float kCountPlateScale = 1.2f;
 constexpr engine::Point kFigurePlateScale{1.5f, 1.3f};
 /// The explanation sits this far inside its panel.
@@ -64,7 +64,7 @@ bool MapPlaygroundLayer::init() {
     page = PAGE_FOSTERING;
 
     auto panel = engine::Layer::create();
-    panel->setContentSize(kPageSize);
+    panel->setContentSize(kDesignPage);
     trainingPanel = panel.get();
     addChild(std::move(panel), 1);
     engine::Layer& on = *trainingPanel;

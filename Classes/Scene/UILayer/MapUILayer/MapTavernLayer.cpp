@@ -3,6 +3,7 @@
 #include "Config/HeroInfoManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Hero.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageHooks.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr engine::Color kInvisible{0, 255, 255, 0};
 constexpr engine::Color kGreyed{200, 200, 200};
 constexpr int kFrameDepth = 5;
@@ -122,7 +122,7 @@ bool MapTavernLayer::init() {
                      [this](int tab) { touchSelectMenuButtonAction(kDrinkingTabTag + tab); });
     for (int tab = 0; tab < tabs.size(); ++tab)
         tabs.button(tab)->setAnchor(engine::anchors::kBottom);
-    content = addColorLayer(*this, kInvisible, {0, 0}, kPageSize, kFrameDepth);
+    content = addColorLayer(*this, kInvisible, {0, 0}, kDesignPage, kFrameDepth);
     shake = cupAnimation(false);
     shakeBack = cupAnimation(true);
     selectPageType(PAGE_DRINKING);

@@ -5,6 +5,7 @@
 #include "Config/UITextManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Scene/UILayer/MapUILayer/CardRules.h"
 #include "Scene/UILayer/MapUILayer/CardTargeting.h"
 #include "Scene/UILayer/MapUILayer/CardUse.h"
@@ -59,7 +60,7 @@ bool opponentInRange(int32_t range) {
 bool UICardLayer::init() {
     if (!BaseUILayer::init())
         return false;
-    setContentSize({800, 480});
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     page = PAGE_TEMP;
@@ -76,7 +77,7 @@ bool UICardLayer::init() {
                                engine::VAlign::Center);
 
     auto pageLayer = engine::Layer::create();
-    pageLayer->setContentSize({800, 480});
+    pageLayer->setContentSize(kDesignPage);
     tempPage = pageLayer.get();
     addChild(std::move(pageLayer));
     counterLabel = addLabel(*tempPage, "", {400, 170}, FONT_SIZE_24);

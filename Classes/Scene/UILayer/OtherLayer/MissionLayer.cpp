@@ -4,6 +4,7 @@
 #include "Config/MissionInfoManager.h"
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/OtherLayer/MissionTexts.h"
 #include "Widget/UIManager.h"
@@ -20,7 +21,6 @@ namespace {
 
 using Book = PlayerMissionInfo;
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr int kFrontDepth = 5;
 constexpr float kMarkHeightShare = 0.618f;
 constexpr int kMarkDepth = 2;
@@ -97,10 +97,10 @@ bool MissionLayer::init() {
         marks[static_cast<size_t>(index)] =
             addSprite(tabButton, "lq.png", {size.width, kMarkHeightShare * size.height}, kMarkDepth);
     }
-    container = addColorLayer(*this, {0, 255, 255, 0}, {0, 0}, kPageSize, kFrontDepth);
+    container = addColorLayer(*this, {0, 255, 255, 0}, {0, 0}, kDesignPage, kFrontDepth);
     const float tabHeight = tabRow.button(MISSION_DAILY)->contentSize().height;
     engine::Sprite* up = addSprite(*this, "arrowup.png", {}, kFrontDepth);
-    up->setPosition(kArrowX, kPageSize.height - up->contentSize().height - tabHeight);
+    up->setPosition(kArrowX, kDesignPage.height - up->contentSize().height - tabHeight);
     engine::Sprite* down = addSprite(*this, "arrowup.png", {}, kFrontDepth);
     down->setFlipY(true);
     down->setPosition(kArrowX, down->contentSize().height + kDownArrowLift);
@@ -136,7 +136,7 @@ void MissionLayer::buildDetails() {
     }
     collect = addButton(*this, "btn_lqjl.png", {}, [this] { touchSelectGetBtnAction(); });
     const engine::Size size = collect->contentSize();
-    collect->setPosition(kPageSize.width - size.width, size.height + kCollectLift);
+    collect->setPosition(kDesignPage.width - size.width, size.height + kCollectLift);
 }
 
 void MissionLayer::updateShowWarning() {

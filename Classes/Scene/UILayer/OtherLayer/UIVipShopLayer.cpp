@@ -5,6 +5,7 @@
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Game/TestJni.h"
 #include "Scene/Entry/BaseScene.h"
 #include "Widget/UIHelpers.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr int kTabDepth = 5;
 constexpr engine::Point kCloseAt{754, 396};
 
@@ -103,7 +103,7 @@ bool UIVipShopLayer::init() {
                        [this](int chosen) { selectPageType(static_cast<VIPPage>(chosen)); });
     for (int index = 0; index < tabRow.size(); ++index)
         tabRow.button(index)->setAnchor(engine::anchors::kBottom);
-    container = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kPageSize, kTabDepth);
+    container = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kDesignPage, kTabDepth);
     selectPageType(VIP_SHOP);
     return true;
 }

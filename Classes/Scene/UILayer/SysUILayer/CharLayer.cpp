@@ -3,6 +3,7 @@
 #include "Config/ErrorDescriptionInfoManager.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Chat.h"
 #include "Scene/UILayer/SysUILayer/CharSmallLayer.h"
 #include "Scene/UILayer/SysUILayer/CharTextLayer.h"
@@ -54,7 +55,7 @@ bool CharLayer::init() {
     if (!BaseUILayer::init())
         return false;
     bannedWords = chat::loadBannedWords(kWordList);
-    setContentSize({800, 480});
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     setPosition(kParked);

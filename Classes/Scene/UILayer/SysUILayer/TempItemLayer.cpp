@@ -4,6 +4,7 @@
 #include "Config/UITextManager.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Item.h"
 #include "Scene/UILayer/SysUILayer/TempItemFigures.h"
 #include "Widget/ExtViews.h"
@@ -63,7 +64,7 @@ int cellOf(int item) {
 bool TempItemLayer::init() {
     if (!BaseUILayer::init())
         return false;
-    setContentSize({800, 480});
+    setContentSize(kDesignPage);
     setLayerLocation(LOCATION_CENTER);
     setLayerBlackBack();
     groupPanel = addPanel(*this, "group", {730, 400}, {400, 220});
@@ -186,12 +187,14 @@ void TempItemLayer::touchBackAction() {
 }
 
 void TempItemLayer::touchYesAction() {
+    if (awaitingReply)
+        return;
     const protocol::Msg_PlayerTempItemInfo* record = pack().FindTempItem(selected);
     if (!record)
         return;
     if (pack().GetItemBagPacketIsFull(tempitem::bagFor(record->baseId)))
         return UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, parent(), uiText("lingqu1"));
-    NetTakeTempItem(selected);
+    awaitingReply = NetTakeTempItem(selected) > 0;
 }
 
 void TempItemLayer::getEnd() {

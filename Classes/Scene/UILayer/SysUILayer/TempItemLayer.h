@@ -32,10 +32,13 @@ public:
     bool init();
 
     void touchItemAction(int tag);
+    /// Takes the chosen item, once until the reply comes.
     void touchYesAction();
     void touchBackAction();
     /// The take reply succeeded: the details are drawn again.
     void getEnd();
+    /// The take reply came: the button may take again.
+    void requestAnswered() { awaitingReply = false; }
     /// A new server time: every countdown is taken from it again.
     void updateCDTime();
     /// Follows a push that changed the pack.
@@ -69,4 +72,5 @@ private:
     std::vector<float> countdown;
     int slotCount = 0;
     int selected = 0;
+    bool awaitingReply = false;
 };

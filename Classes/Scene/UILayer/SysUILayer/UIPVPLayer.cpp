@@ -2,6 +2,7 @@
 
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Widget/UIBuilders.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr engine::Point kCloseAt{750, 426};
 constexpr engine::Point kChallengeTabAt{118, 416};
 constexpr engine::Point kRankingTabAt{234, 416};
@@ -128,7 +128,7 @@ bool UIPVPLayer::init() {
 }
 
 void UIPVPLayer::buildRankingTab() {
-    rankingLayer = addColorLayer(*this, {0, 0, 0, 0}, kAway, kPageSize);
+    rankingLayer = addColorLayer(*this, {0, 0, 0, 0}, kAway, kDesignPage);
     addPanel(*rankingLayer, "wood", kWoodSize, kWoodAt);
     VoSpriteCompose* listBox = addPanel(*rankingLayer, "white", kListBoxSize, kListBoxAt);
     engine::Sprite* header = addSprite(*rankingLayer, "whitesubject.png", kHeaderAt);
@@ -168,7 +168,7 @@ void UIPVPLayer::buildRankingTab() {
 }
 
 void UIPVPLayer::buildChallengeTab() {
-    challengeLayer = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kPageSize);
+    challengeLayer = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kDesignPage);
     addPanel(*challengeLayer, "wood", kWoodSize, kWoodAt);
     rivals = addList(
         *challengeLayer,

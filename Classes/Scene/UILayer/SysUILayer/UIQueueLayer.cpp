@@ -177,6 +177,16 @@ void UIQueueLayer::changeQueueIcon() {
 void UIQueueLayer::relistQueueHero() {
     if (!QueueInfoManager::Instance()->FindQueueInfo(working.queueId))
         return;
+    // A formation of fewer cells than the last one shown holds nothing in the slots it lacks.
+    std::array<bool, formation::kSlots> inGrid{};
+    for (const int held : slotOfCell)
+        if (held >= 0 && held < formation::kSlots)
+            inGrid[static_cast<size_t>(held)] = true;
+    for (size_t held = 0; held < inGrid.size(); ++held)
+        if (!inGrid[held]) {
+            slotLabels[held]->setString("");
+            figures[held]->setVisible(false);
+        }
     for (int index = 0; index < formation::kCells; ++index) {
         const int held = slotOfCell[static_cast<size_t>(index)];
         if (held == formation::kNoSlot)

@@ -4,6 +4,7 @@
 #include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Land.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Widget/UIBuilders.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr engine::Size kPageSize{800, 480};
 constexpr engine::Size kDescriptionPanelSize{472, 98};
 constexpr engine::Point kDescriptionPanelAt{307, 102};
 constexpr engine::Size kWoodSize{662, 244};
@@ -61,7 +61,7 @@ bool UIWorld::init() {
     selected = currentMapRow();
     close = addButton(*this, "btnclose.png", kCloseButtonAt, [this] { touchBackAction(); });
     close->setTag(kCloseButtonTag);
-    listLayer = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kPageSize);
+    listLayer = addColorLayer(*this, {0, 0, 0, 0}, {0, 0}, kDesignPage);
     VoSpriteCompose* descriptionPanel =
         addPanel(*listLayer, "opacity", kDescriptionPanelSize, kDescriptionPanelAt);
     addPanel(*listLayer, "wood", kWoodSize, kWoodAt);

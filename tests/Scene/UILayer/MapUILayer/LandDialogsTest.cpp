@@ -102,10 +102,17 @@ TEST_F(LandDialogs, TheBuildDialogChoosesAKindAndChecksItsPrice) {
     EXPECT_TRUE(requestIds().empty());
     setGold(800);
     dialog->touchYesAction();
+    dialog->touchYesAction();
     const auto sent = requests();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << "one building for a double tap";
     EXPECT_EQ(sent[0].id, MsgId::BuildCreate);
     EXPECT_THAT(sent[0].body, ElementsAre(4));
+    // Refused, the dialog stays and may ask again.
+    ProcessBuildCreateResult(
+        protocol::encode(protocol::World2ClientBuildCreateResult{protocol::ResultCode{2001}}));
+    ASSERT_NE(ui().getLayer(UITYPE_BUILD), nullptr);
+    dialog->touchYesAction();
+    EXPECT_THAT(requestIds(), ElementsAre(MsgId::BuildCreate));
 }
 
 TEST_F(LandDialogs, UpgradesCompareTheTwoLevels) {
@@ -120,10 +127,12 @@ TEST_F(LandDialogs, UpgradesCompareTheTwoLevels) {
     setGold(1200);
     dialog->touchYesAction();
     dialog->touchYesAction();
-    EXPECT_THAT(requestIds(), ElementsAre(MsgId::BuildUp, MsgId::BuildUp));
+    EXPECT_THAT(requestIds(), ElementsAre(MsgId::BuildUp)) << "one upgrade for a double tap";
     ProcessBuildUpResult(protocol::encode(protocol::World2ClientBuildUpResult{protocol::ResultCode{2001}}));
     EXPECT_NE(ui().getLayer(UITYPE_BUILD_UP), nullptr);
     EXPECT_EQ(movesEnded, 0);
+    dialog->touchYesAction();
+    EXPECT_THAT(requestIds(), ElementsAre(MsgId::BuildUp)) << "refused, it may ask again";
     ProcessBuildUpResult(
         protocol::encode(protocol::World2ClientBuildUpResult{protocol::ResultCode::Success}));
     EXPECT_EQ(ui().getLayer(UITYPE_BUILD_UP), nullptr);

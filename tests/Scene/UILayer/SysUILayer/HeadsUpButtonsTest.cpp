@@ -114,9 +114,10 @@ TEST_F(HeadsUp, AChangedMenuFlagReLaysTheDisplay) {
 
 TEST_F(HeadsUp, TheTemporaryItemButtonShowsWhileThePackHoldsItems) {
     EXPECT_EQ(activity->getTempButton()->position(), (engine::Point{-1000, 80}));
-    pushTempItem(UpdateType::Add, 0, 1);
+    constexpr int32_t kPaddedCoat = 3001; // an item the tables know: an unknown one refreshes nothing
+    pushTempItem(UpdateType::Add, 0, kPaddedCoat);
     EXPECT_EQ(activity->getTempButton()->position(), (engine::Point{16, 320}));
-    pushTempItem(UpdateType::Add, 1, 1);
+    pushTempItem(UpdateType::Add, 1, kPaddedCoat);
     EXPECT_EQ(activity->getTempButton()->position(), (engine::Point{16, 320}));
     pushTempItem(UpdateType::Delete, 0, 0);
     pushTempItem(UpdateType::Delete, 0, 0);

@@ -6,8 +6,11 @@
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/SystemPlayers.h"
 
+#include "Config/HeroInfoManager.h"
+#include "Config/QueueInfoManager.h"
 #include "Game/GameMain.h"
 #include "Game/Player/UpdateType.h"
+#include "Net/Receivers/Move.h"
 #include "Scene/UILayer/Common/ItemSale.h"
 #include "Scene/UILayer/OtherLayer/MissionLayer.h"
 #include "Scene/UILayer/OtherLayer/UIGongGaoLayer.h"
@@ -95,6 +98,32 @@ TEST_F(SystemPagesRedraw, TheChosenItemAndTheOneOfferedForSaleFollowTheirRecordW
     EXPECT_EQ(offer.bag, static_cast<int32_t>(ItemPacketType::Items));
 }
 
+TEST_F(SystemPagesRedraw, OnlyTheItemBagsRoomRedrawsTheItemsTab) {
+    constexpr int16_t kRoom = 60;
+    Player::Instance()->getPlayerItemList()->setPacketSumResult({1, kRoom});
+    auto& page = open<SysPlayerLayer>(UITYPE_SYS_PLAYER);
+    page.setCurrentPageIndex(2);
+    const auto room = [](uint16_t bag, int16_t capacity) {
+        ProcessBlockUpdate(encode(World2ClientBlockUpdate{bag, capacity, {}}));
+    };
+    // The player has scrolled to the end of the bag.
+    ASSERT_NE(page.list(), nullptr);
+    const engine::Point scrolled = page.list()->minContainerOffset();
+    page.list()->setContentOffset(scrolled);
+    ASSERT_NE(scrolled, page.list()->maxContainerOffset()) << "the bag is wider than its view";
+    constexpr uint16_t kNoBag = 2;
+    room(kNoBag, kRoom * 2);
+    stage.frames(1);
+    EXPECT_EQ(page.list()->contentOffset(), scrolled) << "a bag that is none redraws nothing";
+
+    constexpr uint16_t kItemBag = 1;
+    const int columnsBefore = page.list()->cellCount(*page.list());
+    room(kItemBag, kRoom * 2);
+    stage.frames(1);
+    ASSERT_NE(page.list(), nullptr);
+    EXPECT_GT(page.list()->cellCount(*page.list()), columnsBefore) << "the item bag's room shows";
+}
+
 TEST_F(SystemPagesRedraw, ACoolDownFoundOverFreesTheLevyAtOnce) {
     auto& page = open<UILevyLayer>(UITYPE_LEVY);
     ASSERT_FALSE(page.getLevyOkButton()->isEnabled());
@@ -131,6 +160,40 @@ TEST_F(SystemPagesRedraw, ASecondAnnouncementTakesThePlaceOfTheFirst) {
     page.setGongGao("second");
     EXPECT_TRUE(stage.shows(page, "second"));
     EXPECT_FALSE(stage.shows(page, "first"));
+}
+
+TEST_F(SystemPagesRedraw, AFormationOfFewerCellsShowsOnlyItsOwnHeroes) {
+    // Wide open formations: a five-cell one full of heroes, then a four-cell one with two.
+    constexpr uint8_t kAllOpen = 25, kCraneWing = 5, kSquare = 4;
+    Player::Instance()->OnGetQueueInfo(
+        {ResultCode::Success,
+         kCraneWing,
+         {{kCraneWing, kAllOpen, {1, 2, 3, 4, 5}}, {kSquare, kAllOpen, {1, 2, 0, 0, 0}}}});
+    auto& page = open<UIQueueLayer>(UITYPE_QUEUE);
+    // The names a player sees: labels drawn, with everything above them drawn too.
+    const auto seen = [&page] {
+        std::vector<std::string> names;
+        for (VoLabelTTF* label : PageStage::all<VoLabelTTF>(page)) {
+            bool drawn = !label->getString().empty();
+            for (engine::Node* node = label; drawn && node && node != &page; node = node->parent())
+                drawn = node->isVisible();
+            if (drawn)
+                names.push_back(label->getString());
+        }
+        return names;
+    };
+    const auto heroName = [](int id) { return HeroInfoManager::Instance()->FindHeroInfo(id)->name; };
+    EXPECT_THAT(seen(), testing::IsSupersetOf({heroName(1), heroName(2), heroName(5)}));
+
+    // The list runs by formation number: the square is its first row.
+    constexpr int kFirstRowTag = 100;
+    page.touchQueueListButtonAction(kFirstRowTag);
+    ASSERT_TRUE(stage.shows(page, QueueInfoManager::Instance()->FindQueueInfo(kSquare)->text));
+    stage.frames(1);
+    EXPECT_THAT(seen(), testing::IsSupersetOf({heroName(1), heroName(2)}));
+    for (int gone : {3, 4, 5})
+        EXPECT_THAT(seen(), testing::Not(testing::Contains(heroName(gone)))) << heroName(gone);
+    stage.shot("formation-fewer-cells");
 }
 
 TEST_F(SystemPagesRedraw, TheFormationListScrollsOnceItHoldsMoreThanFourRows) {

@@ -75,6 +75,28 @@ TEST_F(TempItemPack, TheLeftEdgesButtonShowsWithAnItemAndOpensThePack) {
     EXPECT_NE(ui().getLayer(UITYPE_TEMP_ITEM), nullptr);
 }
 
+TEST_F(TempItemPack, AnItemTheTablesDoNotKnowIsKeptButNeitherAnnouncedNorShown) {
+    items({});
+    SysActivity* edge = open<SysActivity>(UITYPE_SYS_ACTIVITY);
+    ASSERT_TRUE(edge);
+    constexpr int32_t kUnknownItem = 999;
+    ProcessUpdateTempItemInfoResult(protocol::encode(protocol::World2ClientUpdateTempItemInfoResult{
+        static_cast<uint16_t>(UpdateType::Add), 0, {kUnknownItem, 1, kNow + 600'000}}));
+    frames(2);
+    EXPECT_EQ(itemCount(), 1);
+    EXPECT_LT(edge->getTempButton()->position().x, 0) << "no refresh brings the button in";
+    EXPECT_EQ(ui().getWaitMsgNum(), 0) << "no message";
+
+    // With the pack open on a known item, the unknown one adds no column to it.
+    items({600});
+    TempItemLayer* pack = build();
+    ASSERT_TRUE(pack);
+    ProcessUpdateTempItemInfoResult(protocol::encode(protocol::World2ClientUpdateTempItemInfoResult{
+        static_cast<uint16_t>(UpdateType::Add), 0, {kUnknownItem, 1, kNow + 600'000}}));
+    frames(2);
+    EXPECT_EQ(pack->countdowns().size(), 1u);
+}
+
 TEST_F(TempItemPack, TheTableKeepsSixColumnsAndScrollsBeyondThem) {
     items({60, 60, 60});
     TempItemLayer* pack = build();
@@ -110,10 +132,15 @@ TEST_F(TempItemPack, TakingStartsWithTheFirstItemAndChecksTheBag) {
     TempItemLayer* pack = build();
     ASSERT_TRUE(pack);
     pack->touchYesAction();
+    pack->touchYesAction();
     const auto sent = requests();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << "a double tap takes one item";
     EXPECT_EQ(sent[0].id, MsgId::DrawTempItem);
     EXPECT_THAT(sent[0].body, ElementsAre(0, 0));
+    // Refused, the pack may ask again.
+    ProcessDrawItemResult(protocol::encode(protocol::World2ClientDrawItemResult{protocol::ResultCode{2001}}));
+    pack->touchYesAction();
+    EXPECT_THAT(requestIds(), ElementsAre(MsgId::DrawTempItem));
 
     ui().removeUI(UITYPE_TEMP_ITEM);
     items({600}, 20005);
