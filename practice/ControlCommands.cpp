@@ -185,20 +185,21 @@ Answer delay(Controls& controls, const Words& words) {
     return "ok";
 }
 
-Answer swallow(Controls& controls, const Words& words) {
+/// "swallow" and "cut": an id and how many times.
+Answer countedRule(Controls& controls, const Words& words, void (Controls::*make)(protocol::MsgId, int)) {
     const auto rule = ruleWords(words, 2);
     if (!rule || !rule->times)
         return std::nullopt;
-    controls.swallow(rule->request, *rule->times);
+    (controls.*make)(rule->request, *rule->times);
     return "ok";
 }
 
+Answer swallow(Controls& controls, const Words& words) {
+    return countedRule(controls, words, &Controls::swallow);
+}
+
 Answer cut(Controls& controls, const Words& words) {
-    const auto rule = ruleWords(words, 2);
-    if (!rule || !rule->times)
-        return std::nullopt;
-    controls.cut(rule->request, *rule->times);
-    return "ok";
+    return countedRule(controls, words, &Controls::cut);
 }
 
 Answer drop(Controls& controls, const Words& words) {
@@ -213,14 +214,19 @@ std::string hexWords(const Words& words) {
     return joined;
 }
 
-Answer push(Controls& controls, const Words& words) {
+/// "push" and "push-raw": a player and bytes in hex.
+Answer sendBytes(Controls& controls, const Words& words,
+                 bool (Controls::*send)(std::string_view, protocol::Bytes)) {
     const auto bytes = words.size() >= 3 ? bytesIn(hexWords(words)) : std::nullopt;
-    return bytes ? Answer(answer(controls.pushFrame(words[1], *bytes))) : std::nullopt;
+    return bytes ? Answer(answer((controls.*send)(words[1], *bytes))) : std::nullopt;
+}
+
+Answer push(Controls& controls, const Words& words) {
+    return sendBytes(controls, words, &Controls::pushFrame);
 }
 
 Answer pushRaw(Controls& controls, const Words& words) {
-    const auto bytes = words.size() >= 3 ? bytesIn(hexWords(words)) : std::nullopt;
-    return bytes ? Answer(answer(controls.pushRaw(words[1], *bytes))) : std::nullopt;
+    return sendBytes(controls, words, &Controls::pushRaw);
 }
 
 Answer pace(Controls& controls, const Words& words) {
@@ -260,25 +266,24 @@ Answer lot(Controls& controls, const Words& words) {
                                     : std::nullopt;
 }
 
-/// The item and count of "give" and "pack".
-std::optional<std::pair<int32_t, uint8_t>> itemWords(const Words& words) {
+/// "give" and "pack": a player, an item and a count (1 when there is none).
+Answer putItem(Controls& controls, const Words& words,
+               bool (Controls::*put)(std::string_view, int32_t, uint8_t)) {
     if (words.size() != 3 && words.size() != 4)
         return std::nullopt;
     const auto item = numberIn<int32_t>(words[2]);
     const auto count = words.size() == 4 ? numberIn<uint8_t>(words[3]) : std::optional<uint8_t>(1);
     if (!item || !count)
         return std::nullopt;
-    return std::pair{*item, *count};
+    return answer((controls.*put)(words[1], *item, *count));
 }
 
 Answer give(Controls& controls, const Words& words) {
-    const auto item = itemWords(words);
-    return item ? Answer(answer(controls.giveItem(words[1], item->first, item->second))) : std::nullopt;
+    return putItem(controls, words, &Controls::giveItem);
 }
 
 Answer pack(Controls& controls, const Words& words) {
-    const auto item = itemWords(words);
-    return item ? Answer(answer(controls.packItem(words[1], item->first, item->second))) : std::nullopt;
+    return putItem(controls, words, &Controls::packItem);
 }
 
 Answer finish(Controls& controls, const Words& words) {
