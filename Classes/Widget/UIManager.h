@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Config/Singleton.h"
+#include "Widget/LayerKind.h"
 #include "Widget/TipKinds.h"
 #include "Widget/UIHooks.h"
 #include "Widget/UIType.h"
@@ -21,19 +22,6 @@ class Node;
 class BaseUILayer;
 class MessageBoxLayer;
 class MessageHoverLayer;
-
-/// How the manager builds one kind: its depth and its class's factory (null when the set-up failed).
-struct LayerKind {
-    UITYPE kind = UITYPE_NONE;
-    int depth = 0;
-    std::function<engine::Ref<BaseUILayer>()> make;
-};
-
-/// The factory entry of a layer class, at the kind's own depth.
-template <class Layer>
-LayerKind layerKind(UITYPE kind) {
-    return {kind, depthOfKind(kind), [] { return engine::Ref<BaseUILayer>(Layer::create()); }};
-}
 
 /// The one place through which every dialog, page, heads-up part and system box is created, found and
 /// removed by its kind. It keeps at most one live layer per kind, weakly: the layer belongs to the node
