@@ -3,7 +3,7 @@
 #include "Config/UITextManager.h"
 #include "Game/Launch.h"
 #include "Game/TestJni.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -58,8 +58,7 @@ void DesktopPlatform::enterPlatform() {
     // A phone's store opens its account page here; the desktop has none, and says so rather than
     // leaving the account button without a visible answer.
     engine::logInfo("the desktop has no user centre");
-    UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, engine::Director::shared().runningScene(),
-                                       uiText(kNoUserCentre));
+    ui::addMsgLayer(MSGBOX_HOVER_TEXT, engine::Director::shared().runningScene(), uiText(kNoUserCentre));
 }
 
 void DesktopPlatform::pay(std::string_view order, float, int count, int amount) {

@@ -70,11 +70,12 @@ void recordWin(Context& context, uint16_t pointId, int16_t stars) {
     const auto earned = static_cast<uint8_t>(std::max<int16_t>(stars, 0));
     if (found == player.battles.end()) {
         player.battles.push_back({pointId, earned});
-        context.send(World2ClientUpdateBattlePointInfoResult{static_cast<uint16_t>(Update::Add),
+        context.send(World2ClientUpdateBattlePointInfoResult{static_cast<uint16_t>(UpdateType::Add),
                                                              player.battles.back()});
     } else if (earned > found->stars) {
         found->stars = earned;
-        context.send(World2ClientUpdateBattlePointInfoResult{static_cast<uint16_t>(Update::Change), *found});
+        context.send(
+            World2ClientUpdateBattlePointInfoResult{static_cast<uint16_t>(UpdateType::Update), *found});
     }
     context.save();
 }
@@ -89,7 +90,7 @@ void passMap(Context& context, const BattlePointInfo& boss) {
     if (player.hasPassed(player.mapId))
         return; // beaten again: the map was passed before, and the player stays
     player.passedMaps.push_back({player.mapId});
-    context.send(World2ClientUpdatePassedMapInfo{static_cast<uint8_t>(Update::Add), {player.mapId}});
+    context.send(World2ClientUpdatePassedMapInfo{static_cast<uint8_t>(UpdateType::Add), {player.mapId}});
     missionEvent(context, Goal::Campaign, map->battleId);
     context.save();
     // Everyone on the server reads of it on the announcement bar.
@@ -142,13 +143,13 @@ std::vector<Msg_FightDropInfo> winAgainst(Context& context, const MonTeamInfo& t
     const int32_t level = std::max(1, team.level);
     std::vector<Msg_FightDropInfo> drops{{static_cast<uint8_t>(Drop::Gold), kGoldPerLevel * level},
                                          {static_cast<uint8_t>(Drop::Souls), kSoulsPerLevel * level}};
-    changeBase(context, BaseProperty::Gold, kGoldPerLevel * level, Source::GoldQuiet);
-    changeBase(context, BaseProperty::HeroPoints, kSoulsPerLevel * level, Source::SoulsQuiet);
-    gainExp(context, kExpPerLevel * level, Source::ExpQuiet);
+    changeBase(context, BaseProperty::Gold, kGoldPerLevel * level, ChangeSource::GoldQuiet);
+    changeBase(context, BaseProperty::HeroPoints, kSoulsPerLevel * level, ChangeSource::HeroPointQuiet);
+    gainExp(context, kExpPerLevel * level, ChangeSource::ExpQuiet);
     for (int32_t item : team.dropItems) {
         if (item <= 0)
             continue;
-        if (!addItem(context, item, 1, ItemReason::Quiet))
+        if (!addItem(context, item, 1, ItemReason::Silent))
             keepInPack(context, item); // a full bag: the pack keeps it a while
         drops.push_back({static_cast<uint8_t>(Drop::Item), item});
     }
@@ -156,7 +157,7 @@ std::vector<Msg_FightDropInfo> winAgainst(Context& context, const MonTeamInfo& t
         HeroInfoManager::Instance()->FindHeroInfo(team.dropHero)) {
         const Msg_PlayerLaidoffHeroInfo hero{team.dropHero, 1, 0, Msg_PlayerHeroInfo::kFullHealth};
         player.reserve.push_back(hero);
-        pushReserveHero(context, hero, Update::Add);
+        pushReserveHero(context, hero, UpdateType::Add);
         drops.push_back({static_cast<uint8_t>(Drop::Hero), team.dropHero});
     }
     missionEvent(context, Goal::Monster, team.id);

@@ -23,7 +23,7 @@ constexpr Start kStarts[] = {
     {1001, 26, rules::Facing::Right},
 };
 
-constexpr int kSquareKinds = static_cast<int>(Square::CardBag);
+constexpr int kSquareKinds = static_cast<int>(MapBlockType::CardBag);
 const BoardSquare kOffBoard{};
 
 } // namespace
@@ -43,52 +43,37 @@ std::optional<Board> Board::parse(int mapId, std::string_view tmx) {
 }
 
 std::optional<Board> Board::fromMap(int mapId, const engine::TmxMap& map) {
-    const engine::TmxLayer* walk = map.layer("walk");
-    const int tileHeight = static_cast<int>(map.tileSize.height);
-    if (!walk || map.columns <= 0 || map.rows <= 0 || tileHeight <= 0)
+    if (map.columns <= 0 || map.rows <= 0)
+        return std::nullopt;
+    // The client's own reading of the squares; what it would tell the player of a damaged square does
+    // not matter here.
+    std::vector<rules::MapProblem> problems;
+    const std::vector<rules::outdata> cells = rules::buildCells(map, problems);
+    if (cells.empty())
         return std::nullopt;
     Board board;
     board.id = mapId;
     board.columns = map.columns;
     board.rows = map.rows;
-
-    // The walk layer's tile set holds the square kinds in order.
-    const engine::TmxTileSet* kinds = map.tileSetOf(*walk);
-    const int firstGid = kinds ? kinds->firstGid : 1;
-    board.squares.resize(static_cast<std::size_t>(board.columns) * static_cast<std::size_t>(board.rows));
-    int lots = 0, cities = 0;
-    for (int row = 0; row < board.rows; ++row)
-        for (int column = 0; column < board.columns; ++column) {
-            const int gid = walk->gidAt(column, row);
-            if (gid == 0)
-                continue;
-            BoardSquare& square =
-                board.squares[static_cast<std::size_t>(row) * static_cast<std::size_t>(board.columns) +
-                              static_cast<std::size_t>(column)];
-            const int kind = gid - firstGid + 1;
-            square.kind = kind >= 1 && kind <= kSquareKinds ? static_cast<Square>(kind) : Square::Plain;
-            if (square.kind == Square::Land)
-                square.number = ++lots;
-            else if (square.kind == Square::City)
-                square.number = ++cities;
+    board.squares.resize(cells.size());
+    int cities = 0;
+    for (std::size_t tile = 0; tile < cells.size(); ++tile) {
+        const rules::outdata& cell = cells[tile];
+        if (!cell.isRoad())
+            continue;
+        BoardSquare& square = board.squares[tile];
+        square.kind =
+            cell.blockType >= 1 && cell.blockType <= kSquareKinds ? cell.kind() : MapBlockType::Plain;
+        switch (square.kind) {
+        case MapBlockType::Land: square.number = cell.dataA; break;
+        case MapBlockType::City:
+            square.number = ++cities;
+            square.battlePoint = cell.dataA;
+            break;
+        case MapBlockType::MonsterTeam: square.monsterTeam = cell.dataA; break;
+        default: break;
         }
-
-    // A city's battle point and a monster square's team are its "monster" property, on the tile the client
-    // finds for the object.
-    if (const engine::TmxObjectGroup* properties = map.objectGroup("property"))
-        for (const engine::TmxObject& object : properties->objects) {
-            const int column = object.x / tileHeight;
-            const int row = (board.rows * tileHeight - object.y - tileHeight) / tileHeight;
-            if (column < 0 || column >= board.columns || row < 0 || row >= board.rows)
-                continue;
-            BoardSquare& square =
-                board.squares[static_cast<std::size_t>(row) * static_cast<std::size_t>(board.columns) +
-                              static_cast<std::size_t>(column)];
-            if (square.kind == Square::City)
-                square.battlePoint = object.number("monster").value_or(0);
-            else if (square.kind == Square::Monster)
-                square.monsterTeam = object.number("monster").value_or(0);
-        }
+    }
 
     for (const Start& start : kStarts)
         if (start.mapId == mapId) {
@@ -112,12 +97,12 @@ const BoardSquare& Board::square(int tile) const {
 
 std::optional<int> Board::cityOf(int battlePointId) const {
     for (int tile = 0; tile < tileCount(); ++tile)
-        if (square(tile).kind == Square::City && square(tile).battlePoint == battlePointId)
+        if (square(tile).kind == MapBlockType::City && square(tile).battlePoint == battlePointId)
             return tile;
     return std::nullopt;
 }
 
-std::vector<int> Board::tilesOf(Square kind) const {
+std::vector<int> Board::tilesOf(MapBlockType kind) const {
     std::vector<int> tiles;
     for (int tile = 0; tile < tileCount(); ++tile)
         if (square(tile).kind == kind)
@@ -127,9 +112,9 @@ std::vector<int> Board::tilesOf(Square kind) const {
 
 int Board::landKey(int tile) const {
     const BoardSquare& at = square(tile);
-    if (at.kind == Square::Land)
+    if (at.kind == MapBlockType::Land)
         return id * kLandKeysPerMap + at.number;
-    if (at.kind == Square::City)
+    if (at.kind == MapBlockType::City)
         return id * kLandKeysPerMap + kFirstCityKey + at.number;
     return 0;
 }

@@ -4,6 +4,7 @@
 // number, the battle point of each city, and where a player starts. It reads the same packaged map
 // files as the client.
 
+#include "Scene/Board/Rules/BoardCells.h"
 #include "Scene/Board/Rules/DiceWalk.h"
 
 #include <cstdint>
@@ -17,28 +18,10 @@ struct TmxMap;
 
 namespace practice {
 
-/// The kinds of square, as the walk layer's tiles give them.
-enum class Square : int32_t {
-    NoRoad = 1,
-    Land = 2,
-    RandomEvent = 3,
-    City = 4,
-    Tavern = 5,
-    DrillGround = 6,
-    ArtOfWarHall = 7,
-    Hospital = 8,
-    Blacksmith = 9,
-    Gold = 10,
-    HeroPoints = 11,
-    NoEvent = 12,
-    Monster = 13,
-    TypedObject = 14,
-    Plain = 15,
-    CardBag = 16,
-};
+using rules::MapBlockType;
 
 struct BoardSquare {
-    Square kind = Square::NoRoad;
+    MapBlockType kind = MapBlockType::NoRoad;
     int32_t number = 0;      // a land lot's or a city's number on the map, from 1 in tile order
     int32_t battlePoint = 0; // a city's
     int32_t monsterTeam = 0; // a monster square's
@@ -57,7 +40,7 @@ public:
     int tileCount() const { return columns * rows; }
     bool contains(int tile) const { return tile >= 0 && tile < tileCount(); }
     const BoardSquare& square(int tile) const;
-    bool road(int tile) const { return square(tile).kind != Square::NoRoad; }
+    bool road(int tile) const { return square(tile).kind != MapBlockType::NoRoad; }
 
     rules::TilePoint pointOf(int tile) const { return {tile % columns, tile / columns}; }
     int tileOf(rules::TilePoint point) const { return point.y * columns + point.x; }
@@ -68,7 +51,7 @@ public:
     /// The tile of the city of a battle point, if the board has one.
     std::optional<int> cityOf(int battlePointId) const;
     /// Every tile of one kind, in tile order.
-    std::vector<int> tilesOf(Square kind) const;
+    std::vector<int> tilesOf(MapBlockType kind) const;
 
     /// Where a player first stands on this map, and facing which way.
     int startTile() const { return start; }
@@ -85,8 +68,7 @@ private:
     rules::Facing startFacingValue = rules::Facing::Right;
 };
 
-/// Land keys: map id x 1000 + the lot's number, a city's from 500 on.
-inline constexpr int kLandKeysPerMap = 1000;
-inline constexpr int kFirstCityKey = 500;
+using rules::kFirstCityKey;
+using rules::kLandKeysPerMap;
 
 } // namespace practice

@@ -128,14 +128,14 @@ void placeMarker(Context& context, Msg_MapStateInfo marker) {
     removeMarker(player, marker.square);
     player.markers.push_back(marker);
     context.save();
-    context.send(World2ClientUpdateMapStateInfo{static_cast<uint8_t>(Update::Add), 0, marker});
+    context.send(World2ClientUpdateMapStateInfo{static_cast<uint8_t>(UpdateType::Add), 0, marker});
 }
 
 void healAll(Context& context) {
     for (Msg_PlayerHeroInfo& hero : context.player().heroes)
         if (hero.health < Msg_PlayerHeroInfo::kFullHealth) {
             hero.health = Msg_PlayerHeroInfo::kFullHealth;
-            pushHero(context, hero, Update::Change);
+            pushHero(context, hero, UpdateType::Update);
         }
 }
 
@@ -158,7 +158,7 @@ int32_t raisedBuilding(const PlayerBuildInfo& lot) {
 /// The user's own lot under its pawn, when the mason can raise it.
 PlayerBuildInfo* raisableLot(PlayerState& player, const Board& board, uint8_t user) {
     const auto place = placeOf(player, user);
-    if (!place || board.square(place->tile).kind != Square::Land)
+    if (!place || board.square(place->tile).kind != MapBlockType::Land)
         return nullptr;
     PlayerBuildInfo* lot = player.lot(board.landKey(place->tile));
     return lot && lot->owner == user && raisedBuilding(*lot) != 0 ? lot : nullptr;
@@ -292,7 +292,7 @@ std::optional<CardPlay> swapLots(Context& context, const Board& board, uint8_t u
 }
 
 std::vector<int> freePlainTiles(PlayerState& player, const Board& board) {
-    std::vector<int> tiles = board.tilesOf(Square::Plain);
+    std::vector<int> tiles = board.tilesOf(MapBlockType::Plain);
     std::erase_if(tiles, [&](int tile) { return markerOn(player, static_cast<int16_t>(tile)) != nullptr; });
     return tiles;
 }
@@ -321,9 +321,9 @@ void useCard(Context& context, const Client2WorldUseItem& request) {
     context.save();
     // The reply and the card's removal go ahead of the effect's pushes; the use push closes them.
     context.link.sendAt(before,
-                        World2ClientUpdateItemInfoResult{static_cast<uint16_t>(Update::Remove),
+                        World2ClientUpdateItemInfoResult{static_cast<uint16_t>(UpdateType::Delete),
                                                          static_cast<uint8_t>(ItemPacketType::Cards),
-                                                         static_cast<int16_t>(ItemReason::Quiet), used});
+                                                         static_cast<int16_t>(ItemReason::Silent), used});
     context.link.sendAt(before, World2ClientUseItemResult{ResultCode::Success});
     missionEvent(context, Goal::Cards);
     pushCardUse(context, card, kPlayerCamp, *play);
@@ -336,7 +336,7 @@ std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t u
     PlayerState& player = context.player();
     const Card kind = cardOf(card);
     switch (kind) {
-    case Card::GoldRain: changeGold(context, user, kGoldRain, Source::GoldShown); return CardPlay{user};
+    case Card::GoldRain: changeGold(context, user, kGoldRain, ChangeSource::GoldShown); return CardPlay{user};
     case Card::TollFree:
     case Card::IronShield:
     case Card::Mirror:
@@ -375,13 +375,13 @@ std::optional<CardPlay> playCard(Context& context, const Board& board, uint8_t u
     }
     case Card::TaxBreak:
         if (user == kPlayerCamp)
-            setInfo(context, UserInfo::LeviesLeft, player.value(UserInfo::LeviesLeft) + 1);
+            setInfo(context, UserInfoType::LeviesLeft, player.value(UserInfoType::LeviesLeft) + 1);
         else
             changeGold(context, user, kTaxBreakGold);
         return CardPlay{user};
     case Card::Banner: {
         const auto lots = std::ranges::count(player.lots, user, &PlayerBuildInfo::owner);
-        changeGold(context, user, kBannerGoldPerLot * static_cast<int32_t>(lots), Source::GoldShown);
+        changeGold(context, user, kBannerGoldPerLot * static_cast<int32_t>(lots), ChangeSource::GoldShown);
         return CardPlay{user};
     }
     case Card::Jail:

@@ -39,14 +39,16 @@ constexpr uint32_t kRivalReason = 0;
 
 /// What a new day gives back.
 struct DailyValue {
-    UserInfo key;
+    UserInfoType key;
     uint32_t value;
 };
 
 constexpr DailyValue kDailyValues[] = {
-    {UserInfo::LeviesLeft, 3},   {UserInfo::PvpLeft, 5},       {UserInfo::RestoresLeft, 3},
-    {UserInfo::RestoresUsed, 0}, {UserInfo::TrainingsLeft, 3}, {UserInfo::TrainingsUsed, 0},
-    {UserInfo::FreeDraws, 3},    {UserInfo::ExchangesMade, 0}, {UserInfo::ExchangesLeft, 10},
+    {UserInfoType::LeviesLeft, 3},      {UserInfoType::PvpChallengesLeft, 5},
+    {UserInfoType::HospitalLeft, 3},    {UserInfoType::HospitalUsed, 0},
+    {UserInfoType::TrainingsLeft, 3},   {UserInfoType::TrainingsUsed, 0},
+    {UserInfoType::TavernFreeDraws, 3}, {UserInfoType::ExchangesMade, 0},
+    {UserInfoType::ExchangesLeft, 10},
 };
 
 int bagCount(const PlayerState& player, ItemPacketType bag) {
@@ -75,7 +77,7 @@ int32_t* baseValue(PlayerBaseInfo& base, BaseProperty property) {
     }
 }
 
-void changeBase(Context& context, BaseProperty property, int32_t change, Source source) {
+void changeBase(Context& context, BaseProperty property, int32_t change, ChangeSource source) {
     PlayerState& player = context.player();
     if (change == 0)
         return;
@@ -105,7 +107,7 @@ void changeBase(Context& context, BaseProperty property, int32_t change, Source 
         missionEvent(context, Goal::Renown);
 }
 
-void gainExp(Context& context, int32_t amount, Source source) {
+void gainExp(Context& context, int32_t amount, ChangeSource source) {
     PlayerState& player = context.player();
     if (amount != 0)
         changeBase(context, BaseProperty::Exp, amount, source);
@@ -116,7 +118,7 @@ void gainExp(Context& context, int32_t amount, Source source) {
         const LvlExpInfo* next = LvlExpInfoManager::Instance()->FindLvlExpInfo(player.base.level + 1);
         if (!row || !next || player.base.exp < row->playerExp)
             return;
-        changeBase(context, BaseProperty::Exp, -row->playerExp, Source::ExpQuiet);
+        changeBase(context, BaseProperty::Exp, -row->playerExp, ChangeSource::ExpQuiet);
         changeBase(context, BaseProperty::Level, 1);
         missionEvent(context, Goal::Level);
         if (player.base.level % kLevelsPerGift == 0) {
@@ -126,7 +128,7 @@ void gainExp(Context& context, int32_t amount, Source source) {
     }
 }
 
-void changeGold(Context& context, uint8_t camp, int32_t change, Source source) {
+void changeGold(Context& context, uint8_t camp, int32_t change, ChangeSource source) {
     PlayerState& player = context.player();
     if (camp == kPlayerCamp) {
         changeBase(context, BaseProperty::Gold, std::max(change, -player.base.gold), source);
@@ -153,7 +155,7 @@ void setRivalCard(Context& context, uint8_t camp, int slot, int32_t card) {
                                               card, kRivalReason});
 }
 
-void setInfo(Context& context, UserInfo key, uint32_t value) {
+void setInfo(Context& context, UserInfoType key, uint32_t value) {
     PlayerState& player = context.player();
     if (player.value(key) == value)
         return;
@@ -191,14 +193,14 @@ std::optional<int64_t> addItem(Context& context, int32_t baseId, uint8_t count, 
         });
         if (stack != player.items.end()) {
             stack->count = static_cast<uint8_t>(stack->count + count);
-            pushItem(context, bag, *stack, Update::Change, reason);
+            pushItem(context, bag, *stack, UpdateType::Update, reason);
             return stack->guid;
         }
     }
     Msg_PlayerItemInfo item{player.nextGuid++, baseId, 0,
                             bag == ItemPacketType::Equipment ? uint8_t{1} : count, 0};
     player.bag(bag)->push_back(item);
-    pushItem(context, bag, item, Update::Add, reason);
+    pushItem(context, bag, item, UpdateType::Add, reason);
     return item.guid;
 }
 
@@ -210,12 +212,12 @@ bool removeItem(Context& context, ItemPacketType bag, int64_t guid, uint8_t coun
         return false;
     if (item->count > count) {
         item->count = static_cast<uint8_t>(item->count - count);
-        pushItem(context, bag, *item, Update::Change, ItemReason::Quiet);
+        pushItem(context, bag, *item, UpdateType::Update, ItemReason::Silent);
         return true;
     }
     const Msg_PlayerItemInfo gone = *item;
     std::erase_if(*list, [guid](const auto& piece) { return piece.guid == guid; });
-    pushItem(context, bag, gone, Update::Remove, ItemReason::Quiet);
+    pushItem(context, bag, gone, UpdateType::Delete, ItemReason::Silent);
     return true;
 }
 
@@ -225,10 +227,10 @@ void keepInPack(Context& context, int32_t baseId, uint8_t count) {
     player.tempItems.push_back(item);
     context.save();
     context.send(World2ClientUpdateTempItemInfoResult{
-        static_cast<uint16_t>(Update::Add), static_cast<int16_t>(player.tempItems.size() - 1), item});
+        static_cast<uint16_t>(UpdateType::Add), static_cast<int16_t>(player.tempItems.size() - 1), item});
 }
 
-void pushItem(Context& context, ItemPacketType bag, const Msg_PlayerItemInfo& item, Update change,
+void pushItem(Context& context, ItemPacketType bag, const Msg_PlayerItemInfo& item, UpdateType change,
               ItemReason reason) {
     context.save();
     context.send(World2ClientUpdateItemInfoResult{static_cast<uint16_t>(change), static_cast<uint8_t>(bag),
@@ -256,12 +258,12 @@ uint16_t fullSoldiers(const PlayerState& player, const Msg_PlayerHeroInfo& hero)
     return static_cast<uint16_t>(std::clamp(soldiers, 0, int32_t{std::numeric_limits<uint16_t>::max()}));
 }
 
-void pushHero(Context& context, const Msg_PlayerHeroInfo& hero, Update change) {
+void pushHero(Context& context, const Msg_PlayerHeroInfo& hero, UpdateType change) {
     context.save();
     context.send(World2ClientUpdateHeroInfoResult{static_cast<uint16_t>(change), hero});
 }
 
-void pushReserveHero(Context& context, const Msg_PlayerLaidoffHeroInfo& hero, Update change) {
+void pushReserveHero(Context& context, const Msg_PlayerLaidoffHeroInfo& hero, UpdateType change) {
     context.save();
     context.send(World2ClientUpdateLaidoffHeroInfoResult{static_cast<uint16_t>(change), hero});
 }
@@ -291,7 +293,7 @@ void renewWithTime(Context& context) {
         for (const DailyValue& daily : kDailyValues)
             setInfo(context, daily.key, daily.value);
     }
-    uint32_t points = player.value(UserInfo::MovePoints);
+    uint32_t points = player.value(UserInfoType::MovePoints);
     if (points >= kMaxMovePoints || player.movePointsAt == 0) {
         player.movePointsAt = now + kMovePointMs;
     } else {
@@ -299,12 +301,12 @@ void renewWithTime(Context& context) {
             ++points;
             player.movePointsAt += kMovePointMs;
         }
-        setInfo(context, UserInfo::MovePoints, points);
+        setInfo(context, UserInfoType::MovePoints, points);
     }
     const uint32_t seconds =
         points >= kMaxMovePoints ? 0 : (player.movePointsAt - now + kMsPerSecond - 1) / kMsPerSecond;
-    if (player.value(UserInfo::RestoreSeconds) != seconds)
-        player.setValue(UserInfo::RestoreSeconds, seconds); // the panel counts down by itself
+    if (player.value(UserInfoType::RestoreSeconds) != seconds)
+        player.setValue(UserInfoType::RestoreSeconds, seconds); // the panel counts down by itself
 }
 
 } // namespace practice

@@ -1,39 +1,8 @@
 #pragma once
 
 // The test controls: what a test, `drive` or a developer does to the practice server from its host.
-// They are a C++ interface and one line command per control; nothing of them is reachable over the
-// network.
-//
-//     set WHO gold|money|exp|renown[blue|purple|gold]|troops|heropoints|level VALUE
-//     set WHO info KEY VALUE         a user-info value
-//     set WHO stage N                the tutorial stage
-//     set WHO map ID                 onto that map's start tile
-//     set WHO tile TILE [FACING]
-//     roll FACE [FACE...]            the next dice rolls, whoever rolls, in order
-//     event KIND [KIND...]           the next random events, whoever meets one, in order
-//     cards always|sometimes         whether the rivals play a card whenever they have a use for one
-//     refuse ID [CODE|NAME] [TIMES]  answer the next request(s) of that id with a refusal
-//     delay ID MS [TIMES]            hold them for a while
-//     swallow ID [TIMES]             drop them unanswered
-//     cut ID [TIMES]                 answer them, then close the link they came on
-//     drop WHO                       close the player's game link
-//     push WHO HEX                   send a message body in a frame
-//     push-raw WHO HEX               send bytes as they are
-//     pace MS                        send a round's batches MS apart, not in one write (0: one write)
-//     arrive thief|general           a wanderer comes at the end of the next round
-//     state WHO CAMP KIND TURNS      a card state on a pawn of the player's board, pushed at once
-//     lot WHO TILE CAMP BUILDING     the lot on that tile of the online player's map held by CAMP (0 frees
-//                                    it) with that building (0 none), pushed at once
-//     give WHO ITEM [COUNT]          an item, equipment or card into the online player's bag
-//     pack WHO ITEM [COUNT]          the same into the online player's temporary pack
-//     finish WHO MISSION             a mission the online player holds open is done, its prize waiting
-//     heal WHO                       every hero of the online player back to full health, pushed at once
-//     servers COUNT [CLOSED...]      the login server lists that many servers, those numbered closed
-//     record                         keep the id of every request from now on
-//     requests                       the ids kept, in order of arrival
-//     show WHO                       what the server holds: gold, jade, map, tile and the lots held there
-//
-// WHO is an account's number or name; ID a message id such as 0x4211.
+// They are a C++ interface and one line command per control (`command`, whose forms `help` lists);
+// nothing of them is reachable over the network.
 
 #include "Net/Protocol/Messages.h"
 #include "practice/Refusal.h"
@@ -120,8 +89,10 @@ public:
     bool pushFrame(std::string_view who, protocol::Bytes body);
     bool pushRaw(std::string_view who, protocol::Bytes bytes);
 
-    /// Runs one line command; the answer is "ok" or says what was wrong.
+    /// Runs one line command; the answer is "ok", what was asked for, or says what was wrong.
     std::string command(std::string_view line);
+    /// The line commands' forms and what each does, a line each, every line after `indent`.
+    static std::string help(std::string_view indent = {});
 
     /// What becomes of a request that arrives now.
     struct Verdict {

@@ -48,7 +48,7 @@ int32_t strengthenCosts(int level) {
 }
 
 void showOffers(Context& context) {
-    if (!standsOn(context, Square::Blacksmith))
+    if (!standsOn(context, MapBlockType::Blacksmith))
         return context.refuse(Refusal::BadTarget);
     std::vector<int32_t> stock;
     for (int32_t id = 1; id < kFirstNonEquipment; ++id)
@@ -75,7 +75,7 @@ void buy(Context& context, const Client2WorldBuyItem& request) {
     auto& offers = context.session().smithOffers;
     const auto offer = std::ranges::find(offers, request.item);
     if (request.kind != kFromBlacksmith || request.item <= 0 || offer == offers.end() ||
-        !standsOn(context, Square::Blacksmith))
+        !standsOn(context, MapBlockType::Blacksmith))
         return context.refuse(Refusal::BadTarget);
     const BaseItemInfo* row = ItemInfoManager::Instance()->FindItemInfo(request.item);
     if (!row)
@@ -89,7 +89,7 @@ void buy(Context& context, const Client2WorldBuyItem& request) {
     const Msg_PlayerItemInfo piece{player.nextGuid++, request.item, 0, 1, 0};
     player.equipment.push_back(piece);
     context.save();
-    pushItem(context, ItemPacketType::Equipment, piece, Update::Add);
+    pushItem(context, ItemPacketType::Equipment, piece, UpdateType::Add);
     context.send(World2ClientBuyItemResult{ResultCode::Success, request.item});
 }
 
@@ -110,11 +110,11 @@ void sell(Context& context, const Client2WorldDelItem& request) {
     else if (static_cast<ItemPacketType>(request.bag) == ItemPacketType::Items)
         price = row ? row->price : 0;
     Msg_PlayerItemInfo sold = *found;
-    Update change = Update::Remove;
+    UpdateType change = UpdateType::Delete;
     if (found->count > 1) {
         --found->count;
         sold = *found;
-        change = Update::Change;
+        change = UpdateType::Update;
     } else {
         bag->erase(found);
     }
@@ -141,8 +141,8 @@ void equip(Context& context, const Client2WorldEquipItem& request) {
         piece->heroId = 0;
         hero->soldiers = fullSoldiers(player, *hero);
         context.save();
-        pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
-        pushHero(context, *hero, Update::Change);
+        pushItem(context, ItemPacketType::Equipment, *piece, UpdateType::Update);
+        pushHero(context, *hero, UpdateType::Update);
         return context.send(World2ClientEquipItemResult{ResultCode::Success});
     }
     if (!fitsSlot(static_cast<HeroEquipType>(request.slot), piece->baseId))
@@ -151,14 +151,14 @@ void equip(Context& context, const Client2WorldEquipItem& request) {
         return context.refuse(Refusal::HeroBusy);
     if (Msg_PlayerItemInfo* old = player.item(ItemPacketType::Equipment, worn)) {
         old->heroId = 0;
-        pushItem(context, ItemPacketType::Equipment, *old, Update::Change);
+        pushItem(context, ItemPacketType::Equipment, *old, UpdateType::Update);
     }
     worn = request.guid;
     piece->heroId = hero->heroId;
     hero->soldiers = fullSoldiers(player, *hero);
     context.save();
-    pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
-    pushHero(context, *hero, Update::Change);
+    pushItem(context, ItemPacketType::Equipment, *piece, UpdateType::Update);
+    pushHero(context, *hero, UpdateType::Update);
     context.send(World2ClientEquipItemResult{ResultCode::Success});
 }
 
@@ -186,7 +186,7 @@ void strengthen(Context& context, const Client2WorldConsoItem& request) {
         wearer->soldiers = fullSoldiers(player, *wearer);
     missionEvent(context, Goal::Strengthens);
     context.save();
-    pushItem(context, ItemPacketType::Equipment, *piece, Update::Change);
+    pushItem(context, ItemPacketType::Equipment, *piece, UpdateType::Update);
     context.send(World2ClientConsoItemResult{ResultCode::Success, 0});
 }
 

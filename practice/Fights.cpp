@@ -231,18 +231,18 @@ std::optional<Refusal> whyNoFight(const PlayerState& player) {
         return Refusal::Fatigued;
     if (player.base.troops <= 0)
         return Refusal::NoTroops;
-    if (player.value(UserInfo::MovePoints) < kMovePointsPerFight)
+    if (player.value(UserInfoType::MovePoints) < kMovePointsPerFight)
         return Refusal::NoMovePoints;
     return std::nullopt;
 }
 
 void takeLosses(Context& context, const FightResult& fight) {
     PlayerState& player = context.player();
-    setInfo(context, UserInfo::MovePoints,
-            player.value(UserInfo::MovePoints) -
-                std::min(kMovePointsPerFight, player.value(UserInfo::MovePoints)));
+    setInfo(context, UserInfoType::MovePoints,
+            player.value(UserInfoType::MovePoints) -
+                std::min(kMovePointsPerFight, player.value(UserInfoType::MovePoints)));
     changeBase(context, BaseProperty::Troops, -std::min(fight.lost.deadCountA, player.base.troops),
-               Source::TroopsQuiet);
+               ChangeSource::TroopsQuiet);
     // A hero comes out of a fight as weary as its soldiers are few.
     for (const Msg_FightHeroInfo& fighter : fight.report.ATeam) {
         Msg_PlayerHeroInfo* hero = player.hero(fighter.Id);
@@ -253,7 +253,7 @@ void takeLosses(Context& context, const FightResult& fight) {
         if (health == hero->health)
             continue;
         hero->health = health;
-        pushHero(context, *hero, Update::Change);
+        pushHero(context, *hero, UpdateType::Update);
     }
 }
 
@@ -262,7 +262,7 @@ void fightOnSquare(Context& context, int32_t monsterTeam) {
     const MonTeamInfo* team = MonTeamManager::Instance()->FindMonTeamInfo(static_cast<uint16_t>(monsterTeam));
     if (!team)
         return; // the landing shows nothing without a team
-    const auto lose = [&](Source source) {
+    const auto lose = [&](ChangeSource source) {
         const int32_t loss = std::min(player.base.gold, kSquareGoldPerLevel * std::max(1, team->level));
         if (loss <= 0)
             return false; // a loss of nothing tells the client nothing
@@ -270,15 +270,15 @@ void fightOnSquare(Context& context, int32_t monsterTeam) {
         return true;
     };
     if (const auto refusal = whyNoFight(player)) {
-        const Source source = *refusal == Refusal::NoFormation ? Source::NoFormation
-                              : *refusal == Refusal::NoTroops  ? Source::NoTroops
-                                                               : Source::Weary;
+        const ChangeSource source = *refusal == Refusal::NoFormation ? ChangeSource::NoFormation
+                                    : *refusal == Refusal::NoTroops  ? ChangeSource::NoTroops
+                                                                     : ChangeSource::HeroesWeary;
         if (lose(source))
             return;
     }
     FightResult fight =
         resolve(context.server.chance(), FightKind::Square, playerSide(player), teamSide(*team));
-    if (!fight.won && lose(Source::FightLost)) {
+    if (!fight.won && lose(ChangeSource::FightLost)) {
         takeLosses(context, fight);
         return;
     }

@@ -42,7 +42,7 @@ void addFormationRules(Handlers& handlers) {
             heroId = std::max(heroId, 0);
         player.selectedQueue = request.selected;
         context.save();
-        context.send(World2ClientUpdateQueueInfoResult{static_cast<uint16_t>(Update::Change),
+        context.send(World2ClientUpdateQueueInfoResult{static_cast<uint16_t>(UpdateType::Update),
                                                        player.selectedQueue, *queue});
         context.send(World2ClientSaveQueueInfoResult{ResultCode::Success});
     });

@@ -34,7 +34,7 @@ void intoService(Context& context, const Client2WorldWordHero& request) {
         return context.refuse(Refusal::BadTarget);
     // The last place of the line-up has a price, which the hero page asks the player to confirm.
     const bool lastPlace = player.heroes.size() + 1 == kMostInService;
-    const auto price = static_cast<int32_t>(player.value(UserInfo::HeroManagerPrice));
+    const auto price = static_cast<int32_t>(player.value(UserInfoType::ManagerGoldPrice));
     if (lastPlace && player.base.gold < price)
         return context.refuse(Refusal::NoGold);
     if (lastPlace)
@@ -47,9 +47,9 @@ void intoService(Context& context, const Client2WorldWordHero& request) {
     hero.soldiers = fullSoldiers(player, hero);
     const Msg_PlayerLaidoffHeroInfo leaving = *waiting;
     player.heroes.push_back(hero);
-    pushHero(context, hero, Update::Add);
+    pushHero(context, hero, UpdateType::Add);
     std::erase_if(player.reserve, [&](const auto& other) { return other.heroId == leaving.heroId; });
-    pushReserveHero(context, leaving, Update::Remove);
+    pushReserveHero(context, leaving, UpdateType::Delete);
     context.send(World2ClientWordHeroResult{ResultCode::Success});
 }
 
@@ -69,7 +69,7 @@ void outOfService(Context& context, const Client2WorldLaidoffHero& request) {
     for (int64_t& guid : hero->equipment) {
         if (Msg_PlayerItemInfo* piece = player.item(ItemPacketType::Equipment, guid)) {
             piece->heroId = 0;
-            pushItem(context, ItemPacketType::Equipment, *piece, Update::Change, ItemReason::Quiet);
+            pushItem(context, ItemPacketType::Equipment, *piece, UpdateType::Update, ItemReason::Silent);
         }
         guid = 0;
     }
@@ -77,15 +77,15 @@ void outOfService(Context& context, const Client2WorldLaidoffHero& request) {
         if (std::ranges::find(queue.heroIds, request.heroId) == queue.heroIds.end())
             continue;
         std::ranges::replace(queue.heroIds, request.heroId, 0);
-        context.send(World2ClientUpdateQueueInfoResult{static_cast<uint16_t>(Update::Change),
+        context.send(World2ClientUpdateQueueInfoResult{static_cast<uint16_t>(UpdateType::Update),
                                                        player.selectedQueue, queue});
     }
     const Msg_PlayerLaidoffHeroInfo waiting{hero->heroId, hero->level, hero->value, hero->health};
     const Msg_PlayerHeroInfo leaving = *hero;
     player.reserve.push_back(waiting);
-    pushReserveHero(context, waiting, Update::Add);
+    pushReserveHero(context, waiting, UpdateType::Add);
     std::erase_if(player.heroes, [&](const auto& other) { return other.heroId == leaving.heroId; });
-    pushHero(context, leaving, Update::Remove);
+    pushHero(context, leaving, UpdateType::Delete);
     context.send(World2ClientLaidoffHeroResult{ResultCode::Success});
 }
 

@@ -42,7 +42,7 @@ struct StandingLot {
 std::optional<StandingLot> standingLot(Context& context) {
     PlayerState& player = context.player();
     const Board* board = context.server.board(player.mapId);
-    if (!board || board->square(player.tile).kind != Square::Land)
+    if (!board || board->square(player.tile).kind != MapBlockType::Land)
         return std::nullopt;
     return StandingLot{board->landKey(player.tile), board};
 }

@@ -75,7 +75,7 @@ void payToll(Context& context, uint8_t camp, const PlayerBuildInfo& lot) {
     if (toll <= 0)
         return;
     changeGold(context, camp, -toll);
-    changeGold(context, lot.owner, toll, Source::GoldShown);
+    changeGold(context, lot.owner, toll, ChangeSource::GoldShown);
 }
 
 } // namespace
@@ -86,41 +86,41 @@ void landPlayer(Context& context, const Board& board, const Walk& walk) {
     strikeWanderers(context, tile);
     if (const Msg_MapStateInfo* marker = markerOn(player, tile)) {
         if (marker->kind != static_cast<int16_t>(Marker::Roadblock))
-            addItem(context, markerItem(*marker), 1, ItemReason::Marker);
+            addItem(context, markerItem(*marker), 1, ItemReason::MapStateObject);
         removeMarker(player, tile);
         context.save();
     }
     const BoardSquare& square = board.square(tile);
     const int32_t step = mapStep(player.mapId);
     switch (square.kind) {
-    case Square::Land:
+    case MapBlockType::Land:
         if (const PlayerBuildInfo* lot = player.lot(board.landKey(tile)))
             payToll(context, kPlayerCamp, *lot);
         break;
-    case Square::City:
+    case MapBlockType::City:
         if (const PlayerBuildInfo* lot = player.lot(board.landKey(tile)); lot && lot->owner != kPlayerCamp)
             payToll(context, kPlayerCamp, *lot);
         if (!player.hasWon(square.battlePoint))
             context.session().landingBattlePoint = square.battlePoint;
         break;
-    case Square::RandomEvent: randomEvent(context, board, kPlayerCamp); break;
-    case Square::Gold: {
+    case MapBlockType::RandomEvent: randomEvent(context, board, kPlayerCamp); break;
+    case MapBlockType::Gold: {
         const int32_t gold = (kGoldSquareBase + kPerMapStep * step) * (doubled(context, kPlayerCamp) ? 2 : 1);
-        changeBase(context, BaseProperty::Gold, gold, Source::GoldLanding);
+        changeBase(context, BaseProperty::Gold, gold, ChangeSource::GoldForLanding);
         break;
     }
-    case Square::HeroPoints:
+    case MapBlockType::HeroPoints:
         changeBase(context, BaseProperty::HeroPoints, kSoulSquareBase + kPerMapStep * step,
-                   Source::SoulsLanding);
+                   ChangeSource::HeroPointForLanding);
         break;
-    case Square::CardBag:
+    case MapBlockType::CardBag:
         addItem(context, kFirstTemporaryCard + context.server.chance().below(kCardRows) + 1, 1,
-                ItemReason::CardBag);
+                ItemReason::CardBagSquare);
         break;
-    case Square::Monster: fightOnSquare(context, square.monsterTeam); break;
+    case MapBlockType::MonsterTeam: fightOnSquare(context, square.monsterTeam); break;
     default: break;
     }
-    gainExp(context, kExpPerMove * (step + 1), Source::ExpLanding);
+    gainExp(context, kExpPerMove * (step + 1), ChangeSource::ExpForLanding);
 }
 
 void randomEvent(Context& context, const Board& board, uint8_t camp) {
@@ -152,25 +152,25 @@ void randomEvent(Context& context, const Board& board, uint8_t camp) {
     const bool isPlayer = camp == kPlayerCamp;
     switch (kind) {
     case Event::GoldFound:
-        changeGold(context, camp, doubled(context, camp) ? 2 * amount : amount, Source::GoldQuiet);
+        changeGold(context, camp, doubled(context, camp) ? 2 * amount : amount, ChangeSource::GoldQuiet);
         break;
     case Event::GoldLost:
-        changeGold(context, camp, -amount / 2, Source::GoldQuiet);
+        changeGold(context, camp, -amount / 2, ChangeSource::GoldQuiet);
         event.firstValue = amount / 2;
         break;
     case Event::Volunteers:
         if (isPlayer)
-            changeBase(context, BaseProperty::Troops, amount, Source::TroopsQuiet);
+            changeBase(context, BaseProperty::Troops, amount, ChangeSource::TroopsQuiet);
         break;
     case Event::Desertion:
         event.firstValue = std::min(amount / 4, isPlayer ? player.base.troops : amount / 4);
         if (isPlayer)
-            changeBase(context, BaseProperty::Troops, -event.firstValue, Source::TroopsQuiet);
+            changeBase(context, BaseProperty::Troops, -event.firstValue, ChangeSource::TroopsQuiet);
         break;
     case Event::Study:
         event.firstValue = amount / 4;
         if (isPlayer)
-            gainExp(context, event.firstValue, Source::ExpQuiet);
+            gainExp(context, event.firstValue, ChangeSource::ExpQuiet);
         break;
     case Event::Fame:
         event.firstValue = kRenownPerEvent;
@@ -188,8 +188,8 @@ void randomEvent(Context& context, const Board& board, uint8_t camp) {
         const uint8_t other = others[static_cast<std::size_t>(chance.below(static_cast<int>(others.size())))];
         const int32_t held = other == kPlayerCamp ? player.base.gold : player.rival(other)->gold;
         const int32_t won = std::min(amount / 2, held);
-        changeGold(context, other, -won, Source::GoldQuiet);
-        changeGold(context, camp, won, Source::GoldQuiet);
+        changeGold(context, other, -won, ChangeSource::GoldQuiet);
+        changeGold(context, camp, won, ChangeSource::GoldQuiet);
         event.firstValue = other;
         event.secondValue = won;
         break;

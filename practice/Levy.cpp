@@ -22,27 +22,27 @@ void levy(Context& context, const Client2WorldCollect& request) {
     const uint32_t now = context.server.now();
     const bool paid = request.event == static_cast<uint8_t>(ClientEventType::Paid);
     if (paid) {
-        const uint32_t made = player.value(UserInfo::PaidUses);
+        const uint32_t made = player.value(UserInfoType::PaidUses);
         const auto price = static_cast<int32_t>(kPaidStep * made + 1);
         if (player.base.money < price)
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
-        setInfo(context, UserInfo::PaidUses, made + 1);
+        setInfo(context, UserInfoType::PaidUses, made + 1);
     } else {
-        const bool coolingDown = static_cast<int32_t>(player.value(UserInfo::LevyCoolDownEnd) - now) > 0;
+        const bool coolingDown = static_cast<int32_t>(player.value(UserInfoType::LevyCoolDownEnd) - now) > 0;
         // The tutorial's chapter may be played again from its start, levy and all.
-        const bool tutorial = player.value(UserInfo::TutorialStage) == kTutorialStart;
-        if (player.value(UserInfo::LeviesLeft) == 0 && !tutorial)
+        const bool tutorial = player.value(UserInfoType::TutorialStage) == kTutorialStart;
+        if (player.value(UserInfoType::LeviesLeft) == 0 && !tutorial)
             return context.refuse(Refusal::NoneLeft);
         if (coolingDown && !tutorial)
             return context.refuse(Refusal::CoolDown);
-        if (player.value(UserInfo::LeviesLeft) > 0)
-            setInfo(context, UserInfo::LeviesLeft, player.value(UserInfo::LeviesLeft) - 1);
-        setInfo(context, UserInfo::LevyCoolDownEnd, now + kCoolDownMs);
-        setInfo(context, UserInfo::LevyCoolingDown, 1);
+        if (player.value(UserInfoType::LeviesLeft) > 0)
+            setInfo(context, UserInfoType::LeviesLeft, player.value(UserInfoType::LeviesLeft) - 1);
+        setInfo(context, UserInfoType::LevyCoolDownEnd, now + kCoolDownMs);
+        setInfo(context, UserInfoType::LevyCoolingDown, 1);
     }
-    changeBase(context, BaseProperty::Gold, player.ex.collectGold, Source::GoldPanel);
-    changeBase(context, BaseProperty::Troops, player.ex.collectTroops, Source::TroopsQuiet);
+    changeBase(context, BaseProperty::Gold, player.ex.collectGold, ChangeSource::GoldForPanel);
+    changeBase(context, BaseProperty::Troops, player.ex.collectTroops, ChangeSource::TroopsQuiet);
     missionEvent(context, Goal::Levies);
     context.send(World2ClientCollectResult{ResultCode::Success});
 }

@@ -51,7 +51,7 @@ void moveToMap(Context& context, int mapId) {
         player.reserveGiven = 1;
         Msg_PlayerLaidoffHeroInfo hero{kReserveHero, 1, 0, Msg_PlayerHeroInfo::kFullHealth};
         player.reserve.push_back(hero);
-        pushReserveHero(context, hero, Update::Add);
+        pushReserveHero(context, hero, UpdateType::Add);
     }
 }
 
@@ -107,7 +107,7 @@ void addMapEntryRules(Handlers& handlers) {
 
     handlers.on<Client2WorldGetAnnounce>(Where::Player, [](Context& context, const auto&) {
         // No reply of its own; the announcement board waits for the end of the tutorial.
-        if (context.player().value(UserInfo::TutorialStage) >= kLastTutorialStage)
+        if (context.player().value(UserInfoType::TutorialStage) >= kLastTutorialStage)
             context.send(World2ClientPromptUpdate{static_cast<int16_t>(PromptType::BoardText), 0,
                                                   std::string(kWelcome)});
     });

@@ -189,11 +189,11 @@ void givePrize(Context& context, const MissionPlan& plan) {
         switch (prize.kind) {
         case PrizeKind::Gold:
             if (prize.amount != 0)
-                changeBase(context, BaseProperty::Gold, prize.amount, Source::GoldShown);
+                changeBase(context, BaseProperty::Gold, prize.amount, ChangeSource::GoldShown);
             break;
         case PrizeKind::HeroPoints: changeBase(context, BaseProperty::HeroPoints, prize.amount); break;
         case PrizeKind::Item:
-            if (!addItem(context, prize.amount, 1, ItemReason::Quiet)) {
+            if (!addItem(context, prize.amount, 1, ItemReason::Silent)) {
                 context.player().gifts.push_back(prize.amount); // a full bag keeps it as a gift
                 context.send(World2ClientPublishGift{prize.amount});
             }

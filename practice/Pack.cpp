@@ -26,7 +26,7 @@ void addPackRules(Handlers& handlers) {
             return context.refuse(Refusal::BagFull);
         player.tempItems.erase(at);
         context.save();
-        context.send(World2ClientUpdateTempItemInfoResult{static_cast<uint16_t>(Update::Remove),
+        context.send(World2ClientUpdateTempItemInfoResult{static_cast<uint16_t>(UpdateType::Delete),
                                                           request.position, taken});
         addItem(context, taken.baseId, taken.count);
         context.send(World2ClientDrawItemResult{ResultCode::Success});

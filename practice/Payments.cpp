@@ -23,7 +23,7 @@ uint32_t vipLevelOf(int32_t paid) {
 void credit(PlayerState& player, int32_t money) {
     player.base.money += money;
     player.moneyPaid += money;
-    player.setValue(UserInfo::VipLevel, vipLevelOf(player.moneyPaid));
+    player.setValue(UserInfoType::VipLevel, vipLevelOf(player.moneyPaid));
 }
 
 void confirm(Context& context, const std::string& order) {
@@ -45,14 +45,14 @@ void confirm(Context& context, const std::string& order) {
         reply.result = resultOf(Refusal::Busy);
         return context.send(reply);
     }
-    const uint32_t vipBefore = context.player().value(UserInfo::VipLevel);
+    const uint32_t vipBefore = context.player().value(UserInfoType::VipLevel);
     context.player() = std::move(credited);
     context.send(World2ClientPlayerBaseProChange{static_cast<uint16_t>(BaseProperty::Money), found->money,
                                                  context.player().base.money,
-                                                 static_cast<int32_t>(Source::MoneyShown)});
-    if (context.player().value(UserInfo::VipLevel) != vipBefore)
-        context.send(World2ClientUpdateUserInfo{static_cast<uint32_t>(UserInfo::VipLevel),
-                                                context.player().value(UserInfo::VipLevel)});
+                                                 static_cast<int32_t>(ChangeSource::MoneyFirstShown)});
+    if (context.player().value(UserInfoType::VipLevel) != vipBefore)
+        context.send(World2ClientUpdateUserInfo{static_cast<uint32_t>(UserInfoType::VipLevel),
+                                                context.player().value(UserInfoType::VipLevel)});
     context.send(reply);
 }
 

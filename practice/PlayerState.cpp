@@ -28,16 +28,24 @@ constexpr int32_t kFirstGifts[] = {22001, 50001};
 constexpr uint16_t kFirstFigure = 1;
 
 struct StartValue {
-    UserInfo key;
+    UserInfoType key;
     uint32_t value;
 };
 
 constexpr StartValue kStartValues[] = {
-    {UserInfo::LeviesLeft, 3},       {UserInfo::PvpLeft, 5},         {UserInfo::MovePoints, kMaxMovePoints},
-    {UserInfo::RestoresLeft, 3},     {UserInfo::TrainingsLeft, 3},   {UserInfo::FreeDraws, 1},
-    {UserInfo::ExchangesLeft, 10},   {UserInfo::MovePointPrice, 10}, {UserInfo::DrawMoneyPrice, 10},
-    {UserInfo::DrawGoldPrice, 1000}, {UserInfo::CardSlotPrice, 20},  {UserInfo::HeroManagerPrice, 100},
-    {UserInfo::Switches, 1},
+    {UserInfoType::LeviesLeft, 3},
+    {UserInfoType::PvpChallengesLeft, 5},
+    {UserInfoType::MovePoints, kMaxMovePoints},
+    {UserInfoType::HospitalLeft, 3},
+    {UserInfoType::TrainingsLeft, 3},
+    {UserInfoType::TavernFreeDraws, 1},
+    {UserInfoType::ExchangesLeft, 10},
+    {UserInfoType::MovePointPrice, 10},
+    {UserInfoType::TavernMoneyPrice, 10},
+    {UserInfoType::TavernGoldPrice, 1000},
+    {UserInfoType::CardSlotPrice, 20},
+    {UserInfoType::ManagerGoldPrice, 100},
+    {UserInfoType::Switches, 1},
 };
 
 } // namespace
@@ -45,7 +53,7 @@ constexpr StartValue kStartValues[] = {
 std::vector<uint32_t> PlayerState::infoList() const {
     std::vector<uint32_t> list;
     for (std::size_t id = 0; id < info.size(); ++id)
-        if (id != static_cast<std::size_t>(UserInfo::NeverSent))
+        if (id != static_cast<std::size_t>(UserInfoType::NeverFilled))
             list.push_back(info[id]);
     return list;
 }

@@ -13,35 +13,8 @@
 
 namespace practice {
 
-/// The user-info values the server keeps for the client, by id.
-enum class UserInfo : uint32_t {
-    LeviesLeft = 7,
-    LevyCoolDownEnd = 9, // server clock, milliseconds
-    LevyCoolingDown = 10,
-    PaidUses = 11,
-    ExpCache = 12,
-    PaidRestores = 15,
-    RestoresLeft = 16,
-    RestoresUsed = 17,
-    PvpLeft = 18,
-    MovePoints = 19,
-    TrainingsLeft = 21,
-    TrainingsUsed = 22,
-    VipLevel = 23,
-    TutorialStage = 24,
-    RestoreSeconds = 25,
-    FreeDraws = 26,
-    ExchangesMade = 28,
-    ExchangesLeft = 29,
-    NeverSent = 30, // the client skips this id when it reads the list
-    MovePointPrice = 31,
-    DrawMoneyPrice = 32,
-    DrawGoldPrice = 33,
-    CardSlotPrice = 34,
-    HeroManagerPrice = 36,
-    Switches = 37, // bit 0 set: paying is open
-    Last = Switches,
-};
+using protocol::kLastUserInfo;
+using protocol::UserInfoType;
 
 inline constexpr uint32_t kMaxMovePoints = 200;
 inline constexpr uint32_t kLastTutorialStage = 8;
@@ -97,7 +70,7 @@ struct PlayerState {
     uint8_t version = kVersion;
     protocol::PlayerBaseInfo base;
     protocol::PlayerBaseInfoEx ex;
-    std::array<uint32_t, static_cast<std::size_t>(UserInfo::Last) + 1> info{};
+    std::array<uint32_t, static_cast<std::size_t>(kLastUserInfo) + 1> info{};
     std::vector<protocol::Msg_PlayerHeroInfo> heroes;
     std::vector<protocol::Msg_PlayerLaidoffHeroInfo> reserve;
     std::vector<protocol::Msg_PlayerItemInfo> items;
@@ -142,8 +115,8 @@ struct PlayerState {
            gifts, missionsDone, day, movePointsAt, loadedRoll, moneyPaid, reserveGiven);
     }
 
-    uint32_t value(UserInfo key) const { return info[static_cast<std::size_t>(key)]; }
-    void setValue(UserInfo key, uint32_t value) { info[static_cast<std::size_t>(key)] = value; }
+    uint32_t value(UserInfoType key) const { return info[static_cast<std::size_t>(key)]; }
+    void setValue(UserInfoType key, uint32_t value) { info[static_cast<std::size_t>(key)] = value; }
 
     /// The values in the order the user-info reply lists them: ids 0 to the last, without id 30.
     std::vector<uint32_t> infoList() const;

@@ -149,7 +149,7 @@ void challenge(Context& context, int16_t rank) {
     PlayerState& player = context.player();
     if (rank < 1 || rank > kRanked || rank == player.base.ranking)
         return context.refuse(Refusal::NoRival);
-    if (player.value(UserInfo::PvpLeft) == 0)
+    if (player.value(UserInfoType::PvpChallengesLeft) == 0)
         return context.refuse(Refusal::NoneLeft);
     if (const auto refusal = whyNoFight(player))
         return context.refuse(*refusal);
@@ -162,7 +162,7 @@ void challenge(Context& context, int16_t rank) {
     takeLosses(context, fight);
 
     // The challenges left change before the place, which the result page reads with them.
-    setInfo(context, UserInfo::PvpLeft, player.value(UserInfo::PvpLeft) - 1);
+    setInfo(context, UserInfoType::PvpChallengesLeft, player.value(UserInfoType::PvpChallengesLeft) - 1);
     if (fight.won) {
         ++player.base.valueC;
         changeBase(context, BaseProperty::Renown, kRenownPerWin);

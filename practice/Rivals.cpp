@@ -57,7 +57,7 @@ void landOnLot(Context& context, const Board& board, uint8_t camp, int tile) {
         const int32_t toll = std::min(tollOf(*lot, player.mapId), goldOf(player, camp));
         const uint8_t owner = lot->owner;
         changeGold(context, camp, -toll);
-        changeGold(context, owner, toll, Source::GoldShown);
+        changeGold(context, owner, toll, ChangeSource::GoldShown);
         return;
     }
     // Its own lot, held since an earlier turn: a building, or the next level of the one it has.
@@ -87,10 +87,10 @@ void land(Context& context, const Board& board, uint8_t camp, int16_t tile) {
         context.save();
     }
     switch (board.square(tile).kind) {
-    case Square::Land: landOnLot(context, board, camp, tile); break;
-    case Square::RandomEvent: randomEvent(context, board, camp); break;
-    case Square::Gold: changeGold(context, camp, kGoldSquare); break;
-    case Square::CardBag: {
+    case MapBlockType::Land: landOnLot(context, board, camp, tile); break;
+    case MapBlockType::RandomEvent: randomEvent(context, board, camp); break;
+    case MapBlockType::Gold: changeGold(context, camp, kGoldSquare); break;
+    case MapBlockType::CardBag: {
         Msg_MapNpcInfo* rival = player.rival(camp);
         const auto slot = std::ranges::find_if(rival->cards, [](int32_t card) { return card <= 0; });
         if (slot != rival->cards.end())

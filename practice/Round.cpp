@@ -31,13 +31,13 @@ void closeRound(Context& context, const Board& board) {
     for (Msg_PlayerHeroInfo& hero : player.heroes)
         if (hero.health < Msg_PlayerHeroInfo::kFullHealth) {
             hero.health = std::min<int16_t>(hero.health + kHealthPerRound, Msg_PlayerHeroInfo::kFullHealth);
-            pushHero(context, hero, Update::Change);
+            pushHero(context, hero, UpdateType::Update);
         }
     endUsedStates(context, kPlayerCamp);
     endBatch(context, kPlayerCamp);
     for (const Msg_ObjectStateInfo& state : session.laterStates)
         context.send(
-            World2ClientUpdateObjectStateInfo{static_cast<uint8_t>(Update::Add), kPlayerCamp, 0, state});
+            World2ClientUpdateObjectStateInfo{static_cast<uint8_t>(UpdateType::Add), kPlayerCamp, 0, state});
     session.laterStates.clear();
 
     std::vector<uint8_t> order;
@@ -73,7 +73,8 @@ void addRoundRules(Handlers& handlers) {
             return context.refuse(Refusal::Failed);
         // A hold on its last turn runs out as the action starts: that roll is the player's own and costs
         // a point like any other.
-        if (!heldThisAction(player, kPlayerCamp) && player.value(UserInfo::MovePoints) < kMovePointsPerRoll)
+        if (!heldThisAction(player, kPlayerCamp) &&
+            player.value(UserInfoType::MovePoints) < kMovePointsPerRoll)
             return context.refuse(Refusal::NoMovePoints);
 
         // The start of the player's action: its states lose a turn, as the client counts them.
@@ -83,7 +84,8 @@ void addRoundRules(Handlers& handlers) {
             face = player.loadedRoll != 0 ? player.loadedRoll : rollDice(context);
             player.loadedRoll = 0;
             steps = hasState(player, kPlayerCamp, CardState::Slowed) ? (face + 1) / 2 : face;
-            setInfo(context, UserInfo::MovePoints, player.value(UserInfo::MovePoints) - kMovePointsPerRoll);
+            setInfo(context, UserInfoType::MovePoints,
+                    player.value(UserInfoType::MovePoints) - kMovePointsPerRoll);
             missionEvent(context, Goal::Rolls);
         }
         const Walk walk = walkFrom(player, *board, player.tile, player.facing, steps);
@@ -139,14 +141,14 @@ void addRoundRules(Handlers& handlers) {
 
     handlers.on<Client2WorldBuyMobilePoint>(Where::Player, [](Context& context, const auto&) {
         PlayerState& player = context.player();
-        const auto price = static_cast<int32_t>(player.value(UserInfo::MovePointPrice));
-        if (player.value(UserInfo::MovePoints) >= kMaxMovePoints)
+        const auto price = static_cast<int32_t>(player.value(UserInfoType::MovePointPrice));
+        if (player.value(UserInfoType::MovePoints) >= kMaxMovePoints)
             return context.refuse(Refusal::MaxLevel);
         if (player.base.money < price)
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
-        setInfo(context, UserInfo::MovePoints,
-                std::min(kMaxMovePoints, player.value(UserInfo::MovePoints) + kMovePointsBought));
+        setInfo(context, UserInfoType::MovePoints,
+                std::min(kMaxMovePoints, player.value(UserInfoType::MovePoints) + kMovePointsBought));
         context.send(World2ClientBuyMobilePointResult{ResultCode::Success});
     });
 }

@@ -35,8 +35,8 @@ constexpr int32_t kSoulsBase = 2000;
 enum class TrainingMode : uint8_t { HeroPoints = 0, Money = 1 };
 
 void restoreMovePoints(Context& context) {
-    const uint32_t points = context.player().value(UserInfo::MovePoints);
-    setInfo(context, UserInfo::MovePoints, std::min(points + kMovePointsPerCure, kMaxMovePoints));
+    const uint32_t points = context.player().value(UserInfoType::MovePoints);
+    setInfo(context, UserInfoType::MovePoints, std::min(points + kMovePointsPerCure, kMaxMovePoints));
 }
 
 void heal(Context& context, int32_t heroId) {
@@ -45,34 +45,34 @@ void heal(Context& context, int32_t heroId) {
         return;
     hero->health = Msg_PlayerHeroInfo::kFullHealth;
     context.save();
-    pushHero(context, *hero, Update::Change);
+    pushHero(context, *hero, UpdateType::Update);
 }
 
 void cure(Context& context, const Client2WorldCureHero& request) {
     PlayerState& player = context.player();
-    if (!standsOn(context, Square::Hospital))
+    if (!standsOn(context, MapBlockType::Hospital))
         return context.refuse(Refusal::BadTarget);
-    if (player.value(UserInfo::MovePoints) >= kMaxMovePoints)
+    if (player.value(UserInfoType::MovePoints) >= kMaxMovePoints)
         return context.refuse(Refusal::Failed);
     if (request.event == static_cast<uint8_t>(ClientEventType::Paid)) {
-        const uint32_t paid = player.value(UserInfo::PaidRestores);
+        const uint32_t paid = player.value(UserInfoType::HospitalPaid);
         const auto price = static_cast<int32_t>(paid + 1);
         if (player.base.money < price)
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
-        setInfo(context, UserInfo::PaidRestores, paid + 1);
+        setInfo(context, UserInfoType::HospitalPaid, paid + 1);
         for (const Msg_PlayerHeroInfo& hero : std::vector(player.heroes))
             heal(context, hero.heroId); // the paid rest names no hero and rests them all
     } else {
-        const uint32_t left = player.value(UserInfo::RestoresLeft);
+        const uint32_t left = player.value(UserInfoType::HospitalLeft);
         const int32_t price = player.base.level * kCureGoldPerLevel;
         if (left == 0)
             return context.refuse(Refusal::NoneLeft);
         if (player.base.gold < price)
             return context.refuse(Refusal::NoGold);
         changeBase(context, BaseProperty::Gold, -price);
-        setInfo(context, UserInfo::RestoresLeft, left - 1);
-        setInfo(context, UserInfo::RestoresUsed, player.value(UserInfo::RestoresUsed) + 1);
+        setInfo(context, UserInfoType::HospitalLeft, left - 1);
+        setInfo(context, UserInfoType::HospitalUsed, player.value(UserInfoType::HospitalUsed) + 1);
         heal(context, request.heroId);
     }
     restoreMovePoints(context);
@@ -82,17 +82,17 @@ void cure(Context& context, const Client2WorldCureHero& request) {
 void drill(Context& context) {
     PlayerState& player = context.player();
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(player.mapId);
-    if (!map || !standsOn(context, Square::DrillGround))
+    if (!map || !standsOn(context, MapBlockType::DrillGround))
         return context.refuse(Refusal::BadTarget);
-    const uint32_t left = player.value(UserInfo::TrainingsLeft);
+    const uint32_t left = player.value(UserInfoType::TrainingsLeft);
     if (left == 0)
         return sendRefusal(context.link, context.request, kNoDrillsLeft);
     if (player.base.gold < map->drillGold)
         return sendRefusal(context.link, context.request, kNoDrillGold);
     changeBase(context, BaseProperty::Gold, -map->drillGold);
     changeBase(context, BaseProperty::Troops, player.ex.collectTroops);
-    setInfo(context, UserInfo::TrainingsLeft, left - 1);
-    setInfo(context, UserInfo::TrainingsUsed, player.value(UserInfo::TrainingsUsed) + 1);
+    setInfo(context, UserInfoType::TrainingsLeft, left - 1);
+    setInfo(context, UserInfoType::TrainingsUsed, player.value(UserInfoType::TrainingsUsed) + 1);
     missionEvent(context, Goal::Drills);
     context.send(World2ClientDratResult{ResultCode::Success});
 }
@@ -130,12 +130,12 @@ void train(Context& context, const Client2WorldExpCacheHero& request) {
         break;
     }
     case TrainingMode::Money: {
-        const uint32_t paid = player.value(UserInfo::PaidUses);
+        const uint32_t paid = player.value(UserInfoType::PaidUses);
         const auto price = static_cast<int32_t>(paid + 1);
         if (player.base.money < price)
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
-        setInfo(context, UserInfo::PaidUses, paid + 1);
+        setInfo(context, UserInfoType::PaidUses, paid + 1);
         break;
     }
     default: return context.refuse(Refusal::BadRequest);
@@ -145,7 +145,7 @@ void train(Context& context, const Client2WorldExpCacheHero& request) {
     missionEvent(context, Goal::Trainings);
     missionEvent(context, Goal::HeroLevels);
     context.save();
-    pushHero(context, *hero, Update::Change);
+    pushHero(context, *hero, UpdateType::Update);
     context.send(World2ClientExpCacheHeroResult{ResultCode::Success});
 }
 

@@ -34,7 +34,7 @@ void buyFromMall(Context& context, int32_t row) {
     const VipShopInfo* offer = VipShopManager::Instance()->FindItemInfo(row);
     if (!offer)
         return context.refuse(Refusal::BadTarget);
-    if (player.value(UserInfo::VipLevel) < static_cast<uint32_t>(offer->vipLevel))
+    if (player.value(UserInfoType::VipLevel) < static_cast<uint32_t>(offer->vipLevel))
         return context.refuse(Refusal::LevelTooLow);
     if (player.base.money < offer->price)
         return context.refuse(Refusal::NoMoney);
@@ -60,19 +60,19 @@ void buyFromMall(Context& context, int32_t row) {
 void exchangeGold(Context& context, int32_t count) {
     PlayerState& player = context.player();
     const ZhaocaiInfo* rates = ZhaocaiInfoManager::Instance()->FindZhaocaiInfo(player.base.level);
-    const uint32_t left = player.value(UserInfo::ExchangesLeft);
+    const uint32_t left = player.value(UserInfoType::ExchangesLeft);
     if (!rates || count <= 0)
         return context.refuse(Refusal::BadRequest);
     if (static_cast<uint32_t>(count) > left)
         return context.refuse(Refusal::NoneLeft);
-    const uint32_t made = player.value(UserInfo::ExchangesMade);
+    const uint32_t made = player.value(UserInfoType::ExchangesMade);
     const int64_t price = rates->costOfExchanges(static_cast<int>(made), count);
     if (player.base.money < price)
         return context.refuse(Refusal::NoMoney);
     changeBase(context, BaseProperty::Money, -static_cast<int32_t>(price));
-    changeBase(context, BaseProperty::Gold, rates->goldPerExchange * count, Source::GoldShown);
-    setInfo(context, UserInfo::ExchangesMade, made + static_cast<uint32_t>(count));
-    setInfo(context, UserInfo::ExchangesLeft, left - static_cast<uint32_t>(count));
+    changeBase(context, BaseProperty::Gold, rates->goldPerExchange * count, ChangeSource::GoldShown);
+    setInfo(context, UserInfoType::ExchangesMade, made + static_cast<uint32_t>(count));
+    setInfo(context, UserInfoType::ExchangesLeft, left - static_cast<uint32_t>(count));
     context.send(World2ClientBuyItemResult{ResultCode::Success, count});
 }
 

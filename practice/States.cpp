@@ -12,7 +12,7 @@ namespace {
 
 using namespace protocol;
 
-void push(Context& context, uint8_t camp, const Msg_ObjectStateInfo& state, Update change) {
+void push(Context& context, uint8_t camp, const Msg_ObjectStateInfo& state, UpdateType change) {
     context.save();
     context.send(World2ClientUpdateObjectStateInfo{static_cast<uint8_t>(change), camp, 0, state});
 }
@@ -49,7 +49,7 @@ void addState(Context& context, uint8_t camp, CardState state, uint8_t turns, bo
     if (later)
         context.session().laterStates.push_back(record);
     else
-        push(context, camp, record, Update::Add);
+        push(context, camp, record, UpdateType::Add);
 }
 
 void holdOnBuilding(Context& context, uint8_t camp, int16_t buildingTile) {
@@ -76,7 +76,7 @@ void endUsedStates(Context& context, uint8_t camp) {
         }
         const Msg_ObjectStateInfo gone = *record;
         record = states.erase(record);
-        push(context, camp, gone, Update::Remove);
+        push(context, camp, gone, UpdateType::Delete);
     }
 }
 

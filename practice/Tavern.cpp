@@ -83,7 +83,7 @@ int32_t renownHeld(const PlayerState& player, int32_t grade) {
 }
 
 void refresh(Context& context, const Client2WorldGetRefreshHeroInfo& request) {
-    if (!standsOn(context, Square::Tavern))
+    if (!standsOn(context, MapBlockType::Tavern))
         return context.refuse(Refusal::BadTarget);
     const std::vector<int32_t> heroes = offeredAt(context.player().mapId);
     if (heroes.empty())
@@ -102,26 +102,26 @@ void refresh(Context& context, const Client2WorldGetRefreshHeroInfo& request) {
 void drink(Context& context, const Client2WorldGuessToHero& request) {
     PlayerState& player = context.player();
     const auto& opponents = context.session().tavernOpponents;
-    if (!standsOn(context, Square::Tavern) || opponents[0] == 0)
+    if (!standsOn(context, MapBlockType::Tavern) || opponents[0] == 0)
         return context.refuse(Refusal::BadTarget);
     const auto mode = static_cast<PayMode>(request.mode);
     switch (mode) {
     case PayMode::Free: {
-        const uint32_t left = player.value(UserInfo::FreeDraws);
+        const uint32_t left = player.value(UserInfoType::TavernFreeDraws);
         if (left == 0)
             return context.refuse(Refusal::NoneLeft);
-        setInfo(context, UserInfo::FreeDraws, left - 1);
+        setInfo(context, UserInfoType::TavernFreeDraws, left - 1);
         break;
     }
     case PayMode::Money: {
-        const auto price = static_cast<int32_t>(player.value(UserInfo::DrawMoneyPrice));
+        const auto price = static_cast<int32_t>(player.value(UserInfoType::TavernMoneyPrice));
         if (player.base.money < price)
             return context.refuse(Refusal::NoMoney);
         changeBase(context, BaseProperty::Money, -price);
         break;
     }
     case PayMode::Gold: {
-        const auto price = static_cast<int32_t>(player.value(UserInfo::DrawGoldPrice));
+        const auto price = static_cast<int32_t>(player.value(UserInfoType::TavernGoldPrice));
         if (player.base.gold < price)
             return context.refuse(Refusal::NoGold);
         changeBase(context, BaseProperty::Gold, -price);
@@ -144,7 +144,7 @@ void drink(Context& context, const Client2WorldGuessToHero& request) {
 void enlist(Context& context, const Client2WorldEnlistHero& request) {
     PlayerState& player = context.player();
     const BaseHeroInfo* row = HeroInfoManager::Instance()->FindHeroInfo(request.heroId);
-    if (!row || !standsOn(context, Square::Tavern) || !offers(player, request.heroId))
+    if (!row || !standsOn(context, MapBlockType::Tavern) || !offers(player, request.heroId))
         return context.refuse(Refusal::BadTarget);
     if (owns(player, request.heroId))
         return context.refuse(Refusal::Occupied);
@@ -153,7 +153,7 @@ void enlist(Context& context, const Client2WorldEnlistHero& request) {
     // A recruit waits in the reserve until the player puts it into the line-up.
     const Msg_PlayerLaidoffHeroInfo hero{request.heroId, 1, 0, Msg_PlayerHeroInfo::kFullHealth};
     player.reserve.push_back(hero);
-    pushReserveHero(context, hero, Update::Add);
+    pushReserveHero(context, hero, UpdateType::Add);
     missionEvent(context, Goal::Recruits);
     context.send(World2ClientEnlistHeroResult{request.heroId, ResultCode::Success});
 }

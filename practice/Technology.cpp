@@ -38,11 +38,11 @@ std::optional<int32_t> levelUpCost(const TechnologyInfo& row, int nextLevel) {
 void raiseFormation(Context& context, uint8_t formation, uint8_t level) {
     PlayerState& player = context.player();
     auto found = std::ranges::find(player.queues, formation, &Msg_PlayerQueueHeroInfo::queueId);
-    Update change = Update::Change;
+    UpdateType change = UpdateType::Update;
     if (found == player.queues.end()) {
         player.queues.push_back({formation, level, {}});
         found = std::prev(player.queues.end());
-        change = Update::Add;
+        change = UpdateType::Add;
     }
     found->level = level;
     context.send(
@@ -68,11 +68,11 @@ void learn(Context& context, const Client2WorldLearnTechnology& request) {
     if (player.base.gold < *cost)
         return context.refuse(Refusal::NoGold);
     changeBase(context, BaseProperty::Gold, -*cost);
-    Update change = Update::Change;
+    UpdateType change = UpdateType::Update;
     if (record == player.technologies.end()) {
         player.technologies.push_back({request.technologyId, 0});
         record = std::prev(player.technologies.end());
-        change = Update::Add;
+        change = UpdateType::Add;
     }
     ++record->level;
     context.save();

@@ -29,23 +29,23 @@ constexpr Chapter kChapters[] = {{0, 2}, {1, 3}, {2, 3}, {3, 4}, {4, 4}, {5, 4},
 } // namespace
 
 bool chapterRunning(const PlayerState& player) {
-    const uint32_t stage = player.value(UserInfo::TutorialStage);
+    const uint32_t stage = player.value(UserInfoType::TutorialStage);
     return std::ranges::any_of(kChapters, [&](const Chapter& chapter) {
         return chapter.stage == stage && chapter.mapId == player.mapId;
     });
 }
 
 bool inTutorial(const PlayerState& player) {
-    return player.value(UserInfo::TutorialStage) < kLastTutorialStage;
+    return player.value(UserInfoType::TutorialStage) < kLastTutorialStage;
 }
 
 void addTutorialRules(Handlers& handlers) {
     handlers.on<Client2WorldGetNewPlayHelpNumPush>(Where::Player, [](Context& context, const auto&) {
         PlayerState& player = context.player();
-        const uint32_t stage = player.value(UserInfo::TutorialStage);
+        const uint32_t stage = player.value(UserInfoType::TutorialStage);
         if (stage >= kLastTutorialStage)
             return; // no reply either way
-        setInfo(context, UserInfo::TutorialStage, stage + 1);
+        setInfo(context, UserInfoType::TutorialStage, stage + 1);
         // Nothing happens on the first map after its chapter: the second map is where the story goes on.
         if (stage + 1 == kLeaveTutorialMapStage && player.mapId == kTutorialMap)
             moveToMap(context, kSecondMap);

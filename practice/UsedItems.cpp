@@ -69,7 +69,7 @@ void useItem(Context& context, const Client2WorldUseItem& request) {
             changeBase(context, BaseProperty::HeroPoints, kSoulsOfAPill);
         else
             changeBase(context, BaseProperty::Gold, baseId == kGoldPouch ? kGoldOfAPouch : kGoldOfAMap,
-                       Source::GoldShown);
+                       ChangeSource::GoldShown);
     } else {
         return context.refuse(Refusal::BadTarget);
     }

@@ -63,8 +63,8 @@ void strike(Context& context, const Wanderer& wanderer) {
     pushVisit(context, wanderer, Visit::Leaves, Leaving::Marked);
     if (wanderer.kind == static_cast<uint8_t>(Wanderer::Kind::Thief)) {
         const int32_t loot = kLootBase + kLootPerMap * std::min<int>(player.mapId, kLastOrdinaryMap);
-        changeBase(context, BaseProperty::Gold, loot, Source::GoldStrike);
-        gainExp(context, kStrikeExp, Source::ExpStrike);
+        changeBase(context, BaseProperty::Gold, loot, ChangeSource::GoldForActor);
+        gainExp(context, kStrikeExp, ChangeSource::ExpForActor);
         // The thief's loot waits in the pack, where the player takes it when there is room.
         keepInPack(context, kFirstTemporaryCard + chance.below(kCardRows) + 1);
         return;
@@ -80,9 +80,9 @@ void strike(Context& context, const Wanderer& wanderer) {
     if (joins) {
         const Msg_PlayerLaidoffHeroInfo hero{wanderer.heroId, 1, 0, Msg_PlayerHeroInfo::kFullHealth};
         player.reserve.push_back(hero);
-        pushReserveHero(context, hero, Update::Add);
+        pushReserveHero(context, hero, UpdateType::Add);
     }
-    changeBase(context, BaseProperty::HeroPoints, kGeneralSouls, Source::SoulsStrike);
+    changeBase(context, BaseProperty::HeroPoints, kGeneralSouls, ChangeSource::HeroPointForActor);
 }
 
 } // namespace
@@ -138,7 +138,7 @@ std::optional<uint8_t> wandererArrives(Context& context, const Board& board) {
         isSpecialMap(player.mapId) || player.wanderers.size() >= kMostWanderers ||
         (!forced && chance.below(kArrivalOdds) != 0))
         return std::nullopt;
-    std::vector<int> tiles = board.tilesOf(Square::Plain);
+    std::vector<int> tiles = board.tilesOf(MapBlockType::Plain);
     std::erase(tiles, player.tile);
     if (tiles.empty())
         return std::nullopt;

@@ -79,7 +79,7 @@ void placeOnMap(PlayerState& player, const Board& board, engine::Random& chance)
             rival.cards[static_cast<std::size_t>(card)] = kFirstTemporaryCard + chance.below(kCardRows) + 1;
         player.rivals.push_back(rival);
     }
-    std::vector<int> plain = board.tilesOf(Square::Plain);
+    std::vector<int> plain = board.tilesOf(MapBlockType::Plain);
     std::erase_if(plain, [&](int tile) {
         return tile == player.tile || std::ranges::any_of(player.rivals, [tile](const Msg_MapNpcInfo& rival) {
                    return rival.square == tile;
@@ -110,7 +110,7 @@ Walk walkFrom(const PlayerState& player, const Board& board, int16_t tile, uint8
     walk.road = [&board](rules::TilePoint at) { return board.road(board.tileOf(at)); };
     walk.turnsBack = [&board, &player](rules::TilePoint at) {
         const BoardSquare& square = board.square(board.tileOf(at));
-        return square.kind == Square::City && player.hasWon(square.battlePoint);
+        return square.kind == MapBlockType::City && player.hasWon(square.battlePoint);
     };
     const auto path =
         rules::walkSteps(walk, board.pointOf(tile), static_cast<rules::Facing>(facing % 4), steps);
@@ -186,7 +186,7 @@ void moveTo(PlayerState& player, uint8_t camp, Place place) {
     }
 }
 
-bool standsOn(Context& context, Square kind) {
+bool standsOn(Context& context, MapBlockType kind) {
     const PlayerState& player = context.player();
     const Board* board = context.server.board(player.mapId);
     return board && board->contains(player.tile) && board->square(player.tile).kind == kind;

@@ -68,7 +68,7 @@ std::optional<Place> placeOf(PlayerState& player, uint8_t camp);
 void moveTo(PlayerState& player, uint8_t camp, Place place);
 
 /// Whether the player's pawn stands on a square of that kind.
-bool standsOn(Context& context, Square kind);
+bool standsOn(Context& context, MapBlockType kind);
 
 /// A pawn's name as boxes show it.
 std::string pawnName(PlayerState& player, uint8_t camp);

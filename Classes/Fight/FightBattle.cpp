@@ -9,7 +9,7 @@
 #include "Game/Rules/DesignSize.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIHelpers.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -157,9 +157,9 @@ void FightBattle::touchYesAction(int position) {
     GameData& data = *GameData::Instance();
     data.battlePointId = ids[size_t(position)];
     data.battlePointKnown = PlayerBattleInfo::Instance()->FindBattlePointInfo(data.battlePointId) != nullptr;
-    UIManager::Instance()->createUI(UITYPE_FIGHT_PVE_TRIGGER, parent());
+    ui::createUI(UITYPE_FIGHT_PVE_TRIGGER, parent());
 }
 
 void FightBattle::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_FIGHT_BATTLE);
+    ui::removeUI(UITYPE_FIGHT_BATTLE);
 }

@@ -107,17 +107,18 @@ void FightEnd::buildVictory() {
 
     goldLine = addLabel(*summaryPanel, "", kGoldLineAt, FONT_SIZE_18);
     goldLine->setAnchor({0, 0.5f});
-    if (data.dropValue0 > 0)
-        goldLine->setString(formatText("%s%d%s", uiText("huode"), data.dropValue0, uiText("jinbi")));
+    if (data.fightRewards.gold > 0)
+        goldLine->setString(formatText("%s%d%s", uiText("huode"), data.fightRewards.gold, uiText("jinbi")));
     soulLine = addLabel(*summaryPanel, "", kSoulLineAt, FONT_SIZE_18);
     soulLine->setAnchor({0, 0.5f});
-    if (data.dropValue4 > 0)
-        soulLine->setString(formatText("%s%d%s", uiText("huode"), data.dropValue4, uiText("jianghun")));
-    lossLineA = addLabel(*summaryPanel, lossLine(data.fightReport.APlayer, data.deadCountA), kVictoryLossAAt,
-                         FONT_SIZE_18);
+    if (data.fightRewards.heroSouls > 0)
+        soulLine->setString(
+            formatText("%s%d%s", uiText("huode"), data.fightRewards.heroSouls, uiText("jianghun")));
+    lossLineA = addLabel(*summaryPanel, lossLine(data.fightReport.APlayer, data.fightDeadNum.deadCountA),
+                         kVictoryLossAAt, FONT_SIZE_18);
     lossLineA->setAnchor({0, 0.5f});
-    lossLineB = addLabel(*summaryPanel, lossLine(data.fightReport.BPlayer, data.deadCountB), kVictoryLossBAt,
-                         FONT_SIZE_18);
+    lossLineB = addLabel(*summaryPanel, lossLine(data.fightReport.BPlayer, data.fightDeadNum.deadCountB),
+                         kVictoryLossBAt, FONT_SIZE_18);
     lossLineB->setAnchor({0, 0.5f});
     announceDrops();
 
@@ -131,10 +132,10 @@ void FightEnd::buildDefeat() {
     const GameData& data = *GameData::Instance();
     replayButton = addButton(
         *this, "btn_huf.png", kDefeatReplayAt, [this] { touchReplayAction(); }, kButtonPriority);
-    lossLineA = addLabel(*summaryPanel, lossLine(data.fightReport.APlayer, data.deadCountA),
+    lossLineA = addLabel(*summaryPanel, lossLine(data.fightReport.APlayer, data.fightDeadNum.deadCountA),
                          fraction(*summaryPanel, kDefeatLossAShare, 0.5f), FONT_SIZE_22);
     lossLineA->setAnchor({0, 0.5f});
-    lossLineB = addLabel(*summaryPanel, lossLine(data.fightReport.BPlayer, data.deadCountB),
+    lossLineB = addLabel(*summaryPanel, lossLine(data.fightReport.BPlayer, data.fightDeadNum.deadCountB),
                          fraction(*summaryPanel, kDefeatLossBShare, 0.5f), FONT_SIZE_22);
     lossLineB->setAnchor({0, 0.5f});
     VoSpriteCompose* tips = addPanel(*this, "opacity", kTipsPanelSize, kTipsPanelAt);
@@ -152,13 +153,13 @@ void FightEnd::buildDefeat() {
 
 void FightEnd::showDrop() {
     const GameData& data = *GameData::Instance();
-    if (!data.dropItemIds.empty() && data.dropItemIds.front() > 0) {
-        SetgetobjNewPlay(data.dropItemIds.front());
+    if (!data.fightRewards.itemIds.empty() && data.fightRewards.itemIds.front() > 0) {
+        SetgetobjNewPlay(data.fightRewards.itemIds.front());
         return;
     }
-    if (data.dropHeroId <= 0)
+    if (data.fightRewards.heroId <= 0)
         return;
-    if (const BaseHeroInfo* hero = HeroInfoManager::Instance()->FindHeroInfo(data.dropHeroId)) {
+    if (const BaseHeroInfo* hero = HeroInfoManager::Instance()->FindHeroInfo(data.fightRewards.heroId)) {
         dropName->setString(hero->name);
         dropIcon->setFrame("playgroundicon.png");
         dropIcon->setScale(kHeroIconScaleX, kHeroIconScaleY);
@@ -181,7 +182,7 @@ void FightEnd::SetStarShow(const int& count) {
 
 void FightEnd::announceDrops() {
     UIManager& ui = *UIManager::Instance();
-    for (int32_t id : GameData::Instance()->dropItemIds) {
+    for (int32_t id : GameData::Instance()->fightRewards.itemIds) {
         const BaseItemInfo* item = id == 0 ? nullptr : ItemInfoManager::Instance()->FindItemInfo(id);
         if (item)
             ui.addMsgLayer(MSGBOX_HOVER_TEXT, runningScene(),
@@ -192,21 +193,21 @@ void FightEnd::announceDrops() {
 void FightEnd::announceChanges() {
     GameData& data = *GameData::Instance();
     UIManager& ui = *UIManager::Instance();
-    if (data.lastRanking.ranking != 0) {
+    if (data.rewardShow.ranking != 0) {
         ui.addMsgLayer(MSGBOX_HOVER_TEXT, runningScene(),
-                       formatText(uiText("playerrankup"), data.lastRanking.ranking));
-        data.lastRanking.ranking = 0;
+                       formatText(uiText("playerrankup"), data.rewardShow.ranking));
+        data.rewardShow.ranking = 0;
     }
-    if (data.lastRanking.challengesLeft != 0) {
+    if (data.rewardShow.challengesLeft != 0) {
         ui.addMsgLayer(MSGBOX_HOVER_TEXT, runningScene(),
                        formatText(uiText("playerrankCount"),
                                   Player::Instance()->GetUserInfo(UserInfoType::PvpChallengesLeft)));
-        data.lastRanking.challengesLeft = 0;
+        data.rewardShow.challengesLeft = 0;
     }
-    if (data.renownChange != 0) {
+    if (data.rewardShow.renownChange != 0) {
         ui.addMsgLayer(MSGBOX_HOVER_TEXT, runningScene(),
-                       formatText(uiText("playerRenownUp"), data.renownChange));
-        data.renownChange = 0;
+                       formatText(uiText("playerRenownUp"), data.rewardShow.renownChange));
+        data.rewardShow.renownChange = 0;
     }
     for (size_t slot : kAnnouncedMissionSlots) {
         int32_t& mission = data.missionShow[slot];

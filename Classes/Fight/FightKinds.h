@@ -2,7 +2,7 @@
 
 // The battle's pages and scene, as the UI manager builds them.
 
-#include "Widget/UIManager.h"
+#include "Widget/LayerKind.h"
 
 #include <vector>
 

@@ -63,13 +63,20 @@ public:
     // --- The playback -----------------------------------------------------------------------------------
     void changeFightState(FightState state);
     void parseNextOrder();
+    /// The action is read: act it.
+    void finishedOneOrder();
     void doAction();
     void createAction(engine::Node& card, bool left, My_FightType kind);
+    /// Starts the actor's soldier attack, whose end runs the hit step.
+    void attackDelay();
     void attackHit();
     void decreaseHp(int32_t& hp, engine::Node& card, int32_t amount, My_FightEventType special);
     void scaleHpSprite(bool left, int index, bool animate);
     void updateHeroMp();
     void attackEnd();
+    /// What the end of an animation runs: the hit step or the end of the action, while the scene lives.
+    engine::Ref<engine::Action> attackCallFunc();
+    engine::Ref<engine::Action> attackEndCallFunc();
     /// The end button: skips to the end, or moves the tutorial's scripted fight on.
     void touchOverAction();
 

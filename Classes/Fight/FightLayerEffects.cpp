@@ -75,6 +75,11 @@ void FightLayer::stopStunEffect(engine::Node& card) {
         stun->dead();
 }
 
+void FightLayer::attackDelay() {
+    hitScheduled = false;
+    doSoldierAction(order.actorOnLeft(), fighterIndex(report, order.actor));
+}
+
 void FightLayer::doSoldierAction(bool left, int index) {
     engine::Node* card = cardAt(left, index);
     const auto& list = left ? report.ATeam : report.BTeam;
@@ -88,8 +93,8 @@ void FightLayer::doSoldierAction(bool left, int index) {
         first && first->isVisible() && hero) {
         stopStunEffect(*card);
         if (effect) {
-            play(*first, engine::sequence(charge(), engine::delay(createAttackFly(left, index)),
-                                          callBack(&FightLayer::attackHit)));
+            play(*first,
+                 engine::sequence(charge(), engine::delay(createAttackFly(left, index)), attackCallFunc()));
             hitScheduled = true;
         }
     }
@@ -98,16 +103,15 @@ void FightLayer::doSoldierAction(bool left, int index) {
         if (hitScheduled) {
             play(*second, charge());
         } else {
-            play(*second, engine::sequence(charge(), engine::delay(createAttackFly(left, index)),
-                                           callBack(&FightLayer::attackHit)));
+            play(*second,
+                 engine::sequence(charge(), engine::delay(createAttackFly(left, index)), attackCallFunc()));
             hitScheduled = true;
         }
     }
     // A card without soldiers has no charge whose end would start the hit step.
     if (!hitScheduled) {
         hitScheduled = true;
-        play(*this,
-             engine::sequence(engine::delay(createAttackFly(left, index)), callBack(&FightLayer::attackHit)));
+        play(*this, engine::sequence(engine::delay(createAttackFly(left, index)), attackCallFunc()));
     }
 }
 

@@ -93,6 +93,10 @@ void FightLayer::changeFightState(FightState state) {
 
 void FightLayer::parseNextOrder() {
     readOrder(fightEvents, nextEvent, order, report, shownA, shownB);
+    finishedOneOrder();
+}
+
+void FightLayer::finishedOneOrder() {
     changeFightState(Act);
 }
 
@@ -110,8 +114,7 @@ void FightLayer::createAction(engine::Node& card, bool left, My_FightType kind) 
     switch (kind) {
     case My_FightType::NormalAttack:
     case My_FightType::Skill: {
-        hitScheduled = false;
-        doSoldierAction(left, fighterIndex(report, order.actor));
+        attackDelay();
         createEffect(order.effectGroup, card, card.contentSize().at({0.5f, 0.5f}), 0, left);
         if (kind != My_FightType::Skill)
             break;
@@ -142,7 +145,7 @@ void FightLayer::createAction(engine::Node& card, bool left, My_FightType kind) 
                                                                     engine::moveBy(shakeStep, shake)),
                                                    shakeRepeats));
         };
-        play(card, engine::sequence(shaking(), callBack(&FightLayer::attackEnd)));
+        play(card, engine::sequence(shaking(), attackEndCallFunc()));
         if (engine::Node* overhead = overheadOf(card, left))
             play(*overhead, shaking());
         for (int tag : {kFigureTag, kFirstSoldiersTag, kSecondSoldiersTag})
@@ -292,6 +295,14 @@ int FightLayer::targetIndex(const FightTargetEntry& target) const {
 void FightLayer::play(engine::Node& node, engine::Ref<engine::Action> action) {
     node.setActionManager(ownActions);
     node.run(std::move(action));
+}
+
+engine::Ref<engine::Action> FightLayer::attackCallFunc() {
+    return callBack(&FightLayer::attackHit);
+}
+
+engine::Ref<engine::Action> FightLayer::attackEndCallFunc() {
+    return callBack(&FightLayer::attackEnd);
 }
 
 engine::Ref<engine::Action> FightLayer::callBack(void (FightLayer::*step)()) {

@@ -147,8 +147,7 @@ bool FightLayer::init() {
         return false;
     }
     fightEvents = std::move(resolution.events);
-    data.deadCountA = resolution.lost.deadCountA;
-    data.deadCountB = resolution.lost.deadCountB;
+    data.fightDeadNum = resolution.lost;
 
     currentTick = fightEvents.empty() ? 0 : fightEvents.front().tick;
     order.begin(currentTick);

@@ -7,7 +7,7 @@
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -263,7 +263,7 @@ void FightPlayerHeroLayer::touchSelectMenuButtonAction(int tag) {
 }
 
 void FightPlayerHeroLayer::btnClickClose() {
-    UIManager::Instance()->removeUI(UITYPE_FIGHT_PLAYER_HERO);
+    ui::removeUI(UITYPE_FIGHT_PLAYER_HERO);
 }
 
 void FightPlayerHeroLayer::touchSelectHeroManagerMenuButtonAction(int tag) {
@@ -279,7 +279,7 @@ void FightPlayerHeroLayer::touchSelectHeroManagerMenuButtonAction(int tag) {
             return;
         setQueueHero(hero->heroId);
     }
-    UIManager::Instance()->removeUI(UITYPE_FIGHT_PLAYER_HERO);
+    ui::removeUI(UITYPE_FIGHT_PLAYER_HERO);
 }
 
 void FightPlayerHeroLayer::touchSelectEquitButtonAction(int tag) {
@@ -288,7 +288,7 @@ void FightPlayerHeroLayer::touchSelectEquitButtonAction(int tag) {
         return btnHeroEquitisShow();
     }
     if (tag == kPortraitTag)
-        UIManager::Instance()->createUI(UITYPE_HERO_SKILL_PRO, engine::Director::shared().runningScene());
+        ui::createUI(UITYPE_HERO_SKILL_PRO, engine::Director::shared().runningScene());
 }
 
 void FightPlayerHeroLayer::btnHeroEquitisShow() {
@@ -312,5 +312,5 @@ void FightPlayerHeroLayer::btnHeroEquitisShow() {
             ++candidates;
     }
     if (candidates > 0)
-        UIManager::Instance()->createUI(UITYPE_SELECT_EQUIP, engine::Director::shared().runningScene());
+        ui::createUI(UITYPE_SELECT_EQUIP, engine::Director::shared().runningScene());
 }

@@ -37,7 +37,7 @@ constexpr int16_t kTutorialVictory = 6;
 constexpr int32_t kLocalCamp = 1;
 
 /// The fight drops the result page shows.
-enum class DropKind : uint8_t { Value0 = 0, Item = 2, Hero = 3, Value4 = 4 };
+enum class DropKind : uint8_t { Gold = 0, Item = 2, Hero = 3, HeroSouls = 4 };
 
 struct ChatChannel {
     int32_t channel;
@@ -130,8 +130,7 @@ void GameData::reset() {
     actorGold = 0;
     actorHeroPoint = 0;
     pendingActorItem = 0;
-    lastRanking = {};
-    renownChange = 0;
+    rewardShow = {};
     strengthenGuid = 0;
     missionShow = {};
     fightSpeed = 1.0f;
@@ -171,8 +170,8 @@ void GameData::setChangMapProperty() {
     fightFlags = {};
     changeMapAsked = false;
     newMapPassed = false;
-    lastRanking.ranking = 0;
-    renownChange = 0;
+    rewardShow.ranking = 0;
+    rewardShow.renownChange = 0;
 }
 
 void GameData::ChangeMapResult() {
@@ -196,28 +195,24 @@ void GameData::readNewPlayerHelpFight() {
 }
 
 void GameData::InitFightResult() {
-    dropValue0 = 0;
-    dropValue4 = 0;
-    dropHeroId = 0;
-    dropItemIds.clear();
+    fightRewards = {};
 }
 
 void GameData::OnGetFightResult(const World2ClientAttackBattlePointResult& reply) {
-    dropItemIds.clear();
+    fightRewards.itemIds.clear();
     for (const Msg_FightDropInfo& drop : reply.drops) {
         switch (static_cast<DropKind>(drop.kind)) {
-        case DropKind::Value0: dropValue0 = drop.value; break;
-        case DropKind::Item: dropItemIds.push_back(drop.value); break;
-        case DropKind::Hero: dropHeroId = drop.value; break;
-        case DropKind::Value4: dropValue4 = drop.value; break;
+        case DropKind::Gold: fightRewards.gold = drop.value; break;
+        case DropKind::Item: fightRewards.itemIds.push_back(drop.value); break;
+        case DropKind::Hero: fightRewards.heroId = drop.value; break;
+        case DropKind::HeroSouls: fightRewards.heroSouls = drop.value; break;
         default: break;
         }
     }
 }
 
 void GameData::InitFightDeadNum() {
-    deadCountA = 0;
-    deadCountB = 0;
+    fightDeadNum = {};
 }
 
 std::optional<CharInfoShow> GameData::OnGetCharInfo(const CharMsg& message) {

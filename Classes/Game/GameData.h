@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Config/Singleton.h"
+#include "Fight/Rules/FightEvents.h"
 #include "Net/Protocol/Battle.h"
 #include "Net/Protocol/Chat.h"
 #include "Net/Protocol/FightReport.h"
@@ -76,9 +77,19 @@ struct FightFlags {
     bool endMoveOnClose = false; // end the move when the fight page closes
 };
 
-struct LastRanking {
+/// The rewards of the last attack reply.
+struct FightRewards {
+    int32_t gold = 0;
+    int32_t heroSouls = 0;
+    std::vector<int32_t> itemIds; // in arrival order
+    int32_t heroId = 0;           // 0 or less for none
+};
+
+/// What the result page announces and then clears; 0 for nothing to announce.
+struct RewardShow {
     int32_t ranking = 0;
-    int32_t challengesLeft = 0;
+    int32_t challengesLeft = 0; // the challenges left when the ranking came
+    int32_t renownChange = 0;
 };
 
 /// Which renown colour a gain is of.
@@ -194,12 +205,8 @@ public:
     bool moveBattlePending = false;
     int32_t battlePointId = 0;
     protocol::Msg_FightReportInfo fightReport;
-    int32_t dropValue0 = 0;
-    int32_t dropValue4 = 0;
-    std::vector<int32_t> dropItemIds;
-    int32_t dropHeroId = 0;
-    int32_t deadCountA = 0;
-    int32_t deadCountB = 0;
+    FightRewards fightRewards;
+    FightDeadNum fightDeadNum; // in the client's own resolution of the fight
     protocol::Msg_FightReportInfo helpFightReport1;
     protocol::Msg_FightReportInfo helpFightReport2;
     bool fightPlayOn = false;
@@ -227,8 +234,7 @@ public:
     int32_t actorGold = 0;
     int32_t actorHeroPoint = 0;
     int32_t pendingActorItem = 0;
-    LastRanking lastRanking;
-    int32_t renownChange = 0;
+    RewardShow rewardShow;
     bool helpFightNames = false;
     int64_t strengthenGuid = 0;
     int32_t expCacheHeroId = 0;

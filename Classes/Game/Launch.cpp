@@ -254,6 +254,10 @@ bool notePracticePayment(std::string_view order, uint32_t platformUser, int32_t 
     return account && server.notePayment(order, *account, money);
 }
 
+std::string practiceControlHelp(std::string_view indent) {
+    return practice::Controls::help(indent);
+}
+
 void installToolCommand(std::string name, ToolCommand handler) {
     toolCommands().insert_or_assign(std::move(name), std::move(handler));
 }

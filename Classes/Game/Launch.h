@@ -43,5 +43,7 @@ using ToolCommand = std::function<ToolAnswer(std::string_view argument)>;
 /// The game installs its handlers by name as its parts start: "state" and "layers" (the game state and
 /// the open UITYPEs, for a look), "open", "enter" and "server". A name with no handler is not there yet.
 void installToolCommand(std::string name, ToolCommand handler);
+/// The forms of the practice server's test controls that "server" takes, a line each after `indent`.
+std::string practiceControlHelp(std::string_view indent);
 const ToolCommand* findToolCommand(std::string_view name);
 void clearToolCommands();

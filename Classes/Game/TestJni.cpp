@@ -6,7 +6,7 @@
 #include "Game/Player/Player.h"
 #include "Net/Senders/Login.h"
 #include "Net/Senders/UserInfo.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
@@ -57,7 +57,7 @@ void TestJni::callExitSDK() {
 
 void TestJni::callEnterPlatform() {
     store->enterPlatform();
-    UIManager::Instance()->removeUI(UITYPE_SYS_PLAYER);
+    ui::removeUI(UITYPE_SYS_PLAYER);
 }
 
 void TestJni::callPayMent(int index) {

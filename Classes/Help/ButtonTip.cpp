@@ -5,7 +5,7 @@
 #include "Game/Rules/DesignSize.h"
 #include "Help/PlayerHelpManager.h"
 #include "Widget/EffectTool.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 #include "engine/particles/ParticleSystem.h"
@@ -177,6 +177,6 @@ void ButtonTip::addSparks() {
 }
 
 void ButtonTip::touchOKAction() {
-    UIManager::Instance()->removeUI(UITYPE_BUTTON_TIP);
+    ui::removeUI(UITYPE_BUTTON_TIP);
     PlayerHelpManager::Instance()->runLogicHelp();
 }

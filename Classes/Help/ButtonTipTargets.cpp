@@ -19,7 +19,7 @@
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
 #include "Scene/UILayer/SysUILayer/UILevyLayer.h"
 #include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 
 namespace {
@@ -35,7 +35,7 @@ constexpr int kHeroManagerTab = 4;
 
 template <class Page>
 Page* open(UITYPE kind) {
-    return UIManager::Instance()->layer<Page>(kind);
+    return ui::layer<Page>(kind);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Help/PlayerHelpManager.h"
 #include "Scene/Board/BoardHooks.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Widget/UIManager.h"
 
 namespace {
 

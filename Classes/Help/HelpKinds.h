@@ -3,7 +3,7 @@
 // The tutorial as the rest of the game sees it: its overlays as the UI manager builds them, and the hooks
 // through which the board, the toolkit, the drawer and the battle move it on.
 
-#include "Widget/UIManager.h"
+#include "Widget/LayerKind.h"
 
 #include <vector>
 

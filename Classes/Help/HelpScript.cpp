@@ -93,8 +93,7 @@ void HelpScript::skillDemo() {
     ui().createUI(UITYPE_BLACK_SKILL, boardScene());
 }
 
-// --- Pages and overlays
-// -------------------------------------------------------------------------------------
+// --- Pages and overlays ------------------------------------------------------------------------------------
 
 void HelpScript::open(UITYPE kind) {
     ui().createUI(kind, boardScene());
@@ -135,8 +134,7 @@ void HelpScript::drawerClose() {
         drawer->changeState(SysMenuLayer::MENU_CLOSED);
 }
 
-// --- The game's state
-// ---------------------------------------------------------------------------------------
+// --- The game's state --------------------------------------------------------------------------------------
 
 void HelpScript::menuOn(eMenuTag tag) {
     if (!GameData::Instance()->setMenuStateByTag(tag, true))
@@ -170,8 +168,7 @@ void HelpScript::mapChangeAsked() {
     GameData::Instance()->changeMapAsked = true;
 }
 
-// --- Time and the counter
-// -------------------------------------------------------------------------------------
+// --- Time and the counter ----------------------------------------------------------------------------------
 
 void HelpScript::delay(float seconds) {
     engine::Scene* board = boardScene();

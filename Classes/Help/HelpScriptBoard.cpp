@@ -9,7 +9,7 @@
 #include "Help/PlayerHelpManager.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoAirTalk.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -103,12 +103,12 @@ void HelpScript::fight(int report) {
 }
 
 void HelpScript::awaitFight() {
-    if (!UIManager::Instance()->getLayer(UITYPE_FIGHT))
+    if (!ui::getLayer(UITYPE_FIGHT))
         goOnAtOnce();
 }
 
 void HelpScript::bubbleOnCard(FightSide side, int card, int trigger, float x, float y) {
-    auto* battle = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
+    auto* battle = ui::layer<FightLayer>(UITYPE_FIGHT);
     engine::Node* hero = !battle                   ? nullptr
                          : side == FightSide::Left ? battle->getleftHeroIconWithid(card)
                                                    : battle->getrightHeroIconWithid(card);

@@ -13,13 +13,13 @@
 #include "Scene/UILayer/MapUILayer/ItemNewQiangHuaListLayer.h"
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
 #include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 
 namespace {
 
 template <class Page>
 Page* pageOf(UITYPE kind) {
-    return UIManager::Instance()->layer<Page>(kind);
+    return ui::layer<Page>(kind);
 }
 
 } // namespace

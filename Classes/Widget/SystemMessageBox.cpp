@@ -143,8 +143,7 @@ bool SystemMessageBox::init() {
     return true;
 }
 
-// --- Texts
-// --------------------------------------------------------------------------------------------------
+// --- Texts -------------------------------------------------------------------------------------------------
 
 std::string SystemMessageBox::getStringValue(int sentenceId) {
     const GameTextInfo* sentence =
@@ -247,8 +246,7 @@ const std::string& SystemMessageBox::text() const {
     return textLabel->getString();
 }
 
-// --- Presentations
-// ------------------------------------------------------------------------------------------
+// --- Presentations -----------------------------------------------------------------------------------------
 
 engine::Ref<engine::Action> SystemMessageBox::asStep(engine::Ref<engine::Node> target,
                                                      engine::Ref<engine::Action> timeline) {

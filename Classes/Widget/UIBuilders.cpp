@@ -121,8 +121,7 @@ void addTitle(engine::Node& parent, std::string_view title) {
     addSprite(parent, title, kTitleAt);
 }
 
-// --- Tabs
-// ---------------------------------------------------------------------------------------------------
+// --- Tabs --------------------------------------------------------------------------------------------------
 
 TabRow::TabRow(engine::Node& parent, std::vector<Tab> tabs, const std::function<void(int)>& onChoose,
                int priority)
@@ -164,8 +163,7 @@ TabRow addTabRow(engine::Node& parent, std::vector<TabRow::Tab> tabs,
     return TabRow(parent, std::move(tabs), onChoose, priority);
 }
 
-// --- Lists
-// --------------------------------------------------------------------------------------------------
+// --- Lists -------------------------------------------------------------------------------------------------
 
 bool ListView::init(const Layout& layout) {
     if (!ExtTableView::init(this, layout.view))
@@ -260,8 +258,7 @@ void addListArrows(engine::Node& parent, std::string_view frame, engine::Point b
     addSprite(parent, frame, on, z);
 }
 
-// --- Paying
-// -------------------------------------------------------------------------------------------------
+// --- Paying ------------------------------------------------------------------------------------------------
 
 bool askToPay(engine::Node& parent, const Payment& payment) {
     UIManager& manager = *UIManager::Instance();

@@ -62,8 +62,7 @@ struct UIHooks {
     float uiScale = 1;
     float boardZoom = 1;
 
-    // --- The exit box
-    // ----------------------------------------------------------------------------------------
+    // --- The exit box --------------------------------------------------------------------------------------
     std::function<void()> quitGame;
     std::function<void()> logout;
     /// Back to the logo scene, which logs in again.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Config/Singleton.h"
+#include "Widget/LayerKind.h"
 #include "Widget/TipKinds.h"
 #include "Widget/UIHooks.h"
 #include "Widget/UIType.h"
@@ -21,19 +22,6 @@ class Node;
 class BaseUILayer;
 class MessageBoxLayer;
 class MessageHoverLayer;
-
-/// How the manager builds one kind: its depth and its class's factory (null when the set-up failed).
-struct LayerKind {
-    UITYPE kind = UITYPE_NONE;
-    int depth = 0;
-    std::function<engine::Ref<BaseUILayer>()> make;
-};
-
-/// The factory entry of a layer class, at the kind's own depth.
-template <class Layer>
-LayerKind layerKind(UITYPE kind) {
-    return {kind, depthOfKind(kind), [] { return engine::Ref<BaseUILayer>(Layer::create()); }};
-}
 
 /// The one place through which every dialog, page, heads-up part and system box is created, found and
 /// removed by its kind. It keeps at most one live layer per kind, weakly: the layer belongs to the node
@@ -76,8 +64,7 @@ public:
     void setEMoveEndType(UITYPE type) { moveEndType = type; }
     UITYPE getEMoveEndType() const { return moveEndType; }
 
-    // --- Backdrops and touch
-    // --------------------------------------------------------------------------------
+    // --- Backdrops and touch -------------------------------------------------------------------------------
     void setBlackBackType(UITYPE type);
     void setBlackBackVisible(bool visible, UITYPE type);
     const std::vector<UITYPE>& backdropStack() const { return backdrops; }
@@ -89,8 +76,7 @@ public:
     void setCardTouchUIHide(bool hide);
     void setRunUIHide(bool hide);
 
-    // --- Messages
-    // -------------------------------------------------------------------------------------------
+    // --- Messages ------------------------------------------------------------------------------------------
     void addMsgLayer(MessageBoxType type, engine::Node* parent, std::string_view text = {});
     /// The type and text of the last routed message, which the box and the floating message read.
     MessageBoxType msgBoxType() const { return storedType; }
@@ -110,8 +96,7 @@ public:
     /// The per-frame hook of the scenes that show the interface.
     void updateUIlayer(float delta);
 
-    // --- Tip boxes: the action for the caller to run, or null
-    // -----------------------------------------------
+    // --- Tip boxes: the action for the caller to run, or null ----------------------------------------------
     engine::Ref<engine::Action> reliveSystemMsg(MSGTYPE type, int value);
     engine::Ref<engine::Action> reliveSystemMsg(RandEventType type, int value);
     engine::Ref<engine::Action> reliveSystemMsgBox(std::string_view text);

@@ -23,8 +23,6 @@ public:
     /// Puts the target in the action's end state at once, as though it had run to its end.
     virtual void finish();
     virtual void stop();
-    /// An action that runs backwards; null where there is none.
-    virtual Ref<Action> reversed() const { return nullptr; }
     virtual Ref<Action> clone() const = 0;
 
     Node* target() const { return targetNode; }

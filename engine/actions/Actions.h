@@ -38,16 +38,12 @@ Ref<Action> call(std::function<void()> callback);
 Ref<Action> waitUntil(std::function<bool()> ready);
 Ref<Action> show();
 Ref<Action> hide();
-Ref<Action> toggleVisibility();
 Ref<Action> place(Point position);
 /// Removes the target from its parent, with clean-up; the timeline that holds it goes on.
 Ref<Action> removeSelf();
 
 Ref<Action> moveTo(float seconds, Point position);
 Ref<Action> moveBy(float seconds, Point offset);
-/// Jumps `jumps` times, each `height` high, on the way to `position`.
-Ref<Action> jumpTo(float seconds, Point position, float height, int jumps);
-Ref<Action> jumpBy(float seconds, Point offset, float height, int jumps);
 Ref<Action> scaleTo(float seconds, float scale);
 Ref<Action> scaleTo(float seconds, float scaleX, float scaleY);
 Ref<Action> scaleBy(float seconds, float factor);
@@ -57,7 +53,6 @@ Ref<Action> fadeIn(float seconds);
 Ref<Action> fadeOut(float seconds);
 Ref<Action> fadeTo(float seconds, uint8_t opacity);
 Ref<Action> tintTo(float seconds, Color color);
-Ref<Action> tintBy(float seconds, int red, int green, int blue);
 /// Toggles visibility `times` times; the node ends as visible as it started.
 Ref<Action> blink(float seconds, int times);
 /// Plays a frame animation on a sprite; with `restoreOriginalFrame` set the sprite's frame comes back.
@@ -68,18 +63,8 @@ Ref<Action> animate(Ref<Animation> animation);
 Ref<Action> targeted(Ref<Node> target, Ref<Action> action);
 
 // Easing: each wraps an interval action and reshapes its time.
-Ref<Action> easeIn(Ref<Action> action, float rate);
-Ref<Action> easeOut(Ref<Action> action, float rate);
-Ref<Action> easeInOut(Ref<Action> action, float rate);
 Ref<Action> elasticIn(Ref<Action> action, float period = 0.3f);
 Ref<Action> elasticOut(Ref<Action> action, float period = 0.3f);
-Ref<Action> elasticInOut(Ref<Action> action, float period = 0.3f);
-Ref<Action> bounceIn(Ref<Action> action);
 Ref<Action> bounceOut(Ref<Action> action);
-Ref<Action> bounceInOut(Ref<Action> action);
-Ref<Action> sineInOut(Ref<Action> action);
-
-/// Scales the speed of an action: 2 runs it twice as fast.
-Ref<Action> speed(Ref<Action> action, float factor);
 
 } // namespace engine

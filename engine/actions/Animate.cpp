@@ -39,12 +39,6 @@ public:
             sprite->setFrame(original);
         IntervalAction::stop();
     }
-    Ref<Action> reversed() const override {
-        auto frames = animation->frames();
-        std::ranges::reverse(frames);
-        return std::make_shared<Animate>(Animation::create(
-            std::move(frames), animation->delay(), animation->loops(), animation->restoresOriginalFrame()));
-    }
     Ref<Action> clone() const override { return std::make_shared<Animate>(animation); }
 
 private:

@@ -9,14 +9,12 @@ class Delay final : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
     void update(float) override {}
-    Ref<Action> reversed() const override { return clone(); }
     Ref<Action> clone() const override { return std::make_shared<Delay>(length); }
 };
 
 class Call final : public InstantAction {
 public:
     explicit Call(std::function<void()> callback) : callback(std::move(callback)) {}
-    Ref<Action> reversed() const override { return clone(); }
     Ref<Action> clone() const override { return std::make_shared<Call>(callback); }
 
 protected:
@@ -45,7 +43,6 @@ public:
     }
     bool isDone() const override { return done; }
     void finish() override { done = true; }
-    Ref<Action> reversed() const override { return clone(); }
     Ref<Action> clone() const override { return std::make_shared<WaitUntil>(ready); }
 
 private:
@@ -53,19 +50,11 @@ private:
     bool done = false;
 };
 
-enum class Visibility { Show, Hide, Toggle };
+enum class Visibility { Show, Hide };
 
 class SetVisibility final : public InstantAction {
 public:
     explicit SetVisibility(Visibility change) : change(change) {}
-    Ref<Action> reversed() const override {
-        switch (change) {
-        case Visibility::Show: return std::make_shared<SetVisibility>(Visibility::Hide);
-        case Visibility::Hide: return std::make_shared<SetVisibility>(Visibility::Show);
-        case Visibility::Toggle: break;
-        }
-        return clone();
-    }
     Ref<Action> clone() const override { return std::make_shared<SetVisibility>(change); }
 
 protected:
@@ -73,7 +62,6 @@ protected:
         switch (change) {
         case Visibility::Show: target.setVisible(true); break;
         case Visibility::Hide: target.setVisible(false); break;
-        case Visibility::Toggle: target.setVisible(!target.isVisible()); break;
         }
     }
 
@@ -121,10 +109,6 @@ Ref<Action> show() {
 
 Ref<Action> hide() {
     return std::make_shared<SetVisibility>(Visibility::Hide);
-}
-
-Ref<Action> toggleVisibility() {
-    return std::make_shared<SetVisibility>(Visibility::Toggle);
 }
 
 Ref<Action> place(Point position) {

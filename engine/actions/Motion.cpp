@@ -17,7 +17,7 @@ uint8_t toChannel(float value) {
 }
 
 // Moves by an offset; `absolute` makes it a move to a point, whose offset is known when it starts. What
-// else moves the node meanwhile (another move, a jump) adds to it.
+// else moves the node meanwhile (another move) adds to it.
 class Move final : public IntervalAction {
 public:
     Move(float seconds, Point goal, bool absolute)
@@ -33,46 +33,10 @@ public:
         placed = from + offset * progress;
         target()->setPosition(placed);
     }
-    Ref<Action> reversed() const override {
-        return absolute ? nullptr : std::make_shared<Move>(length, -goal, false);
-    }
     Ref<Action> clone() const override { return std::make_shared<Move>(length, goal, absolute); }
 
 private:
     Point goal, from, offset, placed;
-    bool absolute;
-};
-
-class Jump final : public IntervalAction {
-public:
-    Jump(float seconds, Point goal, float height, int jumps, bool absolute)
-        : IntervalAction(seconds), goal(goal), height(height), jumps(std::max(jumps, 1)), absolute(absolute) {
-    }
-
-    void start(Node& target) override {
-        IntervalAction::start(target);
-        from = placed = target.position();
-        offset = absolute ? goal - from : goal;
-    }
-    void update(float progress) override {
-        // Each jump is a parabola that peaks at `height` halfway through it.
-        const float within = std::fmod(progress * static_cast<float>(jumps), 1.0f);
-        const float rise = height * 4 * within * (1 - within);
-        from += target()->position() - placed;
-        placed = from + Point{offset.x * progress, offset.y * progress + rise};
-        target()->setPosition(placed);
-    }
-    Ref<Action> reversed() const override {
-        return absolute ? nullptr : std::make_shared<Jump>(length, -goal, height, jumps, false);
-    }
-    Ref<Action> clone() const override {
-        return std::make_shared<Jump>(length, goal, height, jumps, absolute);
-    }
-
-private:
-    Point goal, from, offset, placed;
-    float height;
-    int jumps;
     bool absolute;
 };
 
@@ -90,11 +54,6 @@ public:
     }
     void update(float progress) override {
         target()->setScale(lerp(fromX, toX, progress), lerp(fromY, toY, progress));
-    }
-    Ref<Action> reversed() const override {
-        if (!relative || x == 0 || y == 0)
-            return nullptr;
-        return std::make_shared<Scale>(length, 1 / x, 1 / y, true);
     }
     Ref<Action> clone() const override { return std::make_shared<Scale>(length, x, y, relative); }
 
@@ -116,9 +75,6 @@ public:
         to = relative ? from + degrees : degrees;
     }
     void update(float progress) override { target()->setRotation(lerp(from, to, progress)); }
-    Ref<Action> reversed() const override {
-        return relative ? std::make_shared<Rotate>(length, -degrees, true) : nullptr;
-    }
     Ref<Action> clone() const override { return std::make_shared<Rotate>(length, degrees, relative); }
 
 private:
@@ -143,14 +99,6 @@ public:
         }
     }
     void update(float progress) override { target()->setOpacity(toChannel(lerp(from, to, progress))); }
-    Ref<Action> reversed() const override {
-        switch (kind) {
-        case FadeKind::In: return std::make_shared<Fade>(length, FadeKind::Out, 0);
-        case FadeKind::Out: return std::make_shared<Fade>(length, FadeKind::In, kOpaque);
-        case FadeKind::To: break;
-        }
-        return nullptr;
-    }
     Ref<Action> clone() const override { return std::make_shared<Fade>(length, kind, goal); }
 
 private:
@@ -159,18 +107,16 @@ private:
     float from = 0, to = 0;
 };
 
+// Tints to a colour; the opacity stays.
 class Tint final : public IntervalAction {
 public:
-    // Absolute: the channels are the colour to reach; relative: what to add to each.
-    Tint(float seconds, float red, float green, float blue, bool relative)
-        : IntervalAction(seconds), change{red, green, blue}, relative(relative) {}
+    Tint(float seconds, Color goal) : IntervalAction(seconds), goal(goal) {}
 
     void start(Node& target) override {
         IntervalAction::start(target);
         const Color now = target.color();
         from = {float(now.r), float(now.g), float(now.b)};
-        for (int channel = 0; channel < kChannels; ++channel)
-            to[channel] = relative ? from[channel] + change[channel] : change[channel];
+        to = {float(goal.r), float(goal.g), float(goal.b)};
     }
     void update(float progress) override {
         Color color = target()->color();
@@ -179,19 +125,12 @@ public:
         color.b = toChannel(lerp(from[2], to[2], progress));
         target()->setColor(color);
     }
-    Ref<Action> reversed() const override {
-        if (!relative)
-            return nullptr;
-        return std::make_shared<Tint>(length, -change[0], -change[1], -change[2], true);
-    }
-    Ref<Action> clone() const override {
-        return std::make_shared<Tint>(length, change[0], change[1], change[2], relative);
-    }
+    Ref<Action> clone() const override { return std::make_shared<Tint>(length, goal); }
 
 private:
     static constexpr int kChannels = 3;
-    std::array<float, kChannels> change, from{}, to{};
-    bool relative;
+    Color goal;
+    std::array<float, kChannels> from{}, to{};
 };
 
 class Blink final : public IntervalAction {
@@ -217,7 +156,6 @@ public:
             target()->setVisible(wasVisible);
         IntervalAction::stop();
     }
-    Ref<Action> reversed() const override { return clone(); }
     Ref<Action> clone() const override { return std::make_shared<Blink>(length, times); }
 
 private:
@@ -233,14 +171,6 @@ Ref<Action> moveTo(float seconds, Point position) {
 
 Ref<Action> moveBy(float seconds, Point offset) {
     return std::make_shared<Move>(seconds, offset, false);
-}
-
-Ref<Action> jumpTo(float seconds, Point position, float height, int jumps) {
-    return std::make_shared<Jump>(seconds, position, height, jumps, true);
-}
-
-Ref<Action> jumpBy(float seconds, Point offset, float height, int jumps) {
-    return std::make_shared<Jump>(seconds, offset, height, jumps, false);
 }
 
 Ref<Action> scaleTo(float seconds, float scale) {
@@ -276,11 +206,7 @@ Ref<Action> fadeTo(float seconds, uint8_t opacity) {
 }
 
 Ref<Action> tintTo(float seconds, Color color) {
-    return std::make_shared<Tint>(seconds, color.r, color.g, color.b, false);
-}
-
-Ref<Action> tintBy(float seconds, int red, int green, int blue) {
-    return std::make_shared<Tint>(seconds, float(red), float(green), float(blue), true);
+    return std::make_shared<Tint>(seconds, color);
 }
 
 Ref<Action> blink(float seconds, int times) {

@@ -1,4 +1,4 @@
-// Actions made of other actions: sequences, spawns, repeats, speed and steps aimed at another node.
+// Actions made of other actions: sequences, spawns, repeats and steps aimed at another node.
 #include "engine/actions/Actions.h"
 #include "engine/actions/Interval.h"
 #include "engine/base/Log.h"
@@ -114,17 +114,6 @@ public:
         CompositeAction::stop();
     }
 
-    Ref<Action> reversed() const override {
-        std::vector<Ref<Action>> backwards;
-        for (auto part = steps.rbegin(); part != steps.rend(); ++part) {
-            Ref<Action> back = (*part)->reversed();
-            if (!back)
-                return nullptr;
-            backwards.push_back(std::move(back));
-        }
-        return std::make_shared<Sequence>(std::move(backwards));
-    }
-
     Ref<Action> clone() const override {
         std::vector<Ref<Action>> copies;
         for (const Ref<Action>& part : steps)
@@ -193,17 +182,6 @@ public:
     void stop() override {
         stopRunningParts();
         CompositeAction::stop();
-    }
-
-    Ref<Action> reversed() const override {
-        std::vector<Ref<Action>> backwards;
-        for (const Ref<Action>& part : together) {
-            Ref<Action> back = part->reversed();
-            if (!back)
-                return nullptr;
-            backwards.push_back(std::move(back));
-        }
-        return std::make_shared<Spawn>(std::move(backwards));
     }
 
     Ref<Action> clone() const override {
@@ -277,11 +255,6 @@ public:
         CompositeAction::stop();
     }
 
-    Ref<Action> reversed() const override {
-        Ref<Action> back = inner->reversed();
-        return back ? std::make_shared<Repeat>(std::move(back), times) : nullptr;
-    }
-
     Ref<Action> clone() const override { return std::make_shared<Repeat>(inner->clone(), times); }
 
 private:
@@ -289,49 +262,6 @@ private:
     unsigned times;
     unsigned loopsDone = 0;
     bool innerStarted = false;
-};
-
-class Speed final : public CompositeAction {
-public:
-    Speed(Ref<Action> action, float factor)
-        : CompositeAction(factor > 0 ? action->duration() / factor : kEndless), inner(std::move(action)),
-          rate(factor) {}
-
-    void start(Node& target) override {
-        CompositeAction::start(target);
-        inner->start(target);
-    }
-
-    float step(float seconds) override {
-        if (done)
-            return seconds;
-        elapsed += seconds;
-        if (rate <= 0)
-            return 0;
-        const float left = inner->step(seconds * rate);
-        if (isStopped() || !inner->isDone())
-            return 0;
-        inner->stop();
-        done = true;
-        return left / rate;
-    }
-
-    void stop() override {
-        if (!done)
-            inner->stop();
-        CompositeAction::stop();
-    }
-
-    Ref<Action> reversed() const override {
-        Ref<Action> back = inner->reversed();
-        return back ? std::make_shared<Speed>(std::move(back), rate) : nullptr;
-    }
-
-    Ref<Action> clone() const override { return std::make_shared<Speed>(inner->clone(), rate); }
-
-private:
-    Ref<Action> inner;
-    float rate;
 };
 
 // Runs on the node of the timeline that holds it, and moves another.
@@ -375,11 +305,6 @@ public:
         IntervalAction::stop();
     }
 
-    Ref<Action> reversed() const override {
-        Ref<Action> back = inner->reversed();
-        return back ? std::make_shared<Targeted>(other, std::move(back)) : nullptr;
-    }
-
     Ref<Action> clone() const override { return std::make_shared<Targeted>(other, inner->clone()); }
 
 private:
@@ -406,12 +331,6 @@ Ref<Action> repeat(Ref<Action> action, unsigned times) {
 
 Ref<Action> repeatForever(Ref<Action> action) {
     return repeat(std::move(action), kForever);
-}
-
-Ref<Action> speed(Ref<Action> action, float factor) {
-    if (!action)
-        return sequence({});
-    return std::make_shared<Speed>(std::move(action), factor);
 }
 
 Ref<Action> targeted(Ref<Node> target, Ref<Action> action) {

@@ -55,16 +55,9 @@ void Button::setHighlightedBackground(std::string_view frameName) {
     showState();
 }
 
-void Button::setDisabledBackground(std::string_view frameName) {
-    disabledFrame = SpriteFrames::shared().frame(frameName);
-    showState();
-}
-
 void Button::showState() {
     Ref<SpriteFrame> shown = normalFrame;
-    if (!enabled && disabledFrame)
-        shown = disabledFrame;
-    else if (pressed && highlightedFrame)
+    if (pressed && highlightedFrame)
         shown = highlightedFrame;
     if (normalPicture->frame() != shown)
         normalPicture->setFrame(shown);
@@ -133,10 +126,7 @@ void Button::press(bool down, bool animated) {
 bool Button::touchBegan(const Touch& touch) {
     if (!enabled || !isShownOnScreen() || !hits(touch.location))
         return false;
-    const Ref<Node> keep = handle();
     press(true);
-    if (down)
-        down(*this);
     return true;
 }
 

@@ -27,7 +27,6 @@ public:
     bool init(Ref<SpriteFrame> normal, Ref<SpriteFrame> highlighted = nullptr);
 
     void onTouchUpInside(std::function<void(Button&)> action) { upInside = std::move(action); }
-    void onTouchDown(std::function<void(Button&)> action) { down = std::move(action); }
 
     void setTouchPriority(int priority);
     int touchPriority() const { return priority; }
@@ -40,7 +39,6 @@ public:
     void setPreferredSize(Size size);
     void setBackground(std::string_view frameName);
     void setHighlightedBackground(std::string_view frameName);
-    void setDisabledBackground(std::string_view frameName);
     NineSlice* background() const { return normalPicture; }
 
     bool touchBegan(const Touch& touch) override;
@@ -61,14 +59,13 @@ private:
     void press(bool down, bool animated = true);
 
     std::function<void(Button&)> upInside;
-    std::function<void(Button&)> down;
     int priority = kDefaultPriority;
     bool enabled = true;
     bool pressed = false;
     bool zooms = true;
     bool adjusts = true;
     NineSlice* normalPicture = nullptr;
-    Ref<SpriteFrame> normalFrame, highlightedFrame, disabledFrame;
+    Ref<SpriteFrame> normalFrame, highlightedFrame;
     Point unpressedScale{1, 1};
 };
 

@@ -105,8 +105,6 @@ Point ScrollView::heldInside(Point offset) const {
 }
 
 void ScrollView::placeContainer(Point offset, bool animated) {
-    if (!bounces)
-        offset = heldInside(offset);
     content->stopActionByTag(kAnimatedScrollTag);
     unschedule(kAnimatedScrollKey);
     if (!animated) {
@@ -200,11 +198,9 @@ void ScrollView::deaccelerate(float) {
         return;
     }
     Point low = minContainerOffset(), high = maxContainerOffset();
-    if (bounces) {
-        const Point slack = view.at({kBounceShare, kBounceShare});
-        low -= slack;
-        high += slack;
-    }
+    const Point slack = view.at({kBounceShare, kBounceShare});
+    low -= slack;
+    high += slack;
     Point next = contentOffset() + scrollDistance;
     next = {std::clamp(next.x, std::min(low.x, high.x), high.x),
             std::clamp(next.y, std::min(low.y, high.y), high.y)};

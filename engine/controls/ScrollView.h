@@ -15,7 +15,6 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView&) {}
-    virtual void scrollViewDidZoom(ScrollView&) {}
 };
 
 /// A clipped window of `viewSize` onto a larger container, dragged by touch, with a bounce back at the
@@ -37,10 +36,8 @@ public:
     Point maxContainerOffset() const;
     ScrollDirection direction() const { return scrollDirection; }
     void setDirection(ScrollDirection direction) { scrollDirection = direction; }
-    void setBounceable(bool bounce) { bounces = bounce; }
     void setClipping(bool clip) { clips = clip; }
     bool isClipping() const { return clips; }
-    bool isDragging() const { return dragging; }
     /// Whether the touch moved far enough to count as a drag rather than a tap.
     bool isTouchMoved() const { return moved; }
     void setDelegate(ScrollViewDelegate* delegate) { watcher = delegate; }
@@ -62,7 +59,7 @@ public:
 
 protected:
     virtual void scrolled();
-    /// Puts the container at `offset` (held inside the edges unless the view bounces) and says so.
+    /// Puts the container at `offset`, which may pass the edges as the view bounces, and says so.
     void placeContainer(Point offset, bool animated);
     /// The nearest offset that keeps the content inside the view's edges.
     Point heldInside(Point offset) const;
@@ -79,7 +76,6 @@ private:
     ScrollViewDelegate* watcher = nullptr;
     int touchPriority = 0;
     bool swallows = true;
-    bool bounces = true;
     bool clips = true;
     bool dragging = false;
     bool moved = false;

@@ -156,48 +156,12 @@ Ref<TableViewCell> TableView::dequeueCell() {
     return cell;
 }
 
-void TableView::updateCellAtIndex(int index) {
-    if (index < 0 || index >= measuredCount())
-        return;
-    moveOut(index);
-    if (isInView(index))
-        build(index);
-}
-
-void TableView::insertCellAtIndex(int index) {
-    std::map<int, Ref<TableViewCell>> moved;
-    for (auto& [at, cell] : shown)
-        moved[at >= index ? at + 1 : at] = std::move(cell);
-    shown = std::move(moved);
-    measure();
-    for (auto& [at, cell] : shown) {
-        cell->setIndex(at);
-        cell->setPosition(offsetOfCell(at));
-    }
-    layoutVisibleCells();
-}
-
-void TableView::removeCellAtIndex(int index) {
-    moveOut(index);
-    std::map<int, Ref<TableViewCell>> moved;
-    for (auto& [at, cell] : shown)
-        moved[at > index ? at - 1 : at] = std::move(cell);
-    shown = std::move(moved);
-    measure();
-    for (auto& [at, cell] : shown) {
-        cell->setIndex(at);
-        cell->setPosition(offsetOfCell(at));
-    }
-    layoutVisibleCells();
-}
-
 void TableView::scrolled() {
     layoutVisibleCells();
     ScrollView::scrolled();
 }
 
-// --- Touch
-// --------------------------------------------------------------------------------------------------
+// --- Touch -------------------------------------------------------------------------------------------------
 
 void TableView::setTouchEnabled(bool enabled) {
     scrollingEnabled = enabled;

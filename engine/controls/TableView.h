@@ -47,21 +47,15 @@ public:
     TableView();
     bool init(TableViewDataSource* source, Size viewSize, Ref<Node> container = nullptr);
 
-    void setDataSource(TableViewDataSource* source) { data = source; }
     TableViewDataSource* dataSource() const { return data; }
     void setTableDelegate(TableViewDelegate* delegate);
-    TableViewDelegate* tableDelegate() const { return listener; }
     void setFillOrder(FillOrder order);
-    FillOrder fillOrder() const { return order; }
 
     /// Rebuilds the cells in view and keeps an offset set before it when it still fits.
     void reloadData();
     /// Null when the cell is not in view.
     TableViewCell* cellAtIndex(int index) const;
     Ref<TableViewCell> dequeueCell();
-    void updateCellAtIndex(int index);
-    void insertCellAtIndex(int index);
-    void removeCellAtIndex(int index);
     /// Where a cell's lower left corner stands in the container.
     Point offsetOfCell(int index) const;
 

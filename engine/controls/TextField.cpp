@@ -96,7 +96,6 @@ namespace {
 // The text keeps this far from the box's left and right edges.
 constexpr float kTextMargin = 6;
 constexpr int kBackgroundDepth = std::numeric_limits<int>::min() / 2;
-constexpr char kPasswordMark = '*';
 
 } // namespace
 
@@ -150,16 +149,6 @@ void EditBox::setFontColor(Color color) {
     showText();
 }
 
-void EditBox::setPlaceholderFontColor(Color color) {
-    hintColor = color;
-    showText();
-}
-
-void EditBox::setInputFlag(InputFlag newFlag) {
-    flag = newFlag;
-    showText();
-}
-
 void EditBox::showText() {
     if (!shownText)
         return;
@@ -168,8 +157,7 @@ void EditBox::showText() {
         shownText->setColor(hintColor);
         return;
     }
-    shownText->setString(flag == InputFlag::Password ? std::string(countCharacters(value), kPasswordMark)
-                                                     : value);
+    shownText->setString(value);
     shownText->setColor(textColor);
 }
 

@@ -57,8 +57,6 @@ public:
     virtual void returnPressed(EditBox&) {}
 };
 
-enum class InputFlag { Normal, Password };
-
 /// A box on a nine-slice picture that edits a line of text when tapped, limited in characters.
 class EditBox : public Factory<EditBox, Node>, public TouchHandler, public TextInputClient {
 public:
@@ -72,11 +70,8 @@ public:
     void setPlaceholder(std::string_view text);
     void setFont(std::string_view fontName, float fontSize);
     void setFontColor(Color color);
-    void setPlaceholderFontColor(Color color);
     /// In characters, not bytes; 0 for no limit.
     void setMaxLength(int characters) { limit = characters; }
-    int maxLength() const { return limit; }
-    void setInputFlag(InputFlag flag);
     void setDelegate(EditBoxDelegate* delegate) { listener = delegate; }
     void setTouchPriority(int priority);
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -102,7 +97,6 @@ private:
     std::string value;
     std::string hint;
     int limit = 0;
-    InputFlag flag = InputFlag::Normal;
     EditBoxDelegate* listener = nullptr;
     int priority = 0;
     bool enabled_ = true;

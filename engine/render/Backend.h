@@ -227,9 +227,6 @@ Texture::Backend::Piece* regionOf(Texture::Backend& picture, const PixelRect& wa
 /// when the picture is next drawn.
 void releaseIdlePictures(uint64_t frame);
 
-/// Pixels per design unit of the canvas's output.
-float outputScale(const Canvas& canvas);
-
 /// Decodes a pack picture again at `scale`; null when it cannot be had. The caller frees the surface.
 SDL_Surface* decodePicture(const std::string& name, float scale);
 

@@ -159,10 +159,6 @@ bool Canvas::isSoftware() const {
     return impl->link->software;
 }
 
-float outputScale(const Canvas& canvas) {
-    return canvas.pixelScale();
-}
-
 size_t Canvas::drawnSinceClear() const {
     return impl->drawn;
 }

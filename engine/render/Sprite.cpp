@@ -122,14 +122,6 @@ bool NineSlice::init(Ref<SpriteFrame> frame) {
     return true;
 }
 
-void NineSlice::setInsets(float left, float right, float top, float bottom) {
-    insetLeft = left;
-    insetRight = right;
-    insetTop = top;
-    insetBottom = bottom;
-    markDirty();
-}
-
 void NineSlice::setContentSize(Size size) {
     Node::setContentSize(size);
     markDirty();
@@ -140,10 +132,6 @@ void NineSlice::setFrame(Ref<SpriteFrame> frame) {
     if (shownFrame && contentSize() == Size{})
         setContentSize(shownFrame->size);
     markDirty();
-}
-
-Size NineSlice::originalSize() const {
-    return shownFrame ? shownFrame->size : Size{};
 }
 
 void NineSlice::draw(Canvas& canvas, const Affine& nodeToWorld) {

@@ -51,16 +51,12 @@ private:
 /// A picture cut into nine parts, so that it stretches to any size with sharp corners.
 class NineSlice : public Factory<NineSlice, Node> {
 public:
-    /// The centre third of the frame stretches unless `insets` says otherwise; the size starts as the
-    /// frame's.
+    /// The centre third of the frame stretches; the size starts as the frame's.
     bool init(std::string_view frameName);
     bool init(Ref<SpriteFrame> frame);
-    void setInsets(float left, float right, float top, float bottom);
     void setContentSize(Size size) override;
     void setFrame(Ref<SpriteFrame> frame);
     const Ref<SpriteFrame>& frame() const { return shownFrame; }
-    /// The frame's own size.
-    Size originalSize() const;
     void draw(Canvas& canvas, const Affine& nodeToWorld) override;
 
 private:

@@ -297,10 +297,6 @@ void TextureCache::remove(std::string_view fileName) {
         cache().textures.erase(found);
 }
 
-void TextureCache::removeUnused() {
-    std::erase_if(cache().textures, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
-
 void TextureCache::clear() {
     cache().textures.clear();
 }

@@ -64,7 +64,6 @@ public:
     /// pixels a design unit. It is not kept in the cache.
     Ref<Texture> fromPixels(std::string name, Size pixels, const void* rgba, float scale = 1);
     void remove(std::string_view fileName);
-    void removeUnused();
     void clear();
 };
 

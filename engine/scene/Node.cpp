@@ -245,10 +245,6 @@ void Node::stopAllActions() {
     actionManager().removeAll(this);
 }
 
-void Node::stopAction(Action* action) {
-    actionManager().remove(action);
-}
-
 void Node::stopActionByTag(int tag) {
     actionManager().removeByTag(this, tag);
 }
@@ -283,14 +279,7 @@ void Node::setActionManager(Ref<ActionManager> manager) {
 }
 
 Scheduler& Node::scheduler() const {
-    return ownScheduler ? *ownScheduler : Director::shared().scheduler();
-}
-
-void Node::setScheduler(Ref<Scheduler> scheduler) {
-    if (scheduler.get() == ownScheduler.get())
-        return;
-    unscheduleAll();
-    ownScheduler = std::move(scheduler);
+    return Director::shared().scheduler();
 }
 
 void Node::markDirty() {

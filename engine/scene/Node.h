@@ -87,7 +87,6 @@ public:
     void setZOrder(int zOrder);
     float vertexZ() const { return storedVertexZ; }
     void setVertexZ(float z) { storedVertexZ = z; }
-    int64_t orderOfArrival() const { return arrival; }
 
     // --- Geometry -------------------------------------------------------------------------------------
     Point position() const { return nodePosition; }
@@ -100,7 +99,6 @@ public:
     Point anchorInPoints() const { return contentSize().at(anchorShare); }
     /// When set, the position places the lower left corner, while scaling and rotation still turn about
     /// the anchor. Layers, colour layers and tables start with it set.
-    bool ignoresAnchorForPosition() const { return ignoreAnchor; }
     void setIgnoreAnchorForPosition(bool ignore);
     Size contentSize() const { return size; }
     virtual void setContentSize(Size size);
@@ -116,9 +114,6 @@ public:
     /// Clockwise, in degrees; 1800 is five whole turns.
     float rotation() const { return nodeRotation; }
     void setRotation(float degrees);
-    float skewX() const { return nodeSkewX; }
-    float skewY() const { return nodeSkewY; }
-    void setSkew(float degreesX, float degreesY);
 
     /// The rectangle that the node covers in its parent's space.
     Rect boundingBox() const;
@@ -127,8 +122,6 @@ public:
     Affine nodeToWorld() const;
     Affine worldToNode() const { return nodeToWorld().inverse(); }
     Point toNodeSpace(Point world) const { return worldToNode().apply(world); }
-    /// Relative to the anchor rather than the lower left corner.
-    Point toNodeSpaceFromAnchor(Point world) const { return toNodeSpace(world) - anchorInPoints(); }
     Point toWorldSpace(Point local) const { return nodeToWorld().apply(local); }
 
     // --- Looks: none of these passes to the children ------------------------------------------------------
@@ -171,7 +164,6 @@ public:
     /// Runs an action on this node. The returned pointer stays valid while the action runs.
     Action* run(Ref<Action> action);
     void stopAllActions();
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* actionByTag(int tag) const;
     int runningActionCount() const;
@@ -179,11 +171,11 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
-    /// The node's actions and callbacks run on these. By default they are the director's.
+    /// The node's actions run on this manager, by default the director's.
     ActionManager& actionManager() const;
     void setActionManager(Ref<ActionManager> manager);
+    /// The node's callbacks run on the director's scheduler.
     Scheduler& scheduler() const;
-    void setScheduler(Ref<Scheduler> scheduler);
 
     // --- Drawing -----------------------------------------------------------------------------------------
     /// Draws the children of negative depth, then the node, then the rest.
@@ -215,7 +207,6 @@ private:
     Size size;
     float nodeScaleX = 1, nodeScaleY = 1;
     float nodeRotation = 0;
-    float nodeSkewX = 0, nodeSkewY = 0;
 
     bool shown = true;
     uint8_t nodeOpacity = kOpaque;
@@ -224,7 +215,6 @@ private:
     bool running = false;
     bool transitionDone = false;
     Ref<ActionManager> ownActionManager;
-    Ref<Scheduler> ownScheduler;
 };
 
 } // namespace engine

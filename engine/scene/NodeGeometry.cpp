@@ -1,8 +1,6 @@
 // Where a node stands, how it looks, and how it is drawn with its children.
 #include "engine/scene/Node.h"
 
-#include <cmath>
-
 namespace engine {
 
 void Node::setPosition(Point position) {
@@ -36,12 +34,6 @@ void Node::setRotation(float degrees) {
     markDirty();
 }
 
-void Node::setSkew(float degreesX, float degreesY) {
-    nodeSkewX = degreesX;
-    nodeSkewY = degreesY;
-    markDirty();
-}
-
 Rect Node::boundingBox() const {
     return nodeToParent().apply(Rect{{}, size});
 }
@@ -53,15 +45,6 @@ Affine Node::nodeToParent() const {
     Affine transform = Affine::translation(origin);
     if (nodeRotation != 0)
         transform = transform * Affine::rotation(nodeRotation);
-    if (nodeSkewX != 0 || nodeSkewY != 0) {
-        const Affine skew{1,
-                          std::tan(nodeSkewY * Affine::kRadiansPerDegree),
-                          std::tan(nodeSkewX * Affine::kRadiansPerDegree),
-                          1,
-                          0,
-                          0};
-        transform = transform * skew;
-    }
     return transform * Affine::scaling(nodeScaleX, nodeScaleY) * Affine::translation(-pivot);
 }
 

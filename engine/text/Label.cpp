@@ -52,22 +52,6 @@ void Label::setString(std::string_view newText) {
     layout();
 }
 
-void Label::setFontSize(float size) {
-    pointSize = size;
-    layout();
-}
-
-void Label::setDimensions(Size dimensions) {
-    box = dimensions;
-    layout();
-}
-
-void Label::setAlignment(HAlign h, VAlign v) {
-    horizontal = h;
-    vertical = v;
-    layout();
-}
-
 void Label::layout() {
     const float scale = currentOutputScale();
     picture->block = layOut({text, pointSize, box, horizontal, vertical, scale});
@@ -99,8 +83,7 @@ void Label::draw(Canvas& canvas, const Affine& nodeToWorld) {
                        nodeToWorld * Affine::scaling(shown.width, shown.height), tintOf(*this));
 }
 
-// --- AtlasLabel
-// ----------------------------------------------------------------------------------------------
+// --- AtlasLabel --------------------------------------------------------------------------------------------
 
 bool AtlasLabel::init(std::string_view initialText, std::string_view pictureFile, Size glyphCell,
                       char firstCharacter) {

@@ -30,12 +30,9 @@ public:
     void setString(std::string_view text);
     const std::string& string() const { return text; }
     float fontSize() const { return pointSize; }
-    void setFontSize(float size);
     Size dimensions() const { return box; }
-    void setDimensions(Size dimensions);
     HAlign hAlign() const { return horizontal; }
     VAlign vAlign() const { return vertical; }
-    void setAlignment(HAlign h, VAlign v);
 
     void draw(Canvas& canvas, const Affine& nodeToWorld) override;
 

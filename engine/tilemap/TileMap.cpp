@@ -102,40 +102,6 @@ int TileLayer::gidAt(int column, int row) const {
     return source.gidAt(column, row);
 }
 
-void TileLayer::setGidAt(int column, int row, int gid) {
-    if (!inside(column, row))
-        return;
-    const int index = row * source.columns + column;
-    dropGone(index);
-    source.gids[static_cast<size_t>(index)] = gid;
-    if (auto found = fetched.find(index); found != fetched.end()) {
-        auto sprite = found->second.lock();
-        const TileSet* set = tileSetOf(gid);
-        if (set && set->texture) {
-            const Rect pixels = sourceOf(*set, gid);
-            sprite->setFrame(std::make_shared<SpriteFrame>(
-                SpriteFrame{"", set->texture, pixels, pixels.size * (1 / set->texture->scale())}));
-        } else {
-            sprite->removeFromParent();
-            fetched.erase(found);
-        }
-    }
-    markDirty();
-}
-
-void TileLayer::removeTileAt(int column, int row) {
-    if (!inside(column, row))
-        return;
-    const int index = row * source.columns + column;
-    if (auto found = fetched.find(index); found != fetched.end()) {
-        if (auto sprite = found->second.lock(); sprite && sprite->parent() == this)
-            sprite->removeFromParent();
-        fetched.erase(found);
-    }
-    source.gids[static_cast<size_t>(index)] = 0;
-    markDirty();
-}
-
 Sprite* TileLayer::tileAt(int column, int row) {
     if (!inside(column, row))
         return nullptr;

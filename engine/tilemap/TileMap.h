@@ -24,8 +24,6 @@ public:
     int rows() const { return source.rows; }
     /// 0 where there is no tile, also outside the layer.
     int gidAt(int column, int row) const;
-    void setGidAt(int column, int row, int gid);
-    void removeTileAt(int column, int row);
     /// The tile as a sprite, made on first use and kept as a child of the layer; null where there is none.
     Sprite* tileAt(int column, int row);
     /// The lower left corner of a tile's picture in the layer's space.

@@ -22,8 +22,7 @@ protected:
     FightEndTest() {
         GameData& data = *GameData::Instance();
         data.InitFightResult();
-        data.lastRanking = {};
-        data.renownChange = 0;
+        data.rewardShow = {};
         data.missionShow = {};
         data.newMapPassed = false;
         data.fightFlags = {};
@@ -92,9 +91,9 @@ TEST_F(FightEndTest, ShowsTheFirstItemDroppedBeforeAnyHeroAndAnnouncesEveryItem)
     const int first = itemWithName(1000), second = itemWithName(first + 1);
     ASSERT_TRUE(first && second);
     GameData& data = *GameData::Instance();
-    data.dropItemIds = {first, 0, second};
-    data.dropHeroId = fight_test::kHeroes[2];
-    data.dropValue0 = 120;
+    data.fightRewards.itemIds = {first, 0, second};
+    data.fightRewards.heroId = fight_test::kHeroes[2];
+    data.fightRewards.gold = 120;
     open();
     draw("result-drop");
     const std::string firstName = ItemInfoManager::Instance()->FindItemInfo(first)->name;
@@ -109,8 +108,8 @@ TEST_F(FightEndTest, ShowsTheFirstItemDroppedBeforeAnyHeroAndAnnouncesEveryItem)
 
 TEST_F(FightEndTest, ShowsTheRewardHeroWhenNoItemCameFirst) {
     GameData& data = *GameData::Instance();
-    data.dropItemIds = {0};
-    data.dropHeroId = fight_test::kHeroes[2];
+    data.fightRewards.itemIds = {0};
+    data.fightRewards.heroId = fight_test::kHeroes[2];
     open();
     std::vector<std::string> texts;
     collectTexts(*page(), texts);
@@ -123,19 +122,18 @@ TEST_F(FightEndTest, AnnouncesRankingRenownAndMissionsOnceAndTheDropsAgainAfterA
     const MissionInfo* mission = MissionInfoManager::Instance()->FindMissionInfoForIndex(0);
     ASSERT_NE(mission, nullptr);
     GameData& data = *GameData::Instance();
-    data.lastRanking = {57, 3};
-    data.renownChange = -5;
+    data.rewardShow = {.ranking = 57, .challengesLeft = 3, .renownChange = -5};
     data.missionShow[5] = mission->id;
     data.missionShow[2] = mission->id; // a slot the result page leaves to others
-    data.dropItemIds = {itemWithName(1000)};
+    data.fightRewards.itemIds = {itemWithName(1000)};
     open();
     // The mission goes to the board, which this stage has not got.
     EXPECT_THAT(floating(), testing::IsSupersetOf({formatText(uiText("playerrankup"), 57),
                                                    formatText(uiText("playerRenownUp"), -5)}));
     EXPECT_EQ(floating().size(), 4u);
-    EXPECT_EQ(data.lastRanking.ranking, 0);
-    EXPECT_EQ(data.lastRanking.challengesLeft, 0);
-    EXPECT_EQ(data.renownChange, 0);
+    EXPECT_EQ(data.rewardShow.ranking, 0);
+    EXPECT_EQ(data.rewardShow.challengesLeft, 0);
+    EXPECT_EQ(data.rewardShow.renownChange, 0);
     EXPECT_EQ(data.missionShow[2], mission->id);
 
     GameData::Instance()->fightPlayOn = true;

@@ -87,7 +87,7 @@ TEST_F(FightLayerTest, PlaysToTheEndThenOpensTheResultPageAndReleasesTheMessages
     frames(2);
     EXPECT_EQ(ui().getWaitMsgNum(), 1);
     const GameData& data = *GameData::Instance();
-    EXPECT_GT(data.deadCountA + data.deadCountB, 0);
+    EXPECT_GT(data.fightDeadNum.deadCountA + data.fightDeadNum.deadCountB, 0);
 }
 
 TEST_F(FightLayerTest, TheEndButtonSkipsToTheResultPage) {
@@ -318,8 +318,8 @@ TEST_F(FightLayerTest, APracticeServersFightPlaysToTheResultItDecidedWithTheSame
         ASSERT_NE(fight(), nullptr);
         ASSERT_TRUE(runUntil([] { return ui().getLayer(UITYPE_FIGHT_END) != nullptr; }, 600)) << seed;
         const GameData& data = *GameData::Instance();
-        EXPECT_EQ(data.deadCountA, served.lost.deadCountA) << seed;
-        EXPECT_EQ(data.deadCountB, served.lost.deadCountB) << seed;
+        EXPECT_EQ(data.fightDeadNum.deadCountA, served.lost.deadCountA) << seed;
+        EXPECT_EQ(data.fightDeadNum.deadCountB, served.lost.deadCountB) << seed;
         EXPECT_EQ(ui().layer<FightEnd>(UITYPE_FIGHT_END)->isDefeat(), !served.won) << seed;
         ui().removeUI(UITYPE_FIGHT_END);
         frames(1);

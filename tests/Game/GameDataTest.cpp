@@ -103,9 +103,9 @@ TEST_F(GameDataTest, ChatKeepsTheNewestTwentyAndColoursByChannel) {
 
 TEST_F(GameDataTest, FightDropsCampValuesAndAMapChange) {
     data.OnGetFightResult({ResultCode::Success, {{0, 70}, {2, 3001}, {2, 3002}, {5, 9}, {3, 101}}, {}});
-    EXPECT_EQ(data.dropValue0, 70);
-    EXPECT_THAT(data.dropItemIds, ElementsAre(3001, 3002));
-    EXPECT_EQ(data.dropHeroId, 101);
+    EXPECT_EQ(data.fightRewards.gold, 70);
+    EXPECT_THAT(data.fightRewards.itemIds, ElementsAre(3001, 3002));
+    EXPECT_EQ(data.fightRewards.heroId, 101);
 
     data.SetPlayerNpcGold(3, 50);
     data.SetPlayerNpcGold(3, 70);

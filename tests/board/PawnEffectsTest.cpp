@@ -114,7 +114,7 @@ TEST_F(CardOnLand, TheOutriderRunsRightAlongTheRoadAheadAndTakesItsMarkersOff) {
 TEST_F(CardOnLand, TheMasonDropsFromAboveOntoThePlayersOwnLotUnderThePawn) {
     const auto map = practice::Board::load(kMap);
     ASSERT_TRUE(map);
-    const int land = map->tilesOf(practice::Square::Land).front();
+    const int land = map->tilesOf(practice::MapBlockType::Land).front();
     const auto key = static_cast<uint16_t>(map->landKey(land));
     GameData& data = *GameData::Instance();
     data.mapInfo.square = static_cast<int16_t>(land);

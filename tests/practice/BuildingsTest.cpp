@@ -97,7 +97,7 @@ constexpr int32_t kFirstHero = 7;
 class Buildings : public PracticeFixture {
 protected:
     /// Puts the player on the first square of that kind on its map.
-    void standOn(const std::string& who, practice::Square kind) {
+    void standOn(const std::string& who, practice::MapBlockType kind) {
         const practice::Board* board = server->board(2);
         ASSERT_NE(board, nullptr);
         for (int tile = 0; tile < board->tileCount(); ++tile)
@@ -125,7 +125,7 @@ TEST_F(Buildings, TheHospitalCuresForGoldWhileCuresAreLeftAndForMoneyAtARisingPr
         code(askFor<World2ClientCureHeroResult>(*game, Client2WorldCureHero{0, kFirstHero}).reply.result),
         2010)
         << "away from the hospital";
-    standOn("ann", practice::Square::Hospital);
+    standOn("ann", practice::MapBlockType::Hospital);
 
     const auto cured = askFor<World2ClientCureHeroResult>(*game, Client2WorldCureHero{0, kFirstHero});
     EXPECT_EQ(cured.reply.result, ResultCode::Success);
@@ -153,7 +153,7 @@ TEST_F(Buildings, TheHospitalCuresForGoldWhileCuresAreLeftAndForMoneyAtARisingPr
 TEST_F(Buildings, TheDrillGroundTrainsTroopsForTheMapsGoldAndSaysWhyNot) {
     start(ownAddress());
     auto game = enterGame("bo", "reed");
-    standOn("bo", practice::Square::DrillGround);
+    standOn("bo", practice::MapBlockType::DrillGround);
     set(*game, "set bo info 21 1");
     const auto drilled = askFor<World2ClientDratResult>(*game, Client2WorldDrat{0});
     EXPECT_EQ(drilled.reply.result, ResultCode::Success);
@@ -201,7 +201,7 @@ TEST_F(Buildings, TrainingRaisesAHeroBelowThePlayerForHeroPointsOrMoney) {
 TEST_F(Buildings, TheDrinkingGameWinsRenownByTheBoutAndRenownRecruits) {
     start(ownAddress());
     auto game = enterGame("dai", "hill");
-    standOn("dai", practice::Square::Tavern);
+    standOn("dai", practice::MapBlockType::Tavern);
     EXPECT_EQ(code(askFor<World2ClientGuessToHeroResult>(*game, Client2WorldGuessToHero{0, 0}).reply.result),
               2010)
         << "no opponents before the refresh";
@@ -252,7 +252,7 @@ TEST_F(Buildings, TheDrinkingGameWinsRenownByTheBoutAndRenownRecruits) {
 TEST_F(Buildings, APieceIsBoughtWornStrengthenedTakenOffAndSold) {
     start(ownAddress());
     auto game = enterGame("eda", "moss");
-    standOn("eda", practice::Square::Blacksmith);
+    standOn("eda", practice::MapBlockType::Blacksmith);
     const auto stock = askFor<World2ClientGetRefreshItemResult>(*game, Client2WorldGetRefreshItemInfo{});
     ASSERT_EQ(stock.reply.result, ResultCode::Success);
     const int32_t weapon = [&] {

@@ -124,18 +124,18 @@ protected:
     void landOn(const practice::Board& board, int tile, bool& mapPassed) {
         const practice::BoardSquare& square = board.square(tile);
         switch (square.kind) {
-        case practice::Square::Land:
+        case practice::MapBlockType::Land:
             if (base.gold > kGoldForLand) {
                 game->exchange<World2ClientBuyLandResult>(Client2WorldBuyLand{});
                 game->exchange<World2ClientBuildCreateResult>(Client2WorldBuildCreate{1});
                 game->exchange<World2ClientBuildUpResult>(Client2WorldBuildUp{});
             }
             break;
-        case practice::Square::City:
+        case practice::MapBlockType::City:
             if (!won(square.battlePoint) && value(Info::MovePoints) >= kMovePointsToFight)
                 mapPassed = attack(square.battlePoint);
             break;
-        case practice::Square::Tavern: {
+        case practice::MapBlockType::Tavern: {
             const auto offer =
                 game->exchange<World2ClientGetRefreshHeroResult>(Client2WorldGetRefreshHeroInfo{0});
             if (!offer.has<World2ClientGetRefreshHeroResult>())
@@ -150,7 +150,7 @@ protected:
                         game->exchange<World2ClientEnlistHeroResult>(Client2WorldEnlistHero{hero});
             break;
         }
-        case practice::Square::Blacksmith: {
+        case practice::MapBlockType::Blacksmith: {
             const auto stock =
                 game->exchange<World2ClientGetRefreshItemResult>(Client2WorldGetRefreshItemInfo{});
             const auto offers = stock.first<World2ClientGetRefreshItemResult>();
@@ -166,12 +166,12 @@ protected:
             }
             break;
         }
-        case practice::Square::Hospital:
+        case practice::MapBlockType::Hospital:
             for (const auto& hero : heroes)
                 if (hero.health < Msg_PlayerHeroInfo::kFullHealth)
                     game->exchange<World2ClientCureHeroResult>(Client2WorldCureHero{0, hero.heroId});
             break;
-        case practice::Square::DrillGround:
+        case practice::MapBlockType::DrillGround:
             game->exchange<World2ClientDratResult>(Client2WorldDrat{0});
             break;
         default: break;

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(Cards, TheMasonRaisesTheUsersOwnLotUnderItsPawnALevelAndRefusesAnyOtherSquare) {
     enterWith(ownAddress(), "mei", kMason);
-    const int tile = board->tilesOf(practice::Square::Land).front();
+    const int tile = board->tilesOf(practice::MapBlockType::Land).front();
     const auto key = static_cast<uint16_t>(board->landKey(tile));
     const BuildInfoManager& buildings = *BuildInfoManager::Instance();
     const int32_t first = buildings.getCreateBuildIdForIndex(0);
@@ -119,7 +119,7 @@ TEST_F(Cards, TheMasonRaisesTheUsersOwnLotUnderItsPawnALevelAndRefusesAnyOtherSq
         topLevel = row->upgradeId;
     }
     int road = 0;
-    while (!board->road(road) || board->square(road).kind == practice::Square::Land)
+    while (!board->road(road) || board->square(road).kind == practice::MapBlockType::Land)
         ++road;
     struct Refused {
         const char* where;
@@ -222,7 +222,7 @@ TEST_F(Cards, ARivalSendsItsOutriderWhenARoadblockWaitsStraightAhead) {
 
 TEST_F(Cards, TheFireFieldBurnsTheRivalsBuildingUnderThePlayerDownALevelAndNothingElse) {
     enterWith(ownAddress(), "hua", kFireField);
-    const int tile = board->tilesOf(practice::Square::Land).front();
+    const int tile = board->tilesOf(practice::MapBlockType::Land).front();
     const uint16_t key = keyOf(tile);
     const BuildInfoManager& buildings = *BuildInfoManager::Instance();
     const int32_t first = buildings.getCreateBuildIdForIndex(0);
@@ -268,7 +268,7 @@ TEST_F(Cards, TheFireFieldBurnsTheRivalsBuildingUnderThePlayerDownALevelAndNothi
 TEST_F(Cards, TheLandSwapTradesTheRivalsLotUnderThePlayerForABuiltLotOfItsOwnInReach) {
     enterWith(ownAddress(), "qin", kLandSwap);
     // The lot under the pawn, a lot of the player's two columns or rows from it, and one far off.
-    const std::vector<int> lands = board->tilesOf(practice::Square::Land);
+    const std::vector<int> lands = board->tilesOf(practice::MapBlockType::Land);
     const auto apart = [&](int a, int b) {
         const rules::TilePoint p = board->pointOf(a), q = board->pointOf(b);
         return std::max(std::abs(p.x - q.x), std::abs(p.y - q.y));

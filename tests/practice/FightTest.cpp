@@ -228,7 +228,7 @@ TEST_F(Fights, AMonsterSquareFightsInTheLandingBeforeTheMove) {
     auto game = onMap3("wen");
     const practice::Board* board = server->board(3);
     ASSERT_NE(board, nullptr);
-    const auto monster = board->tilesOf(practice::Square::Monster);
+    const auto monster = board->tilesOf(practice::MapBlockType::MonsterTeam);
     ASSERT_FALSE(monster.empty());
     // A square and facing from which one step leads onto the monsters.
     std::optional<std::pair<int, int>> from;

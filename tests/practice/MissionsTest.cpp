@@ -44,7 +44,7 @@ public:
     }
 
     void command(const std::string& line) { ASSERT_EQ(server->controls().command(line), "ok") << line; }
-    void setInfo(practice::UserInfo key, uint32_t value) {
+    void setInfo(practice::UserInfoType key, uint32_t value) {
         command(fmt::format("set mei info {} {}", static_cast<uint32_t>(key), value));
     }
 
@@ -57,7 +57,7 @@ public:
                   static_cast<int32_t>(ResultCode::Success));
     }
 
-    void standOn(practice::Square kind) {
+    void standOn(practice::MapBlockType kind) {
         const practice::Board* board = server->board(2);
         ASSERT_NE(board, nullptr);
         for (int tile = 0; tile < board->tileCount(); ++tile)
@@ -146,8 +146,8 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
          [](Missions& test) { test.learn(kGooseLine); }},
         {kDrills, "drill 3 times",
          [](Missions& test) {
-             test.standOn(practice::Square::DrillGround);
-             test.setInfo(practice::UserInfo::TrainingsLeft, 5);
+             test.standOn(practice::MapBlockType::DrillGround);
+             test.setInfo(practice::UserInfoType::TrainingsLeft, 5);
              test.drill();
              test.drill();
          },
@@ -156,7 +156,7 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
          [](Missions& test) {
              test.learn(kCityWorks); // whose levy brings gold
              test.command("set mei gold 19990");
-             test.setInfo(practice::UserInfo::LeviesLeft, 3);
+             test.setInfo(practice::UserInfoType::LeviesLeft, 3);
          },
          [](Missions& test) { test.levy(); }},
     };
@@ -175,8 +175,8 @@ TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
     takeFirstPrize();
     command("set mei troops 5000");
     command("set mei renown 90");
-    setInfo(practice::UserInfo::PvpLeft, 10);
-    setInfo(practice::UserInfo::MovePoints, 100);
+    setInfo(practice::UserInfoType::PvpChallengesLeft, 10);
+    setInfo(practice::UserInfoType::MovePoints, 100);
     Client2WorldSaveQueueInfo formation{1, {1, 1, {kFirstHero, 0, 0, 0, 0}}};
     ask<World2ClientSaveQueueInfoResult>(formation);
     bool done = false;

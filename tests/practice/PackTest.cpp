@@ -65,10 +65,10 @@ TEST(PracticePack, ABoardNumbersItsLotsAndCitiesInTileOrder) {
     int lots = 0, cities = 0;
     for (int tile = 0; tile < board->tileCount(); ++tile) {
         const auto& square = board->square(tile);
-        if (square.kind == practice::Square::Land) {
+        if (square.kind == practice::MapBlockType::Land) {
             EXPECT_EQ(board->landKey(tile), 2000 + ++lots);
         }
-        if (square.kind == practice::Square::City) {
+        if (square.kind == practice::MapBlockType::City) {
             EXPECT_EQ(board->landKey(tile), 2500 + ++cities);
             EXPECT_GT(square.battlePoint, 0) << "a city names its battle point";
         }

@@ -158,7 +158,7 @@ TEST_F(Pages, TheTutorialKeepsItsHeroFirstAndItsLevyOpen) {
     // A recruit with a lower id than the tutorial's hero waits in the reserve until the tutorial ends.
     const practice::Board* board = server->board(3);
     ASSERT_NE(board, nullptr);
-    const auto taverns = board->tilesOf(practice::Square::Tavern);
+    const auto taverns = board->tilesOf(practice::MapBlockType::Tavern);
     ASSERT_FALSE(taverns.empty());
     ASSERT_EQ(server->controls().command(fmt::format("set dov tile {}", taverns[0])), "ok");
     ASSERT_EQ(server->controls().command("set dov renown 0"), "ok");

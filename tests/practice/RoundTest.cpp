@@ -411,7 +411,7 @@ TEST_F(Round, ACardLeavesTheBagThenActsThenIsAnnouncedAndEndsNoRound) {
     }));
     const practice::Board* board = server->board(2);
     ASSERT_NE(board, nullptr);
-    const int16_t target = static_cast<int16_t>(board->tilesOf(practice::Square::Land).front());
+    const int16_t target = static_cast<int16_t>(board->tilesOf(practice::MapBlockType::Land).front());
 
     const Received played =
         game->exchange<World2ClientUpdateUseCardInfo>(Client2WorldUseItem{kGuid, 2, target, 0});

@@ -25,14 +25,9 @@ constexpr const char* kCommands =
   open UITYPE              open a dialog or page on the running scene
   enter GAMESTATE          change the game state
   server LINE              a test control of the practice server inside the game:
-    set WHO gold|money|exp|renown[blue|purple|gold]|troops|heropoints|level V   set WHO info KEY V
-    set WHO stage|map V      set WHO tile INDEX [FACING]      roll FACE...   event KIND...
-    refuse ID [CODE [TIMES]] delay ID MS [TIMES]              swallow ID [TIMES]
-    cards always|sometimes   pace MS   arrive thief|general   state WHO CAMP KIND TURNS
-    give WHO ITEM [COUNT]    pack WHO ITEM [COUNT]  drop WHO  push WHO HEX  push-raw WHO HEX
-    cut ID [TIMES]           show WHO  record  requests       finish WHO MISSION
-    lot WHO TILE CAMP BUILDING  heal WHO
-Each answer is one JSON line: {"ok":true}, an answer object, or {"error":"..."}. End of input exits.)";
+)";
+constexpr const char* kAnswers = "Each answer is one JSON line: {\"ok\":true}, an answer object, or "
+                                 "{\"error\":\"...\"}. End of input exits.";
 
 } // namespace
 
@@ -40,7 +35,7 @@ int main(int argc, char** argv) {
     const desktop::ProgramInfo program{
         "drive",    "Runs the game without a window: one command a line in, one JSON answer a line out.",
         {800, 480}, true,
-        {},         kCommands};
+        {},         std::string(kCommands) + practiceControlHelp("    ") + kAnswers};
     const auto parsed = desktop::parseCommandLine(program, argc, argv);
     if (const auto* exit = std::get_if<desktop::CommandLineExit>(&parsed)) {
         std::fputs((exit->text + '\n').c_str(), exit->code == 0 ? stdout : stderr);

@@ -58,16 +58,15 @@ void Player::OnChangePlayerName(const World2ClientChangeNameResult& reply) {
 }
 
 void Player::SetRenown(int32_t value) {
-    GameData::Instance()->renownChange = value - baseInfo.renown;
+    GameData::Instance()->rewardShow.renownChange = value - baseInfo.renown;
     baseInfo.renown = value;
 }
 
 void Player::SetRanking(int32_t value) {
     baseInfo.ranking = static_cast<uint16_t>(value);
-    GameData::Instance()->lastRanking = {
-        .ranking = baseInfo.ranking,
-        .challengesLeft = static_cast<int32_t>(GetUserInfo(UserInfoType::PvpChallengesLeft)),
-    };
+    RewardShow& show = GameData::Instance()->rewardShow;
+    show.ranking = baseInfo.ranking;
+    show.challengesLeft = static_cast<int32_t>(GetUserInfo(UserInfoType::PvpChallengesLeft));
 }
 
 void Player::OnGetUserInfo(const World2ClientGetUserInfoResult& reply) {

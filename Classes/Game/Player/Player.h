@@ -18,36 +18,7 @@
 using protocol::PlayerBaseInfo;
 using protocol::PlayerBaseInfoEx;
 
-/// The server-kept counters and switches, by their position in the server's list. Ids that nothing reads
-/// are kept too, under their number.
-enum class UserInfoType : uint32_t {
-    LeviesLeft = 7,
-    LevyCoolDownEnd = 9, // server clock, milliseconds
-    LevyCoolingDown = 10,
-    PaidUses = 11,
-    ExpCache = 12,
-    HospitalPaid = 15,
-    HospitalLeft = 16,
-    HospitalUsed = 17,
-    PvpChallengesLeft = 18,
-    MovePoints = 19,
-    TrainingsLeft = 21,
-    TrainingsUsed = 22,
-    VipLevel = 23,
-    TutorialStage = 24,
-    RestoreSeconds = 25,
-    TavernFreeDraws = 26,
-    TavernOther = 27,
-    ExchangesMade = 28,
-    ExchangesLeft = 29,
-    NeverFilled = 30,
-    MovePointPrice = 31,
-    TavernMoneyPrice = 32,
-    TavernGoldPrice = 33,
-    CardSlotPrice = 34,
-    ManagerGoldPrice = 36,
-    Switches = 37, // bit n clear: switch n is off
-};
+using protocol::UserInfoType;
 
 /// The bits of the switch word.
 enum class eSwitchIdx : uint32_t { Recharge = 0 };

@@ -14,53 +14,14 @@ using protocol::World2ClientPlayerBaseProChange;
 
 namespace {
 
-/// The change sources named below; a range of them hands gold, experience or hero points to a table.
-enum Source : int32_t {
-    MoneyFirstShown = 1001,
-    MoneySecondShown = 1002,
-    MoneyThirdShown = 1008,
-    MoneyFourthShown = 1016,
+using protocol::ChangeSource;
+using enum protocol::ChangeSource;
 
-    GoldTableFirst = 2013,
-    GoldQuiet = 2013,
-    GoldForActor = 2014,
-    GoldForPanel = 2016,
-    GoldForPanelToo = 2017,
-    GoldQuietToo = 2023,
-    GoldForOwnCamp = 2019,
-    GoldForOwnCampToo = 2020,
-    GoldEventFirst = 2024,
-    GoldEventSecond = 2025,
-    GoldEventFirstToo = 2027,
-    GoldEventThird = 2028,
-    GoldForLanding = 2030,
-    GoldForLandingToo = 2031,
-    GoldQuietThird = 2032,
-    GoldEventFatigue = 2034,
-    GoldTableLast = 2034,
-
-    ExpTableFirst = 3002,
-    ExpQuiet = 3002,
-    ExpForPanel = 3003,
-    ExpQuietToo = 3004,
-    ExpForActor = 3005,
-    ExpForLanding = 3006,
-    ExpTableLast = 3006,
-
-    HeroPointTableFirst = 4001,
-    HeroPointForLanding = 4001,
-    HeroPointForLandingToo = 4002,
-    HeroPointQuiet = 4003,
-    HeroPointForLandingThird = 4006,
-    HeroPointForLandingFourth = 4007,
-    HeroPointForActor = 4008,
-    HeroPointTold = 4010,
-    HeroPointToldToo = 4011,
-    HeroPointTableLast = 4011,
-
-    RenownColourTold = 6006,
-    TroopsQuiet = 7005,
-};
+/// The sources that hand gold, experience or hero points to a table of their own.
+constexpr ChangeSource kGoldTableFirst = GoldQuiet;
+constexpr ChangeSource kGoldTableLast = HeroesWeary;
+constexpr ChangeSource kHeroPointTableFirst = HeroPointForLanding;
+constexpr ChangeSource kHeroPointTableLast = HeroPointToldToo;
 
 constexpr int32_t kLocalCamp = 1;
 
@@ -74,7 +35,7 @@ struct Announcement {
     BaseChangeNotice& notice;
     GameData& data;
     int32_t change;
-    int32_t source;
+    ChangeSource source;
     /// False once a table has said that the base pages are not to be redrawn.
     bool refresh = true;
 
@@ -97,7 +58,7 @@ struct Announcement {
     }
 
     void gold() {
-        if (source < GoldTableFirst || source > GoldTableLast)
+        if (source < kGoldTableFirst || source > kGoldTableLast)
             return plainGain(FloatingKind::Gold, kGoldIcon);
         switch (source) {
         case GoldQuiet:
@@ -114,11 +75,11 @@ struct Announcement {
             data.SetPlayerNpcGold(kLocalCamp, change);
             refresh = false;
             break;
-        case GoldEventFirst:
-        case GoldEventFirstToo: data.goldEvent = {GoldEventFirstToo, change}; break;
-        case GoldEventSecond:
-        case GoldEventThird:
-        case GoldEventFatigue: data.goldEvent = {source, change}; break;
+        case NoTroopsToo:
+        case NoTroops: data.goldEvent = {static_cast<int32_t>(NoTroops), change}; break;
+        case FightLost:
+        case NoFormation:
+        case HeroesWeary: data.goldEvent = {static_cast<int32_t>(source), change}; break;
         case GoldForLanding:
         case GoldForLandingToo:
             data.landingGold = change;
@@ -146,13 +107,13 @@ struct Announcement {
     }
 
     void heroPoints() {
-        if (source < HeroPointTableFirst || source > HeroPointTableLast)
+        if (source < kHeroPointTableFirst || source > kHeroPointTableLast)
             return plainGain(FloatingKind::HeroPoints, kHeroPointIcon);
         switch (source) {
         case HeroPointForLanding:
         case HeroPointForLandingToo:
-        case HeroPointForLandingThird:
-        case HeroPointForLandingFourth: data.heroPointGain = change; break;
+        case HeroPointForEvent:
+        case HeroPointForEventToo: data.heroPointGain = change; break;
         case HeroPointQuiet: break;
         case HeroPointForActor: data.actorHeroPoint = change; break;
         case HeroPointTold:
@@ -234,7 +195,7 @@ BaseChangeNotice Player::OnUpdatePlayerInfoResult(const World2ClientPlayerBasePr
     }
     if (isRenownColour(property)) {
         data.renownGains.push_back({colourOf(property), push.change});
-        if (push.reason == RenownColourTold)
+        if (static_cast<ChangeSource>(push.reason) == RenownColourTold)
             notice.message = FloatingMessage{FloatingKind::Text,
                                              formatText(uiText(renownColourText(property)), push.change)};
     }
@@ -242,7 +203,7 @@ BaseChangeNotice Player::OnUpdatePlayerInfoResult(const World2ClientPlayerBasePr
     if (!boardShown || push.change == 0)
         return notice;
 
-    Announcement announce{notice, data, push.change, push.reason};
+    Announcement announce{notice, data, push.change, static_cast<ChangeSource>(push.reason)};
     switch (property) {
     case BaseProperty::Money: announce.money(); break;
     case BaseProperty::Gold: announce.gold(); break;
@@ -252,7 +213,7 @@ BaseChangeNotice Player::OnUpdatePlayerInfoResult(const World2ClientPlayerBasePr
             notice.message = FloatingMessage{FloatingKind::Renown, fmt::format("{}", push.change)};
         break;
     case BaseProperty::Troops:
-        if (push.reason != TroopsQuiet)
+        if (static_cast<ChangeSource>(push.reason) != TroopsQuiet)
             notice.message = FloatingMessage{FloatingKind::Troops, fmt::format("{}", push.change)};
         break;
     case BaseProperty::HeroPoints: announce.heroPoints(); break;

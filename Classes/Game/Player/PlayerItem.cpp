@@ -15,36 +15,25 @@ using namespace protocol;
 
 namespace {
 
-/// The change sources whose gain the board announces later, or not at all.
-enum class ItemSource : int16_t {
-    CardBagSquare = 8004,
-    CardBagSquareToo = 8013,
-    MapStateObject = 8005,
-    MapStateObjectToo = 8010,
-    OtherPawn = 8011,
-    Silent = 8006,
-    SilentToo = 8009,
-};
-
 constexpr int32_t kItemIcon = 2;
 constexpr int32_t kCardIcon = 3;
 
 /// Leaves a gain for the board to announce later; false when the source is not one of those.
 bool leavePending(int16_t source, int32_t baseId) {
     GameData& data = *GameData::Instance();
-    switch (static_cast<ItemSource>(source)) {
-    case ItemSource::CardBagSquare:
-    case ItemSource::CardBagSquareToo: data.pendingCardBagItem = baseId; return true;
-    case ItemSource::MapStateObject:
-    case ItemSource::MapStateObjectToo: data.pendingMapStateItem = baseId; return true;
-    case ItemSource::OtherPawn: data.pendingActorItem = baseId; return true;
+    switch (static_cast<ItemReason>(source)) {
+    case ItemReason::CardBagSquare:
+    case ItemReason::CardBagSquareToo: data.pendingCardBagItem = baseId; return true;
+    case ItemReason::MapStateObject:
+    case ItemReason::MapStateObjectToo: data.pendingMapStateItem = baseId; return true;
+    case ItemReason::OtherPawn: data.pendingActorItem = baseId; return true;
     default: return false;
     }
 }
 
 bool isSilent(int16_t source) {
-    const auto kind = static_cast<ItemSource>(source);
-    return kind == ItemSource::Silent || kind == ItemSource::SilentToo;
+    const auto kind = static_cast<ItemReason>(source);
+    return kind == ItemReason::Silent || kind == ItemReason::SilentToo;
 }
 
 FloatingMessage gotItem(const BaseItemInfo& row) {

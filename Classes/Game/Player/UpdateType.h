@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "Net/Protocol/UpdateType.h"
 
-/// The kind of a push that changes one record of a list. Any other value changes nothing.
-enum class UpdateType : uint16_t { Update = 0, Add = 1, Delete = 2 };
-
-inline bool isUpdateType(unsigned kind) {
-    return kind <= static_cast<unsigned>(UpdateType::Delete);
-}
+using protocol::isUpdateType;
+using protocol::UpdateType;
 
 /// Applies a list-changing push to a map of records: an add keeps a record already under the key, a delete
 /// or an update of an absent key changes nothing, and any other kind nothing at all.

@@ -115,6 +115,18 @@ struct World2ClientGetItemListResult {
     void fields(auto& io) { io(result, bag, capacity, items); }
 };
 
+/// The code a server attaches to an item push: it picks how the gain is announced, now, later or never.
+enum class ItemReason : int16_t {
+    Plain = 0, // announced by name
+    CardBagSquare = 8004,
+    MapStateObject = 8005, // the marker that gave it
+    Silent = 8006,
+    SilentToo = 8009,
+    MapStateObjectToo = 8010,
+    OtherPawn = 8011, // shown with a struck pawn's rewards
+    CardBagSquareToo = 8013,
+};
+
 struct World2ClientUpdateItemInfoResult {
     static constexpr MsgId kId = MsgId::UpdateItemInfoResult;
     static constexpr bool kFieldByField = true;

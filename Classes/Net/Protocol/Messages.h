@@ -14,6 +14,7 @@
 #include "Net/Protocol/Move.h"
 #include "Net/Protocol/Player.h"
 #include "Net/Protocol/Service.h"
+#include "Net/Protocol/UpdateType.h"
 #include "Net/Protocol/UserInfo.h"
 
 namespace protocol {

@@ -47,6 +47,51 @@ struct PlayerBaseInfoEx {
     void fields(auto& io) { io(collectGold, collectTroops); }
 };
 
+/// The code a server attaches to a base-value or NPC-value push: it picks how the change is announced.
+enum class ChangeSource : int32_t {
+    Plain = 0,
+    MoneyFirstShown = 1001,
+    MoneySecondShown = 1002,
+    MoneyThirdShown = 1008,
+    MoneyFourthShown = 1016,
+
+    GoldQuiet = 2013,
+    GoldForActor = 2014, // shown with a struck pawn's rewards
+    GoldShown = 2015,
+    GoldForPanel = 2016, // the status panel counts it
+    GoldForPanelToo = 2017,
+    GoldForOwnCamp = 2019,
+    GoldForOwnCampToo = 2020,
+    GoldQuietToo = 2023,
+    // A monster square refused or lost the fight; the landing tells which.
+    NoTroopsToo = 2024,
+    FightLost = 2025,
+    NoTroops = 2027,
+    NoFormation = 2028,
+    GoldForLanding = 2030,
+    GoldForLandingToo = 2031,
+    GoldQuietThird = 2032,
+    HeroesWeary = 2034,
+
+    ExpQuiet = 3002,
+    ExpForPanel = 3003,
+    ExpQuietToo = 3004,
+    ExpForActor = 3005,
+    ExpForLanding = 3006,
+
+    HeroPointForLanding = 4001,
+    HeroPointForLandingToo = 4002,
+    HeroPointQuiet = 4003,
+    HeroPointForEvent = 4006, // shown at the end of a random event
+    HeroPointForEventToo = 4007,
+    HeroPointForActor = 4008,
+    HeroPointTold = 4010,
+    HeroPointToldToo = 4011,
+
+    RenownColourTold = 6006,
+    TroopsQuiet = 7005,
+};
+
 /// The property codes of the base-property push.
 enum class BaseProperty : uint16_t {
     Money = 1,

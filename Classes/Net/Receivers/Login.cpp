@@ -7,7 +7,7 @@
 #include "Net/Senders/Send.h"
 #include "Scene/Entry/LoginScene.h"
 #include "Scene/Entry/LogoScene.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
@@ -70,7 +70,7 @@ void ProcessGetServerListResult(Bytes body) {
         game.getServerReturnServerId(reply.lastServerId);
         LogoScene::gotoGame();
     } else if (game.getGameState() == GameMain::GAMESTATE_GAMEMAP && game.isBoardShown()) {
-        UIManager::Instance()->createUI(UITYPE_SERVER, game.getGameMapScene()->getScene());
+        ui::createUI(UITYPE_SERVER, game.getGameMapScene()->getScene());
     }
 }
 
@@ -146,7 +146,7 @@ void ProcessLoginGateServerResult(Bytes body) {
 
 void ProcessGate2ClientKickRepeat(Bytes body) {
     if (decode<Gate2ClientKickRepeat>(body).flag == kLoginReplaced)
-        UIManager::Instance()->createUI(UITYPE_EXIT_ELSEWHERE, engine::Director::shared().runningScene());
+        ui::createUI(UITYPE_EXIT_ELSEWHERE, engine::Director::shared().runningScene());
 }
 
 std::span<const ReceiverRow> loginReceivers() {

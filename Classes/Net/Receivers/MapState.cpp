@@ -7,7 +7,7 @@
 #include "Net/Senders/Battle.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 
 #include <array>
 
@@ -99,7 +99,7 @@ void ProcessUpdatePassedMapInfo(Bytes body) {
 void ProcessNpcBaseProChange(Bytes body) {
     if (!Player::Instance()->UpdateNpcInfo(decode<World2ClientNpcBaseProChange>(body)))
         return;
-    if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO))
+    if (auto* panel = ui::layer<SysInfoLayer>(UITYPE_SYS_INFO))
         panel->updateNpcInfo();
 }
 

@@ -6,7 +6,7 @@
 #include "Scene/UILayer/MapUILayer/UICardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ void ProcessBuyMobilePointResult(Bytes body) {
     removeWaitingBlanket();
     if (!succeeded(reply.result))
         return showResultError(reply.result);
-    if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO))
+    if (auto* panel = ui::layer<SysInfoLayer>(UITYPE_SYS_INFO))
         panel->updateCDTimeResult();
 }
 
@@ -28,7 +28,7 @@ void ProcessBlockUpdate(Bytes body) {
     constexpr uint16_t kCardBag = 0;
     constexpr uint16_t kItemBag = 1;
     if (push.bag == kCardBag) {
-        if (auto* cards = UIManager::Instance()->layer<UICardLayer>(UITYPE_CARD_BAG))
+        if (auto* cards = ui::layer<UICardLayer>(UITYPE_CARD_BAG))
             cards->updateCardUI();
     } else if (push.bag == kItemBag) {
         redrawPlayerPage();
@@ -45,7 +45,7 @@ void ProcessLoginPlayerMoveResult(Bytes body) {
         if (board)
             board->moveRefused();
         else
-            UIManager::Instance()->setSysUILayerEnable(true);
+            ui::setSysUILayerEnable(true);
         return showResultError(reply.result);
     }
     if (board)

@@ -21,9 +21,7 @@ namespace {
 
 using Family = std::span<const ReceiverRow> (*)();
 
-// The families in the order of the message table. The move and turn, mission and ranking, chat and
-// announcement, and building-service families join as their receivers are written; the families here
-// register the receivers written so far.
+// Every family of receivers, in the order of the message table.
 constexpr std::array<Family, 13> kFamilies{
     moveReceivers,     landReceivers,      mapStateReceivers, loginReceivers,   playerReceivers,
     userInfoReceivers, battleReceivers,    chatReceivers,     missionReceivers, heroReceivers,

@@ -8,7 +8,7 @@
 #include "Scene/UILayer/SysUILayer/SysInfoLayer.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/TempItemLayer.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -26,7 +26,7 @@ void ProcessGetServerTimeResult(Bytes body) {
     // On the board the levy's clock and the temporary items count down from the new time.
     if (game.getGameState() == GameMain::GAMESTATE_GAMEMAP) {
         redrawLevyClock();
-        if (auto* pack = UIManager::Instance()->layer<TempItemLayer>(UITYPE_TEMP_ITEM))
+        if (auto* pack = ui::layer<TempItemLayer>(UITYPE_TEMP_ITEM))
             pack->updateCDTime();
     }
 }
@@ -44,7 +44,7 @@ void ProcessUpdateUserInfo(Bytes body) {
     Player::Instance()->UpdateUserInfo(push);
     redrawPagesOfUserInfo(static_cast<UserInfoType>(push.key));
     // The status panel shows the move points and the clock of their restoring.
-    if (auto* panel = UIManager::Instance()->layer<SysInfoLayer>(UITYPE_SYS_INFO)) {
+    if (auto* panel = ui::layer<SysInfoLayer>(UITYPE_SYS_INFO)) {
         if (push.key == static_cast<uint32_t>(UserInfoType::MovePoints))
             panel->updateInfo(SysInfoLayer::COUNTER_MOVE);
         else if (push.key == static_cast<uint32_t>(UserInfoType::RestoreSeconds))

@@ -6,7 +6,7 @@
 #include "Net/Protocol/Move.h"
 #include "Net/Senders/Send.h"
 #include "Scene/Board/GameMapScene.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/base/Log.h"
 
 using namespace protocol;
@@ -27,7 +27,7 @@ int NetSendPlayerMoveEnd() {
     // The board does its share first and sends the request itself.
     if (GameMapScene* board = GameMapScene::board(); board && board->scene())
         return board->sendMoveEnd();
-    UIManager::Instance()->setSysUILayerEnable(true);
+    ui::setSysUILayerEnable(true);
     return sendEndCurrentAct();
 }
 

@@ -1,9 +1,9 @@
 #include "Net/Senders/Send.h"
 
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 void openWaitingBlanket() {
-    UIManager::Instance()->createUI(UITYPE_CONNECT_BLANK, engine::Director::shared().runningScene());
+    ui::createUI(UITYPE_CONNECT_BLANK, engine::Director::shared().runningScene());
 }

@@ -35,8 +35,7 @@ struct BoardHooks {
     // --- The announcement board (UITYPE 54), just opened -------------------------------------------------
     std::function<void(const std::string& text)> showAnnouncement;
 
-    // --- The tutorial
-    // ----------------------------------------------------------------------------------------
+    // --- The tutorial --------------------------------------------------------------------------------------
     /// Sets the step counter and runs that step.
     std::function<void(int step)> startTutorial;
     /// Switches the tutorial off.

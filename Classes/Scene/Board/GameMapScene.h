@@ -143,8 +143,7 @@ public:
     void updateJianYuVec(UpdateType kind, const protocol::Msg_ObjectStateInfo& record, int camp);
     void SetOutString(const char* text) const;
 
-    // --- Tips and the boss talk
-    // --------------------------------------------------------------------------------
+    // --- Tips and the boss talk ----------------------------------------------------------------------------
     void showPassedMapTip();
     engine::Ref<engine::Action> showLevelUpAnimation();
     void showLevelUpTip();
@@ -155,8 +154,7 @@ public:
     bool isBossTalkWaiting() const { return bossTalkWaiting; }
     bool isBossTalkRunning() const { return bossTalkRunning; }
 
-    // --- Pawns
-    // -------------------------------------------------------------------------------------------------
+    // --- Pawns ---------------------------------------------------------------------------------------------
     int GetIndexForCamp(int camp) const;
     BaseActor* GetActorForCamp(int camp) const;
     PlayerActor* playerActor() const;
@@ -174,8 +172,7 @@ public:
     /// A wanderer that arrives joins the end of the list.
     void addPawn(engine::Ref<OtherActor> pawn);
 
-    // --- Turns
-    // -------------------------------------------------------------------------------------------------
+    // --- Turns ---------------------------------------------------------------------------------------------
     void OnObjectMoveEnd(const protocol::World2ClientObjectMoveEnd& record);
     void acceptOverWasSequence(int camp);
     /// Starts the queue of the pawn at `index`, or hands the board back after the last.
@@ -190,8 +187,7 @@ public:
     /// of the player's has started it by then.
     void playPlayerQueueSoon();
 
-    // --- Server messages
-    // ----------------------------------------------------------------------------------------
+    // --- Server messages -----------------------------------------------------------------------------------
     void moveSprite(const protocol::World2ClientPlayerMoveResult& record);
     /// The roll was refused: the display comes back so the player may roll again.
     void moveRefused();
@@ -222,8 +218,7 @@ public:
     /// The announcement board with one more text.
     void openAnnouncement(const std::string& text);
 
-    // --- The end of the player's move
-    // ------------------------------------------------------------------------
+    // --- The end of the player's move ----------------------------------------------------------------------
     /// Sends the end of the player's action (0x4232) with what the board does first; the sender's result.
     int sendMoveEnd();
     /// Asks for the player's move (0x4209).

@@ -298,8 +298,7 @@ void GameMapScene::DeleteMapState(int tile) {
     mapStateActors.erase(tile);
 }
 
-// --- Pushes kept while the board was away
-// -------------------------------------------------------------------
+// --- Pushes kept while the board was away ------------------------------------------------------------------
 
 void GameMapScene::updateMapInfo() {
     GameMain& game = *GameMain::Instance();

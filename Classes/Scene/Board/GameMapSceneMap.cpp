@@ -276,8 +276,7 @@ void GameMapScene::positionSetTileXY(engine::Point screenPoint) {
     setMapRange(centre.x, centre.y);
 }
 
-// --- Geometry and camera
-// ------------------------------------------------------------------------------------
+// --- Geometry and camera -----------------------------------------------------------------------------------
 
 float GameMapScene::zoom() const {
     const float scale = GameData::Instance()->mapScale;
@@ -368,8 +367,7 @@ int GameMapScene::GetIndexForBuilderInfoMsg(int key) const {
     return found ? static_cast<int>(*found) : -1;
 }
 
-// --- The tutorial
-// ---------------------------------------------------------------------------------------------
+// --- The tutorial ------------------------------------------------------------------------------------------
 
 void GameMapScene::runPlayerHelp() {
     GameData& data = *GameData::Instance();

@@ -44,8 +44,7 @@ constexpr float kNoBoxPause = 0.1f;
 
 } // namespace
 
-// --- Moves
-// --------------------------------------------------------------------------------------------------
+// --- Moves -------------------------------------------------------------------------------------------------
 
 void GameMapScene::moveSprite(const protocol::World2ClientPlayerMoveResult& record) {
     lastMove = record;
@@ -78,8 +77,7 @@ void GameMapScene::UpdateMapMoveInfoResult(const protocol::World2ClientUpdateMap
         pawn->UpdateMapMoveInfoResult(record);
 }
 
-// --- Lands and buildings
-// ------------------------------------------------------------------------------------
+// --- Lands and buildings -----------------------------------------------------------------------------------
 
 void GameMapScene::initBuildCreateResult() {
     UIManager::Instance()->removeUI(UITYPE_BUILD);
@@ -198,8 +196,7 @@ void GameMapScene::OnUpdateUseCardInfo(const protocol::World2ClientUpdateUseCard
         pawn->SetUseCard(record);
 }
 
-// --- Markers, opponents and wanderers
-// -----------------------------------------------------------------------
+// --- Markers, opponents and wanderers ----------------------------------------------------------------------
 
 void GameMapScene::OnUpdateMapStateInfo(const protocol::World2ClientUpdateMapStateInfo& record) {
     if (record.op == kRemoved) {
@@ -293,8 +290,7 @@ void GameMapScene::openAnnouncement(const std::string& text) {
         hooks.showAnnouncement(text);
 }
 
-// --- Fights
-// -------------------------------------------------------------------------------------------------
+// --- Fights ------------------------------------------------------------------------------------------------
 
 void GameMapScene::initFightResult() {
     fightReportReady = true;

@@ -17,7 +17,7 @@
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Widget/UIHelpers.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoAirTalk.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -65,8 +65,7 @@ void GameMapScene::showPassedMapTip() {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(previous);
     if (!map)
         return;
-    UIManager::Instance()->addMsgLayer(MSGBOX_PASSED_MAP_TIP, scene(),
-                                       formatText(uiText("passMapTip"), map->name));
+    ui::addMsgLayer(MSGBOX_PASSED_MAP_TIP, scene(), formatText(uiText("passMapTip"), map->name));
 }
 
 engine::Ref<engine::Action> GameMapScene::showLevelUpAnimation() {
@@ -99,7 +98,7 @@ void GameMapScene::showLevelUpTip() {
     const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(GameData::Instance()->mapId);
     if (map && level >= map->levelCap)
         text += uiText("maxmaplv") + "\n";
-    UIManager::Instance()->addMsgLayer(MSGBOX_LEVEL_UP, engine::Director::shared().runningScene(), text);
+    ui::addMsgLayer(MSGBOX_LEVEL_UP, engine::Director::shared().runningScene(), text);
 }
 
 void GameMapScene::showGetItemAnimation(int kind, int value) {
@@ -157,12 +156,11 @@ void GameMapScene::showGetItemAnimation(int kind, int value) {
                                })));
 }
 
-// --- The boss talk
-// ------------------------------------------------------------------------------------------
+// --- The boss talk -----------------------------------------------------------------------------------------
 
 void GameMapScene::initShowBossTalkStart() {
     // The board is drawn above the map, where the bubbles speak.
-    if (UIManager::Instance()->getLayer(UITYPE_GONGGAO)) {
+    if (ui::getLayer(UITYPE_GONGGAO)) {
         bossTalkWaiting = true;
         return;
     }
@@ -177,7 +175,7 @@ void GameMapScene::initShowBossTalkStart() {
         runPlayerHelp();
         return;
     }
-    UIManager::Instance()->setSysUILayerEnable(false);
+    ui::setSysUILayerEnable(false);
     pawnWalking = true;
     bossTalkRunning = true;
     const engine::Size window = windowSize();
@@ -212,7 +210,7 @@ void GameMapScene::initShowBossTalkStart() {
 }
 
 void GameMapScene::initShowBossTalkOverCallBack() {
-    UIManager::Instance()->setSysUILayerEnable(true);
+    ui::setSysUILayerEnable(true);
     pawnWalking = false;
     bossTalkRunning = false;
     if (heldAnnouncement) {
@@ -222,8 +220,7 @@ void GameMapScene::initShowBossTalkOverCallBack() {
     }
     int32_t& mission = GameData::Instance()->missionShow[GameData::kBossTalkMissionSlot];
     if (const MissionInfo* row = MissionInfoManager::Instance()->FindMissionInfo(mission)) {
-        UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, scene(),
-                                           formatText(uiText("newMission"), row->name));
+        ui::addMsgLayer(MSGBOX_HOVER_TEXT, scene(), formatText(uiText("newMission"), row->name));
         mission = 0;
     }
     runPlayerHelp();

@@ -6,7 +6,7 @@
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void GameMapScene::handBack(bool afterRound) {
     }
     cardPlayRunning = false;
     if (!movePending)
-        UIManager::Instance()->setSysUILayerEnable(true);
+        ui::setSysUILayerEnable(true);
     // A state that plays the player's turn plays now.
     if (player && !player->isActing && !player->getActionQueue().empty()) {
         player->actionIndex = 0;

@@ -8,7 +8,7 @@
 #include "Net/Receivers/MsgHandle.h"
 #include "Net/Senders/Login.h"
 #include "Widget/UIHelpers.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -124,7 +124,7 @@ void LogoScene::connectToServerList() {
         GameMain::Instance()->getTestJni()->callLogin();
         return;
     }
-    UIManager::Instance()->createUI(UITYPE_EXIT_LOGIN_SERVER, engine::Director::shared().runningScene());
+    ui::createUI(UITYPE_EXIT_LOGIN_SERVER, engine::Director::shared().runningScene());
 }
 
 void LogoScene::loginCallFunc() {

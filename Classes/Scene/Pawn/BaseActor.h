@@ -96,8 +96,7 @@ public:
     MoveDirectionType getActorDirection() const { return actorDirection; }
     void hasoneanimationEnd(int facing);
 
-    // --- Place and camera
-    // -------------------------------------------------------------------------------------
+    // --- Place and camera ----------------------------------------------------------------------------------
     engine::Point GetSpritePosition(int x, int y) const;
     int GetSpriteIndexForTile() const;
     void reSpriteOrderZVertexZ(int camp);
@@ -112,8 +111,7 @@ public:
     void setJianYuYiGongPosition(int state);
     void resetStateViewList();
 
-    // --- The walks
-    // --------------------------------------------------------------------------------------------
+    // --- The walks -----------------------------------------------------------------------------------------
     /// The walk of a move reply: the dice, the steps, the meetings on the end tile, then the landing.
     void moveSprite(const protocol::World2ClientPlayerMoveResult& record);
     void setMoveSprite(const protocol::World2ClientPlayerMoveResult& record) { lastMove = record; }
@@ -138,8 +136,7 @@ public:
     /// A step of the walk's ending that meets the pawns on the end tile; a short pause here.
     virtual engine::Ref<engine::Action> CheckMoveEndMapHeroThiefNPC();
 
-    // --- Effects
-    // -----------------------------------------------------------------------------------------------
+    // --- Effects -------------------------------------------------------------------------------------------
     engine::Ref<engine::Action> showSystemBox();
     engine::Ref<engine::Action> showSystemBox(std::string_view text);
     engine::Ref<engine::Action> showSystemBox(std::string_view text1, std::string_view text2, int number1,
@@ -159,8 +156,7 @@ public:
     engine::Ref<engine::Action> showDownRandomEffect();
     void releaseMapStateObject(int tile);
 
-    // --- Card states
-    // ---------------------------------------------------------------------------------------------
+    // --- Card states ---------------------------------------------------------------------------------------
     virtual void GetObjectStateInfoResult(const protocol::World2ClientGetObjectStateInfoResult& reply);
     virtual void UpdateObjectStateInfoResult(const protocol::World2ClientUpdateObjectStateInfo& push);
     bool isHeroHasState(CardStateType state) const;
@@ -177,8 +173,7 @@ public:
     void isHeroAutoAction();
     const std::vector<protocol::Msg_ObjectStateInfo>& getObjectStates() const { return objectStates; }
 
-    // --- The turn's queue
-    // ------------------------------------------------------------------------------------------
+    // --- The turn's queue ----------------------------------------------------------------------------------
     void OnUpdateRandomEventResult(const protocol::World2ClientUpdateRandEventResult& push);
     void SetUseCard(const protocol::World2ClientUpdateUseCardInfo& push);
     void actorChangeState();
@@ -201,8 +196,7 @@ public:
     std::vector<int32_t>& actionQueueForReorder() { return actionQueue; }
     StepList& getObjStateSteps() { return objStateSteps; }
 
-    // --- Fields the board and the kinds read
-    // --------------------------------------------------------------------------
+    // --- Fields the board and the kinds read ---------------------------------------------------------------
     protocol::World2ClientPlayerMoveResult lastMove{};
     protocol::World2ClientUpdateMapMoveInfoResult lastMapMove{};
     int tileX = 0;

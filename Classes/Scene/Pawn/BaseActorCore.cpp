@@ -5,7 +5,7 @@
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Board/Rules/PawnRules.h"
 #include "Scene/Pawn/BaseActor.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/UIType.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
@@ -253,8 +253,7 @@ void BaseActor::resetStateViewList() {
     }
 }
 
-// --- The frame
-// ----------------------------------------------------------------------------------------------
+// --- The frame ---------------------------------------------------------------------------------------------
 
 void BaseActor::update(float) {
     if (!board || !objectLayer())
@@ -268,8 +267,7 @@ void BaseActor::update(float) {
     }
 }
 
-// --- Release
-// -------------------------------------------------------------------------------------------------
+// --- Release -----------------------------------------------------------------------------------------------
 
 void BaseActor::releaseStartAction() {
     if (camp > kLastFadingCamp || !sprite) {
@@ -308,7 +306,7 @@ void BaseActor::releaseThisCallBack() {
     // The end of a show of its own (a pawn that left by itself); in the middle of a round the display stays
     // as the round leaves it.
     if (board && board->isQuiet())
-        UIManager::Instance()->setSysUILayerEnable(true);
+        ui::setSysUILayerEnable(true);
     unscheduleAll();
     removeFromParent();
 }
@@ -323,8 +321,7 @@ void BaseActor::releaseRound() {
     moveEndReceived = false;
 }
 
-// --- Helpers
-// ---------------------------------------------------------------------------------------------------
+// --- Helpers -----------------------------------------------------------------------------------------------
 
 engine::Ref<engine::Action> BaseActor::callback(std::function<void(BaseActor&)> then) {
     return engine::call([self = weak<BaseActor>(), then = std::move(then)] {

@@ -165,8 +165,7 @@ engine::Ref<engine::Action> BaseActor::ShowIconAirTalk(TALKTYPE type) {
     return engine::targeted(heroIcon, orPause(bubble->relive()));
 }
 
-// --- A card in use
-// -------------------------------------------------------------------------------------------
+// --- A card in use -----------------------------------------------------------------------------------------
 
 engine::Ref<engine::Action> BaseActor::showUseCardEffect(int cardId) {
     const CardInfo* card = CardInfoManager::Instance()->FindCardInfo(cardId % kCardKeys);

@@ -9,7 +9,7 @@
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Board/MapStateActor.h"
 #include "Scene/Pawn/BaseActor.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 
@@ -194,7 +194,7 @@ void BaseActor::SetUseCard(const protocol::World2ClientUpdateUseCardInfo& push) 
 void BaseActor::actorChangeState() {
     if (actionIndex == 0 && camp != kLocalCamp && !board->cardPlayRunning)
         isHeroAutoAction();
-    UIManager::Instance()->setSysUILayerEnable(false);
+    ui::setSysUILayerEnable(false);
     isActing = true;
     if (actionIndex >= actionQueue.size()) {
         actionIndex = 0;
@@ -264,7 +264,7 @@ void BaseActor::UseCardOver() {
 }
 
 void BaseActor::runRandomEventAction() {
-    UIManager::Instance()->setSysUILayerEnable(false);
+    ui::setSysUILayerEnable(false);
     engine::logInfo("runRandomEventAction");
     StepList steps = std::move(randomEventSteps);
     randomEventSteps.clear();
@@ -284,8 +284,7 @@ void BaseActor::runRandomEventActionOver() {
     }
     int32_t& mission = data.eventMissionDone();
     if (const MissionInfo* row = MissionInfoManager::Instance()->FindMissionInfo(mission)) {
-        UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, board->scene(),
-                                           formatText(uiText("successMission"), row->name));
+        ui::addMsgLayer(MSGBOX_HOVER_TEXT, board->scene(), formatText(uiText("successMission"), row->name));
         mission = 0;
     }
     if (camp == kLocalCamp) {

@@ -12,7 +12,7 @@
 #include "Scene/Board/MapStateActor.h"
 #include "Scene/Board/Rules/PawnRules.h"
 #include "Scene/Pawn/BaseActor.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -284,8 +284,7 @@ void BaseActor::showSuccessMission() {
     const MissionInfo* row = MissionInfoManager::Instance()->FindMissionInfo(mission);
     if (!row)
         return;
-    UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, board->scene(),
-                                       formatText(uiText("successMission"), row->name));
+    ui::addMsgLayer(MSGBOX_HOVER_TEXT, board->scene(), formatText(uiText("successMission"), row->name));
     mission = 0;
 }
 

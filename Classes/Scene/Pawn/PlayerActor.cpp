@@ -36,12 +36,6 @@ constexpr int kCardReward = 3;
 constexpr int kExpCounter = 3;
 constexpr int kAllCounters = -1;
 
-// The change sources that refuse a monster fight, and the text of each.
-constexpr int kNoFormationHero = 2025;
-constexpr int kNoTroops = 2027;
-constexpr int kNoFormation = 2028;
-constexpr int kHeroesTired = 2034;
-
 } // namespace
 
 void PlayerActor::initWithMapInfo(GameMapScene& scene, const protocol::World2ClientGetMapInfoResult& reply) {
@@ -215,11 +209,14 @@ void PlayerActor::hasSpriteMoveEndTriggerEvent() {
             GoldEvent& refusal = data.goldEvent;
             refusal.amount = std::abs(refusal.amount);
             std::string text;
-            switch (refusal.kind) {
-            case kNoFormationHero: text = formatText(uiText("fightnoqueuehero"), refusal.amount); break;
-            case kNoTroops: text = formatText(uiText("fightnobingyuan"), 0); break;
-            case kNoFormation: text = formatText(uiText("fightnoqueue"), refusal.amount); break;
-            case kHeroesTired: text = formatText(uiText("fightnoheropilao")); break;
+            using protocol::ChangeSource;
+            switch (static_cast<ChangeSource>(refusal.kind)) {
+            case ChangeSource::FightLost:
+                text = formatText(uiText("fightnoqueuehero"), refusal.amount);
+                break;
+            case ChangeSource::NoTroops: text = formatText(uiText("fightnobingyuan"), 0); break;
+            case ChangeSource::NoFormation: text = formatText(uiText("fightnoqueue"), refusal.amount); break;
+            case ChangeSource::HeroesWeary: text = formatText(uiText("fightnoheropilao")); break;
             default: break;
             }
             if (!text.empty())

@@ -30,5 +30,4 @@ public:
 private:
     /// The move ends once the dialog of this kind closes.
     void openMoveEndPage(UITYPE kind);
-    void showLandingGains();
 };

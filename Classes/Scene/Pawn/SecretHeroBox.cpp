@@ -3,7 +3,7 @@
 #include "Config/HeroInfoManager.h"
 #include "Config/TextFormat.h"
 #include "Config/UITextManager.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -49,7 +49,7 @@ bool SecretHeroBox::init() {
     ok->setAdjustBackgroundImage(false);
     ok->setTouchPriority(kButtonPriority);
     ok->setPosition(size.at(kOkAt));
-    ok->onTouchUpInside([](engine::Button&) { UIManager::Instance()->removeUI(UITYPE_SECRET_HERO); });
+    ok->onTouchUpInside([](engine::Button&) { ui::removeUI(UITYPE_SECRET_HERO); });
     background->addChild(ok);
 
     auto comment = VoLabelTTF::create("", kCommentBox, engine::HAlign::Center, engine::VAlign::Center,

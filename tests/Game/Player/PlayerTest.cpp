@@ -109,8 +109,8 @@ TEST(Player, PassedMapsRankingRowsAndRenown) {
 
     player.SetRenown(40);
     player.SetRenown(25);
-    EXPECT_EQ(data.renownChange, -15);
+    EXPECT_EQ(data.rewardShow.renownChange, -15);
     player.SetRanking(65537 + 11);
     EXPECT_EQ(player.getPlayerBaseInfo().ranking, 12);
-    EXPECT_EQ(data.lastRanking.ranking, 12);
+    EXPECT_EQ(data.rewardShow.ranking, 12);
 }

@@ -46,10 +46,10 @@ TEST_F(BattleReceiversTest, AnAttacksAnswerKeepsTheRewardsAndTheReportAndOpensTh
     ProcessAttackBattleResult(encode(attack(ResultCode::Success)));
     EXPECT_EQ(board.getGameState(), GameMapScene::GAMEMAPSTATE_FIGHT);
     EXPECT_EQ(data.fightReport.GUID, 42);
-    EXPECT_EQ(data.dropValue0, 250);
-    EXPECT_EQ(data.dropValue4, 40);
-    EXPECT_EQ(data.dropHeroId, 7);
-    EXPECT_THAT(data.dropItemIds, testing::ElementsAre(1001, 1002));
+    EXPECT_EQ(data.fightRewards.gold, 250);
+    EXPECT_EQ(data.fightRewards.heroSouls, 40);
+    EXPECT_EQ(data.fightRewards.heroId, 7);
+    EXPECT_THAT(data.fightRewards.itemIds, testing::ElementsAre(1001, 1002));
     EXPECT_FALSE(data.moveBattlePending);
     EXPECT_THAT(ui().openKinds(), testing::Not(testing::Contains(UITYPE_CONNECT_BLANK)));
 }
@@ -74,14 +74,14 @@ TEST_F(BattleReceiversTest, ARefusedAttackSaysWhyReleasesTheMessagesAndEndsALand
 
 TEST_F(BattleReceiversTest, AStoredFightIsReplayedWithoutRewards) {
     GameData& data = *GameData::Instance();
-    data.dropValue0 = 99;
+    data.fightRewards.gold = 99;
     World2ClientGetFightReportResult reply;
     reply.result = ResultCode::Success;
     reply.report = fight_test::fiveAgainstFive();
     reply.report.Type = 7;
     ProcessGetFightReportResult(encode(reply));
     EXPECT_EQ(board.getGameState(), GameMapScene::GAMEMAPSTATE_FIGHT);
-    EXPECT_EQ(data.dropValue0, 0);
+    EXPECT_EQ(data.fightRewards.gold, 0);
     EXPECT_EQ(data.fightReport.Type, 7);
     reply.result = kRefused;
     ProcessGetFightReportResult(encode(reply));

@@ -15,7 +15,7 @@ class DrillGround : public PagePractice {};
 
 TEST_F(DrillGround, ADrillTrainsTroopsAndRedrawsThePageAndTheServersRefusalsAreNamed) {
     enter(ownAddress(), "nan", {"set {} info 21 1", "set {} info 22 2", "set {} troops 500"});
-    standOn(practice::Square::DrillGround);
+    standOn(practice::MapBlockType::DrillGround);
     stage.ui().setEMoveEndType(UITYPE_PLAYGROUND);
     stage.ui().createUI(UITYPE_PLAYGROUND, stage.scene.get());
     stage.frames(1);

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(Equipment, APieceIsBoughtWornWithItsChangesStrengthenedTakenOffAndSold) {
     enter(ownAddress(), "kai", {"set {} gold 20000"});
-    standOn(practice::Square::Blacksmith);
+    standOn(practice::MapBlockType::Blacksmith);
     NetGetFreshItemInfo();
     ASSERT_TRUE(stage.until([this] { return stage.ui().getLayer(UITYPE_BLACKSMITH) != nullptr; }));
     auto* smith = stage.ui().layer<BlackSmithLayer>(UITYPE_BLACKSMITH);

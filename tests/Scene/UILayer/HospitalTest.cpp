@@ -11,7 +11,7 @@ using protocol::MsgId;
 class Hospital : public PagePractice {
 protected:
     BaseUILayer& open() {
-        standOn(practice::Square::Hospital);
+        standOn(practice::MapBlockType::Hospital);
         stage.ui().setEMoveEndType(UITYPE_HOSPITAL);
         stage.ui().createUI(UITYPE_HOSPITAL, stage.scene.get());
         stage.frames(1);

@@ -35,7 +35,7 @@ protected:
     }
 
     /// Puts the player on the first square of that kind on its map, as a landing would.
-    void standOn(practice::Square kind) {
+    void standOn(practice::MapBlockType kind) {
         const auto* map = server->board(GameData::Instance()->mapId);
         ASSERT_NE(map, nullptr);
         for (int tile = 0; tile < map->tileCount(); ++tile)

@@ -28,7 +28,7 @@ protected:
     }
 
     MapTavernLayer* land() {
-        standOn(practice::Square::Tavern);
+        standOn(practice::MapBlockType::Tavern);
         NetGetRefreshHeroInfo(protocol::ClientEventType::Ordinary);
         EXPECT_TRUE(stage.until([this] { return stage.ui().getLayer(UITYPE_TAVERN) != nullptr; }));
         stage.frames(1);

@@ -44,13 +44,7 @@ TEST_F(Animations, OneAnimationPlaysOnTwoSpritesAndRestoresTheirFrames) {
     EXPECT_EQ(shown(*other), "idle.png");
 }
 
-TEST_F(Animations, AReversedAnimationPlaysBackwardsAndRepeatingNoTimesShowsNothing) {
-    auto dice = sprite();
-    dice->run(animate(roll)->reversed());
-    Stage::frames(1);
-    EXPECT_EQ(shown(*dice), "roll_3.png");
-    Stage::frames(20);
-
+TEST_F(Animations, RepeatingNoTimesShowsNothing) {
     auto still = sprite();
     still->run(repeat(animate(roll), 0));
     Stage::frames(5);

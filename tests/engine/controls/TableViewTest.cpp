@@ -172,19 +172,3 @@ TEST_F(Tables, TablesClaimWithoutSwallowingAndScrollViewsSwallow) {
     Director::shared().touches().tap({500, 200});
     EXPECT_EQ(below->touched, 1);
 }
-
-TEST_F(Tables, InsertingAndRemovingRowsMovesTheOthers) {
-    Rows rows(3, journal);
-    auto table = list(rows);
-    table->reloadData();
-    TableViewCell* second = table->cellAtIndex(1);
-    rows.count = 4;
-    table->insertCellAtIndex(0);
-    EXPECT_EQ(table->cellAtIndex(2), second);
-    EXPECT_EQ(second->index(), 2);
-    EXPECT_EQ(second->position(), table->offsetOfCell(2));
-    rows.count = 3;
-    table->removeCellAtIndex(0);
-    EXPECT_EQ(table->cellAtIndex(1), second);
-    EXPECT_THAT(shownRows(*table, 4), ElementsAre(0, 1, 2));
-}

@@ -60,13 +60,12 @@ TEST_F(Fields, ATextFieldShowsItsPlaceholderTakesWholeCharactersAndLetsGoOnExit)
     EXPECT_FALSE(input.isActive());
 }
 
-TEST_F(Fields, AnEditBoxIsLimitedInCharactersAndMasksPasswords) {
+TEST_F(Fields, AnEditBoxIsLimitedInCharacters) {
     auto box = EditBox::create(Size{200, 40}, "field.png");
     box->setDelegate(this);
     box->setMaxLength(4);
     box->setPosition(400, 240);
     scene->addChild(box);
-    box->setInputFlag(InputFlag::Password);
 
     Director::shared().touches().tap({400, 240});
     ASSERT_TRUE(box->isEditing());

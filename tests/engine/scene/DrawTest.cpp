@@ -209,7 +209,6 @@ TEST_F(Drawing, AtAFractionalScaleAFrameDrawnInPartMatchesTheSameFrameDrawnWhole
     sharp->setPosition(13.7f, 30.2f);
     sharp->setScale(1.3f);
     auto slice = NineSlice::create(framed("slice", {9, 9}, true));
-    slice->setInsets(3, 3, 3, 3);
     slice->setContentSize({27.5f, 13});
     slice->setPosition(51.2f, 7.4f);
     auto mover = LayerColor::create(kRed, Size{3, 3});

@@ -94,13 +94,11 @@ TEST_F(TileMapTest, AFetchedTileStandsInForTheTile) {
     ground.tileAt(1, 0)->removeFromParent();
     EXPECT_EQ(ground.gidAt(1, 0), 0);
     EXPECT_FALSE(ground.tileAt(1, 0));
-    ground.setGidAt(2, 2, 2);
     map->visit(*canvas, Affine::identity());
 
     EXPECT_THAT(centreOf(*map, 1, 1), Near(kBlue));
     EXPECT_THAT(centreOf(*map, 0, 0), Near(kGrey));
     EXPECT_THAT(centreOf(*map, 1, 0), Near(kGrey));
-    EXPECT_THAT(centreOf(*map, 2, 2), Near(kBlue));
     EXPECT_THAT(centreOf(*map, 2, 1), Near(kRed));
 }
 

@@ -10,7 +10,7 @@
 #include "Scene/UILayer/Common/FigureLabels.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageText.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/base/Log.h"
@@ -112,7 +112,7 @@ int BingShuUPLayer::SetStateFromExternal(int32_t type) {
 
 void BingShuUPLayer::touchSelectMenuButtonAction(int tag) {
     switch (tag) {
-    case kCloseButtonTag: UIManager::Instance()->removeUI(UITYPE_BINGSHU_UP); return;
+    case kCloseButtonTag: ui::removeUI(UITYPE_BINGSHU_UP); return;
     case kFormationTabTag:
     case kConstructionTabTag:
     case kTrainingTabTag:

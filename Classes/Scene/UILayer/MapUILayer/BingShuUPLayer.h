@@ -50,8 +50,7 @@ public:
     engine::Node* getUpButton(int tag) const;
     engine::Node* getTopButton(int tag) const;
 
-    // --- Training
-    // -------------------------------------------------------------------------------------------
+    // --- Training ------------------------------------------------------------------------------------------
     void showXunLianPage();
     void hideXunLianPage();
     void touchYesAction();

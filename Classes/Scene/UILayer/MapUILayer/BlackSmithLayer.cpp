@@ -7,7 +7,7 @@
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageHooks.h"
 #include "Scene/UILayer/Common/PageText.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/actions/Actions.h"
@@ -114,7 +114,7 @@ void BlackSmithLayer::fillCard(engine::TableViewCell& cell, int offer) {
 
 void BlackSmithLayer::touchSelectMenuButtonAction(int tag) {
     if (tag == kCloseButtonTag)
-        UIManager::Instance()->removeUI(UITYPE_BLACKSMITH);
+        ui::removeUI(UITYPE_BLACKSMITH);
     else if (tag == kBuyTag)
         btnClickBuyButton();
 }

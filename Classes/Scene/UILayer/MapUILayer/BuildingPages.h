@@ -4,9 +4,11 @@
 // requests behind their paid confirmations.
 
 #include "Game/Player/Player.h"
-#include "Widget/UIManager.h"
+#include "Widget/LayerKind.h"
 
 #include <vector>
+
+struct UIHooks;
 
 std::vector<LayerKind> buildingPageKinds();
 /// The pushes that change what these pages show redraw the open ones.

@@ -4,7 +4,7 @@
 #include "Game/GameData.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -33,7 +33,7 @@ const CardInfo* cardOf(const protocol::Msg_PlayerItemInfo& item) {
 }
 
 void refuse(std::string_view text) {
-    UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, boardLink().boardScene(), text);
+    ui::addMsgLayer(MSGBOX_HOVER_TEXT, boardLink().boardScene(), text);
 }
 
 void tint(engine::Node& node, uint8_t level) {
@@ -129,7 +129,7 @@ void CardTargeting::TriggerStreetIDCard(const protocol::Msg_PlayerItemInfo& item
 
 void CardTargeting::SetWalkHighLight(TilePlace at, int32_t range, bool on) {
     clickList.clear();
-    UIManager::Instance()->setSysUILayerEnable(!on);
+    ui::setSysUILayerEnable(!on);
     const BoardLink& board = boardLink();
     const uint8_t level = on ? kDimmed : kLit;
     engine::TileLayer* walk = board.tileMap ? board.tileMap->layer(kWalkLayer) : nullptr;
@@ -152,7 +152,7 @@ void CardTargeting::SetWalkHighLight(TilePlace at, int32_t range, bool on) {
 void CardTargeting::SetBuilderLandHighLight(TilePlace at, int32_t range, int32_t camp, bool anyLand,
                                             bool on) {
     clickList.clear();
-    UIManager::Instance()->setSysUILayerEnable(!on);
+    ui::setSysUILayerEnable(!on);
     const BoardLink& board = boardLink();
     const uint8_t level = on ? kDimmed : kLit;
     engine::TileLayer* walk = board.tileMap ? board.tileMap->layer(kWalkLayer) : nullptr;

@@ -3,7 +3,6 @@
 #include "Game/Rules/DesignSize.h"
 #include "Widget/BaseUILayer.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
 
 namespace chooser {
 

@@ -2,7 +2,7 @@
 
 #include "Game/Rules/DesignSize.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
@@ -82,5 +82,5 @@ bool GamblingLayer::init() {
 
 void GamblingLayer::touchSelectMenuButtonAction(int tag) {
     if (tag == kCloseButtonTag)
-        UIManager::Instance()->removeUI(UITYPE_GAMBLING);
+        ui::removeUI(UITYPE_GAMBLING);
 }

@@ -11,7 +11,7 @@
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Widget/UIHelpers.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/actions/Actions.h"
@@ -182,7 +182,7 @@ void ItemNewQiangHuaListLayer::fillStripCell(engine::TableViewCell& cell, int in
 
 void ItemNewQiangHuaListLayer::touchSelectMenuButtonAction(int tag) {
     switch (tag) {
-    case kCloseButtonTag: UIManager::Instance()->removeUI(UITYPE_QIANGHUA_LIST); break;
+    case kCloseButtonTag: ui::removeUI(UITYPE_QIANGHUA_LIST); break;
     case kMoneyTickTag: btnClickYuanBaoQiangHua(); break;
     case kStrengthenTag: btnClickQiangHua(); break;
     default: break;

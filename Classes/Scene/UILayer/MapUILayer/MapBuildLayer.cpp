@@ -10,7 +10,7 @@
 #include "Scene/UILayer/MapUILayer/CardUse.h"
 #include "Widget/ExtViews.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -138,9 +138,9 @@ void MapBuildLayer::touchYesAction() {
     if (row && Player::Instance()->getPlayerBaseInfo().gold >= row->price)
         awaitingReply = NetBuildCreate(static_cast<uint8_t>(selectBuildId)) > 0;
     else
-        UIManager::Instance()->addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
+        ui::addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
 }
 
 void MapBuildLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_BUILD);
+    ui::removeUI(UITYPE_BUILD);
 }

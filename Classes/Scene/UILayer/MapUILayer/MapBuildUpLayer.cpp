@@ -10,7 +10,7 @@
 #include "Scene/UILayer/MapUILayer/BuildingText.h"
 #include "Scene/UILayer/MapUILayer/CardUse.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -119,9 +119,9 @@ void MapBuildUpLayer::touchYesAction() {
     if (Player::Instance()->getPlayerBaseInfo().gold >= cost)
         awaitingReply = NetBuildUp() > 0;
     else
-        UIManager::Instance()->addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
+        ui::addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
 }
 
 void MapBuildUpLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_BUILD_UP);
+    ui::removeUI(UITYPE_BUILD_UP);
 }

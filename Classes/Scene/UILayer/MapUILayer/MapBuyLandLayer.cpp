@@ -8,7 +8,7 @@
 #include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Land.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/base/Random.h"
 #include "engine/controls/Button.h"
@@ -61,9 +61,9 @@ void MapBuyLandLayer::touchYesAction() {
     if (Player::Instance()->getPlayerBaseInfo().gold >= landPrice())
         NetBuyLand();
     else
-        UIManager::Instance()->addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
+        ui::addMsgLayer(MSGBOX_NO_GOLD, parent(), "");
 }
 
 void MapBuyLandLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_BUY_LAND);
+    ui::removeUI(UITYPE_BUY_LAND);
 }

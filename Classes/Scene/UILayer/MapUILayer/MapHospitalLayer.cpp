@@ -4,7 +4,7 @@
 #include "Net/Senders/Service.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageText.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -86,7 +86,7 @@ void MapHospitalLayer::touchMoneyAction() {
 }
 
 void MapHospitalLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_HOSPITAL);
+    ui::removeUI(UITYPE_HOSPITAL);
 }
 
 void MapHospitalLayer::UpdataMsg() {

@@ -7,7 +7,7 @@
 #include "Net/Senders/Service.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageText.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -109,7 +109,7 @@ void MapPlaygroundLayer::touchBeTrainAction() {
 }
 
 void MapPlaygroundLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_PLAYGROUND);
+    ui::removeUI(UITYPE_PLAYGROUND);
 }
 
 void MapPlaygroundLayer::updateInfo() {

@@ -8,7 +8,7 @@
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageHooks.h"
 #include "Scene/UILayer/Common/PageText.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/actions/Actions.h"
@@ -131,7 +131,7 @@ bool MapTavernLayer::init() {
 
 void MapTavernLayer::touchSelectMenuButtonAction(int tag) {
     switch (tag) {
-    case kCloseButtonTag: UIManager::Instance()->removeUI(UITYPE_TAVERN); return;
+    case kCloseButtonTag: ui::removeUI(UITYPE_TAVERN); return;
     case kDrinkingTabTag: selectPageType(PAGE_DRINKING); return;
     case kRecruitingTabTag: selectPageType(PAGE_RECRUITING); return;
     default: return;

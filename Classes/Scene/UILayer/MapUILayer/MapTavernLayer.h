@@ -50,8 +50,7 @@ public:
     void OnMsgUpdateFreeTime();
     void setBtnEnable(bool on);
 
-    // --- Recruiting
-    // -----------------------------------------------------------------------------------------
+    // --- Recruiting ----------------------------------------------------------------------------------------
     void touchSelectListBtnAction(int tag);
     void touchclickXinXiBtnAction(int tag);
     void touchclickZhaoMuBtnAction();

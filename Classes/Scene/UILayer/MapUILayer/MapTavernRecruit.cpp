@@ -10,7 +10,7 @@
 #include "Game/Player/Player.h"
 #include "Net/Senders/Hero.h"
 #include "Scene/UILayer/Common/PageText.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/base/Log.h"
@@ -188,7 +188,7 @@ void MapTavernLayer::touchclickXinXiBtnAction(int tag) {
     if (index < 0 || index >= static_cast<int>(recruitIds.size()))
         return;
     GameData::Instance()->heroPageId = recruitIds[static_cast<size_t>(index)];
-    UIManager::Instance()->createUI(UITYPE_HERO_SKILL_PRO, engine::Director::shared().runningScene());
+    ui::createUI(UITYPE_HERO_SKILL_PRO, engine::Director::shared().runningScene());
 }
 
 void MapTavernLayer::touchclickZhaoMuBtnAction() {

@@ -5,7 +5,7 @@
 #include "Net/Senders/Item.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageText.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -136,7 +136,7 @@ void SelectEquitLayer::fillRow(engine::TableViewCell& cell, int row) {
 
 void SelectEquitLayer::touchSelectMenuButtonAction(int tag) {
     if (tag == kCloseButtonTag)
-        UIManager::Instance()->removeUI(UITYPE_SELECT_EQUIP);
+        ui::removeUI(UITYPE_SELECT_EQUIP);
     else if (tag == kEquipTag)
         btnClickEquitItem();
 }
@@ -203,7 +203,7 @@ void SelectEquitLayer::btnClickEquitItem() {
     if (!piece)
         return;
     NetEquitItem(slot, heroId, piece->guid);
-    UIManager::Instance()->removeUI(UITYPE_SELECT_EQUIP);
+    ui::removeUI(UITYPE_SELECT_EQUIP);
 }
 
 void SelectEquitLayer::OnMsgUpdateResult() {

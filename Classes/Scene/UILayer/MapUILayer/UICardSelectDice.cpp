@@ -5,7 +5,7 @@
 #include "Scene/UILayer/MapUILayer/ChooserFrame.h"
 #include "Widget/NumberBuilders.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 
 namespace {
@@ -45,7 +45,7 @@ void UICardSelectDice::touchYesAction(int face) {
 }
 
 void UICardSelectDice::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_CARD_SELECT_DICE);
+    ui::removeUI(UITYPE_CARD_SELECT_DICE);
 }
 
 engine::Button* UICardSelectDice::getDice(int index) const {

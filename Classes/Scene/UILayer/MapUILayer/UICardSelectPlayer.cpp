@@ -10,7 +10,7 @@
 #include "Scene/UILayer/MapUILayer/CardUse.h"
 #include "Scene/UILayer/MapUILayer/ChooserFrame.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
@@ -94,9 +94,9 @@ void UICardSelectPlayer::addSlot(float x, int tag, int32_t figure, std::string_v
 void UICardSelectPlayer::touchYesAction(int tag) {
     const int32_t target = tag == kOwnSlotTag ? kPlayerCamp : tag + kFirstOpponentCamp;
     GameData::Instance()->sendUseCardMsg(target, 0);
-    UIManager::Instance()->removeUI(UITYPE_CARD_SELECT_PLAYER);
+    ui::removeUI(UITYPE_CARD_SELECT_PLAYER);
 }
 
 void UICardSelectPlayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_CARD_SELECT_PLAYER);
+    ui::removeUI(UITYPE_CARD_SELECT_PLAYER);
 }

@@ -7,7 +7,7 @@
 #include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/OtherLayer/MissionTexts.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -321,10 +321,10 @@ void MissionLayer::touchSelectMenuButtonAction(int tag) {
     else if (tag == kFirstTabTag + 1)
         selectPageType(MISSION_DAILY);
     else if (tag == kCloseButtonTag)
-        UIManager::Instance()->removeUI(UITYPE_MISSION);
+        ui::removeUI(UITYPE_MISSION);
 }
 
 void refreshMissionMarks() {
-    if (auto* quests = UIManager::Instance()->layer<MissionLayer>(UITYPE_MISSION))
+    if (auto* quests = ui::layer<MissionLayer>(UITYPE_MISSION))
         quests->updateShowWarning();
 }

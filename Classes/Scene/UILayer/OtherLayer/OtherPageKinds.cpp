@@ -8,6 +8,7 @@
 #include "Scene/UILayer/OtherLayer/UIGongGaoLayer.h"
 #include "Scene/UILayer/OtherLayer/UIVipShopLayer.h"
 #include "Scene/UILayer/OtherLayer/UIZhaoCaiLayer.h"
+#include "Widget/UIManager.h"
 
 std::vector<LayerKind> otherPageKinds() {
     return {

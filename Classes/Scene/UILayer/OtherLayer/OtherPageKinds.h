@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Widget/UIManager.h"
+#include "Widget/LayerKind.h"
 
 struct BoardHooks;
 

@@ -3,7 +3,7 @@
 #include "Config/CardInfoManager.h"
 #include "Game/GameData.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -54,5 +54,5 @@ bool ShowCardText::init() {
 
 void ShowCardText::touchSelectMenuButtonAction(int tag) {
     if (tag == kCloseButtonTag)
-        UIManager::Instance()->removeUI(UITYPE_CARD_TEXT);
+        ui::removeUI(UITYPE_CARD_TEXT);
 }

@@ -6,7 +6,7 @@
 #include "Game/GameData.h"
 #include "Scene/UILayer/Common/HeroFace.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -123,5 +123,5 @@ void ShowHeroSkillProLayer::fillSkillRow(engine::Node& cell, int row) {
 
 void ShowHeroSkillProLayer::touchSelectMenuButtonAction(int tag) {
     if (tag == kCloseButtonTag)
-        UIManager::Instance()->removeUI(UITYPE_HERO_SKILL_PRO);
+        ui::removeUI(UITYPE_HERO_SKILL_PRO);
 }

@@ -1,7 +1,7 @@
 #include "Scene/UILayer/OtherLayer/UIGongGaoLayer.h"
 
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 
 namespace {
@@ -42,5 +42,5 @@ void UIGongGaoLayer::setGongGao(std::string_view text) {
 }
 
 void UIGongGaoLayer::touchCloseAction() {
-    UIManager::Instance()->removeUI(UITYPE_GONGGAO);
+    ui::removeUI(UITYPE_GONGGAO);
 }

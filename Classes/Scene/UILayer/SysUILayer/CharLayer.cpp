@@ -10,7 +10,7 @@
 #include "Widget/ExtViews.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIHelpers.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/base/Log.h"
 #include "engine/controls/Button.h"
@@ -226,7 +226,7 @@ void CharLayer::touchSiAction() {
 }
 
 void CharLayer::touchBackAction() {
-    if (auto* strip = UIManager::Instance()->layer<CharSmallLayer>(UITYPE_CHAR_SMALL))
+    if (auto* strip = ui::layer<CharSmallLayer>(UITYPE_CHAR_SMALL))
         strip->changeState(CHAR_CLOSED);
     changeState(CHAR_CLOSED);
 }
@@ -244,8 +244,7 @@ void CharLayer::touchYesAction() {
     if (chat::containsBannedWord(text, bannedWords)) {
         if (const auto* error =
                 ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(kBannedWordError))
-            UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, GameMain::Instance()->messageScene(),
-                                               error->text);
+            ui::addMsgLayer(MSGBOX_HOVER_TEXT, GameMain::Instance()->messageScene(), error->text);
         return;
     }
     const bool toOne = sendChannel == ChatChannelType::Private;

@@ -2,7 +2,7 @@
 
 #include "Scene/UILayer/SysUILayer/ChatRules.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
@@ -62,7 +62,7 @@ void CharSmallLayer::changeState(CHARSTATE state) {
 }
 
 void CharSmallLayer::touchCharAction() {
-    if (auto* window = UIManager::Instance()->layer<CharLayer>(UITYPE_CHAR))
+    if (auto* window = ui::layer<CharLayer>(UITYPE_CHAR))
         window->changeState(CHAR_OPEN);
     changeState(CHAR_OPEN);
 }

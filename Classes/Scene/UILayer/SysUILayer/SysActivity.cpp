@@ -3,7 +3,7 @@
 #include "Game/Player/Player.h"
 #include "Scene/UILayer/SysUILayer/HudLayer.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 
@@ -46,7 +46,7 @@ bool SysActivity::init() {
 }
 
 void SysActivity::touchTempAction() {
-    UIManager::Instance()->createUI(UITYPE_TEMP_ITEM, parent());
+    ui::createUI(UITYPE_TEMP_ITEM, parent());
 }
 
 void SysActivity::setShowTemp(bool show) {

@@ -2,7 +2,7 @@
 
 #include "Scene/UILayer/SysUILayer/HudLayer.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 
 namespace {
@@ -34,11 +34,11 @@ bool SysCardLayer::init() {
 }
 
 void SysCardLayer::touchCardAction() {
-    UIManager::Instance()->createUI(UITYPE_CARD_BAG, parent());
+    ui::createUI(UITYPE_CARD_BAG, parent());
 }
 
 void SysCardLayer::touchLevyAction() {
-    UIManager::Instance()->createUI(UITYPE_LEVY, parent());
+    ui::createUI(UITYPE_LEVY, parent());
 }
 
 void SysCardLayer::resetUIOpen(eMenuTag tag, bool open) {

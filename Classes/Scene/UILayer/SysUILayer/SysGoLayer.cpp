@@ -3,7 +3,7 @@
 #include "Net/Senders/Move.h"
 #include "Scene/UILayer/SysUILayer/HudLayer.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
@@ -24,10 +24,10 @@ bool SysGoLayer::init() {
 void SysGoLayer::touchGoAction() {
     // The loading scene forgets the board's pages, but the board takes taps until it is replaced: a
     // roll from a dice that is no longer the heads-up display's would find no board to play it on.
-    if (UIManager::Instance()->getLayer(UITYPE_SYS_GO) != this)
+    if (ui::getLayer(UITYPE_SYS_GO) != this)
         return;
     NetPlayerMove();
-    UIManager::Instance()->setSysUILayerEnable(false);
+    ui::setSysUILayerEnable(false);
 }
 
 void SysGoLayer::setLayerTouchEnable(bool on) {

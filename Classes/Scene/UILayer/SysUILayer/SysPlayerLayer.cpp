@@ -1,6 +1,6 @@
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
 
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/Layer.h"
@@ -90,7 +90,7 @@ void SysPlayerLayer::setCurrentPageIndex(int index) {
 
 void SysPlayerLayer::touchSelectMenuButtonAction(int tag) {
     if (tag == kCloseButtonTag)
-        return UIManager::Instance()->removeUI(UITYPE_SYS_PLAYER);
+        return ui::removeUI(UITYPE_SYS_PLAYER);
     const int index = tag - kFirstTabTag;
     if (index < 0 || index >= static_cast<int>(kTabs.size()))
         return;

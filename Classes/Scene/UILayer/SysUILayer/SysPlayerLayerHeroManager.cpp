@@ -13,7 +13,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
 #include "Widget/UIHelpers.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -181,5 +181,5 @@ void SysPlayerLayer::btnClickHeroManager() {
     const auto price = static_cast<int64_t>(player.GetUserInfo(UserInfoType::ManagerGoldPrice));
     if (player.getPlayerBaseInfo().gold < price)
         return showMessage(MSGBOX_NO_GOLD, parent());
-    UIManager::Instance()->addMsgLayer(MSGBOX_CONFIRM_WORD_HERO, parent(), textOf("upheroGold", price));
+    ui::addMsgLayer(MSGBOX_CONFIRM_WORD_HERO, parent(), textOf("upheroGold", price));
 }

@@ -12,7 +12,7 @@
 #include "Game/Rules/ItemFigures.h"
 #include "Scene/UILayer/Common/EquipSlots.h"
 #include "Scene/UILayer/Common/HeroFace.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -218,7 +218,7 @@ void SysPlayerLayer::touchSelectEquitButtonAction(int tag) {
         GameData::Instance()->equipSlot = tag - kFirstSlotTag;
         btnHeroEquitisShow();
     } else if (tag == kPortraitTag) {
-        UIManager::Instance()->createUI(UITYPE_HERO_SKILL_PRO, engine::Director::shared().runningScene());
+        ui::createUI(UITYPE_HERO_SKILL_PRO, engine::Director::shared().runningScene());
     }
 }
 
@@ -242,5 +242,5 @@ void SysPlayerLayer::btnHeroEquitisShow() {
             ++candidates;
     }
     if (candidates > 0)
-        UIManager::Instance()->createUI(UITYPE_SELECT_EQUIP, engine::Director::shared().runningScene());
+        ui::createUI(UITYPE_SELECT_EQUIP, engine::Director::shared().runningScene());
 }

@@ -15,7 +15,7 @@
 #include "Scene/UILayer/Common/ItemSale.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -190,7 +190,7 @@ void SysPlayerLayer::btnClickChuShou() {
     const BagSlots::Slot shown = slots.at(itemIndex);
     offerForSale(equipment ? ItemPacketType::Equipment : ItemPacketType::Items,
                  shown.record ? shown.record->guid : 0);
-    UIManager::Instance()->addMsgLayer(MSGBOX_SELL_ITEM, parent(), "");
+    ui::addMsgLayer(MSGBOX_SELL_ITEM, parent(), "");
 }
 
 void SysPlayerLayer::btnClickUseItem() {
@@ -221,5 +221,5 @@ void SysPlayerLayer::btnClickUseItem() {
 
 void SysPlayerLayer::btnClickQiangHua() {
     if (Player::Instance()->getPlayerItemList()->getUnEquitItemNum() > 0)
-        UIManager::Instance()->createUI(UITYPE_QIANGHUA_LIST, engine::Director::shared().runningScene());
+        ui::createUI(UITYPE_QIANGHUA_LIST, engine::Director::shared().runningScene());
 }

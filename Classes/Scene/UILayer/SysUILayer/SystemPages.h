@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Game/Player/Player.h"
-#include "Widget/UIManager.h"
+#include "Widget/LayerKind.h"
 
 #include <vector>
+
+struct UIHooks;
 
 /// The pages of this folder as the UI manager builds them: the player page, the levy, the formation
 /// editor, the world map, the settings and server pages and the PvP ranking.

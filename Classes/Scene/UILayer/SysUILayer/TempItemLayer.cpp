@@ -9,7 +9,7 @@
 #include "Scene/UILayer/SysUILayer/TempItemFigures.h"
 #include "Widget/ExtViews.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoLabelTTF.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -183,7 +183,7 @@ void TempItemLayer::touchItemAction(int tag) {
 }
 
 void TempItemLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(kind());
+    ui::removeUI(kind());
 }
 
 void TempItemLayer::touchYesAction() {
@@ -193,7 +193,7 @@ void TempItemLayer::touchYesAction() {
     if (!record)
         return;
     if (pack().GetItemBagPacketIsFull(tempitem::bagFor(record->baseId)))
-        return UIManager::Instance()->addMsgLayer(MSGBOX_HOVER_TEXT, parent(), uiText("lingqu1"));
+        return ui::addMsgLayer(MSGBOX_HOVER_TEXT, parent(), uiText("lingqu1"));
     awaitingReply = NetTakeTempItem(selected) > 0;
 }
 

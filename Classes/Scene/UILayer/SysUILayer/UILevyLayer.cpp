@@ -6,7 +6,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/SysUILayer/LevyClock.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -141,9 +141,9 @@ void UILevyLayer::touchMoneyLevyAction() {
     const int64_t price = levy::paidLevyPrice(info(UserInfoType::PaidUses));
     if (price > Player::Instance()->getPlayerBaseInfo().money)
         return showMessage(MSGBOX_NO_MONEY, parent());
-    UIManager::Instance()->addMsgLayer(MSGBOX_CONFIRM_COLLECT, parent(), textOf("levymoney", price));
+    ui::addMsgLayer(MSGBOX_CONFIRM_COLLECT, parent(), textOf("levymoney", price));
 }
 
 void UILevyLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_LEVY);
+    ui::removeUI(UITYPE_LEVY);
 }

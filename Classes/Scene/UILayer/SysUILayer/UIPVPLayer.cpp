@@ -6,7 +6,7 @@
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSlideView.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
@@ -276,9 +276,9 @@ void UIPVPLayer::askForPage() {
 
 void UIPVPLayer::touchYesAction(int rival) {
     GameData::Instance()->pvpIndex = rival;
-    UIManager::Instance()->createUI(UITYPE_FIGHT_PVP_TRIGGER, parent());
+    ui::createUI(UITYPE_FIGHT_PVP_TRIGGER, parent());
 }
 
 void UIPVPLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_PVP);
+    ui::removeUI(UITYPE_PVP);
 }

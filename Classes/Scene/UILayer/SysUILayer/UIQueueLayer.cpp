@@ -8,7 +8,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIHelpers.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -260,10 +260,10 @@ void UIQueueLayer::touchEnded(const engine::Touch& touch) {
     touchNow = wood->toNodeSpace(touch.location);
     if (formation::isTap(touchStart, touchNow)) {
         if (player().getPlayerHeroNum() < 1) {
-            UIManager::Instance()->addMsgLayer(MSGBOX_NO_HERO, parent());
+            ui::addMsgLayer(MSGBOX_NO_HERO, parent());
         } else {
             nowHeroId = formation::heroAt(working, slot);
-            UIManager::Instance()->createUI(UITYPE_FIGHT_PLAYER_HERO, parent());
+            ui::createUI(UITYPE_FIGHT_PLAYER_HERO, parent());
         }
     } else {
         const int target = openCellAt(touchNow, grabbed);
@@ -333,9 +333,9 @@ void UIQueueLayer::touchYesAction() {
         .selected = static_cast<uint8_t>(fromMenu ? displayedQueue : working.queueId), .queue = working};
     NetSaveQueueInfo(record);
     if (!fromMenu)
-        UIManager::Instance()->removeUI(UITYPE_QUEUE);
+        ui::removeUI(UITYPE_QUEUE);
 }
 
 void UIQueueLayer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_QUEUE);
+    ui::removeUI(UITYPE_QUEUE);
 }

@@ -4,7 +4,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/SysUILayer/ServerSettings.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 
@@ -96,5 +96,5 @@ void UIServer::markRow(int row) {
 void UIServer::touchOkAction() {}
 
 void UIServer::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_SERVER);
+    ui::removeUI(UITYPE_SERVER);
 }

@@ -4,7 +4,7 @@
 #include "Net/Senders/Login.h"
 #include "Scene/UILayer/Common/SettingsRow.h"
 #include "Scene/UILayer/SysUILayer/ServerSettings.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Switch.h"
 #include "engine/render/Sprite.h"
@@ -73,5 +73,5 @@ void UISystem::touchChangeServerAction() {
 void UISystem::touchAboutAction() {}
 
 void UISystem::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_SYSTEM);
+    ui::removeUI(UITYPE_SYSTEM);
 }

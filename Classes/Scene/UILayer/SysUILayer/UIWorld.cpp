@@ -8,7 +8,7 @@
 #include "Net/Senders/Land.h"
 #include "Scene/UILayer/Common/PageText.h"
 #include "Widget/UIBuilders.h"
-#include "Widget/UIManager.h"
+#include "Widget/UISlots.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -135,5 +135,5 @@ void UIWorld::touchYesAction() {
 }
 
 void UIWorld::touchBackAction() {
-    UIManager::Instance()->removeUI(UITYPE_WORLD);
+    ui::removeUI(UITYPE_WORLD);
 }
