@@ -2,6 +2,7 @@
 // the enter button of the server list, the recharge buttons, the bridge's kind and serial slots, the
 // awaited reply and the log.
 
+#include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Launch.h"
 #include "Game/Player/Player.h"
@@ -119,12 +120,17 @@ JNIEXPORT jboolean JNICALL Java_com_platform_Probe_music(JNIEnv*, jclass) {
     return GameMain::Instance()->getBackMusic() ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_platform_Probe_effect(JNIEnv*, jclass) {
+    return GameMain::Instance()->getEffect() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT jboolean JNICALL Java_com_platform_Probe_moneyTip(JNIEnv*, jclass) {
     return GameMain::Instance()->getMoneyTip() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_platform_Probe_switchOff(JNIEnv*, jclass) {
     GameMain::Instance()->setBackMusic(false);
+    GameMain::Instance()->setEffect(false);
     GameMain::Instance()->setMoneyTip(false);
 }
 
@@ -146,6 +152,24 @@ JNIEXPORT jstring JNICALL Java_com_platform_Probe_protectPassword(JNIEnv* env, j
 
 JNIEXPORT jstring JNICALL Java_com_platform_Probe_revealPassword(JNIEnv* env, jclass, jstring stored) {
     return jni::javaString(env, revealPassword(jni::utf8Of(env, stored)));
+}
+
+/// What the account login scene keeps when a player logs in with "remember" on.
+JNIEXPORT void JNICALL Java_com_platform_Probe_rememberAccount(JNIEnv* env, jclass, jstring account,
+                                                               jstring password) {
+    GameData& data = *GameData::Instance();
+    data.accountId = jni::utf8Of(env, account);
+    data.password = jni::utf8Of(env, password);
+    data.savePassword = true;
+    GameMain::Instance()->savePlayerInfo();
+}
+
+JNIEXPORT jstring JNICALL Java_com_platform_Probe_account(JNIEnv* env, jclass) {
+    return jni::javaString(env, GameData::Instance()->accountId);
+}
+
+JNIEXPORT jstring JNICALL Java_com_platform_Probe_password(JNIEnv* env, jclass) {
+    return jni::javaString(env, GameData::Instance()->password);
 }
 
 JNIEXPORT jstring JNICALL Java_com_platform_Probe_layers(JNIEnv* env, jclass) {

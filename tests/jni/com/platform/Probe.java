@@ -19,6 +19,7 @@ final class Probe {
     static native int picturesDrawn();
     static native int drawCalls();
     static native boolean music();
+    static native boolean effect();
     static native boolean moneyTip();
     static native void switchOff();
     static native String setting(String key);
@@ -26,6 +27,11 @@ final class Probe {
     static native int playerId();
     static native String protectPassword(String password);
     static native String revealPassword(String stored);
+    /** Keeps an account and its password as the account login scene does with "remember" on. */
+    static native void rememberAccount(String account, String password);
+    /** The account and the password that the game-data store holds. */
+    static native String account();
+    static native String password();
     /** The open UITYPEs, as a JSON list. */
     static native String layers();
 }
