@@ -56,6 +56,16 @@ JNIEXPORT void JNICALL Java_com_platform_Probe_pay(JNIEnv*, jclass, jint index) 
     bridge().callPayMent(index);
 }
 
+/// As the quit box's confirm button does.
+JNIEXPORT void JNICALL Java_com_platform_Probe_quit(JNIEnv*, jclass) {
+    bridge().ExitGame();
+}
+
+/// The game's clock: the seconds it has stepped.
+JNIEXPORT jdouble JNICALL Java_com_platform_Probe_clock(JNIEnv*, jclass) {
+    return engine::Director::shared().clock();
+}
+
 JNIEXPORT void JNICALL Java_com_platform_Probe_enterPlatform(JNIEnv*, jclass) {
     bridge().callEnterPlatform();
 }

@@ -5,7 +5,7 @@ import java.util.function.BooleanSupplier;
 /**
  * Loads the game library into this JVM and walks it through the store platform: the sign-in, the login
  * road to the character creation, a paid and a cancelled payment, a user centre that the platform
- * lacks, and the logout. Exits with a non-zero status at the first thing that is not as it should be.
+ * lacks, the logout and the quit. Exits with a non-zero status at the first thing that is not as it should be.
  */
 public final class JniSession {
     private static final int SERVER_LIST = 3;
@@ -76,8 +76,15 @@ public final class JniSession {
 
         check(!Probe.logContains(TICKET), "the ticket stays out of the log");
         check(!Probe.logContains(IMSI), "the IMSI stays out of the log");
+        // The quit box's Quit: the platform hears it, and the game takes no step after it.
+        Probe.quit();
+        check(PlatformSDK.exits == 1, "the platform hears that the game is left");
+        final double left = Probe.clock();
+        renderer.nativeRender();
         renderer.nativeOnPause();
         renderer.nativeOnResume();
+        renderer.nativeRender();
+        check(Probe.clock() == left, "a game that was left stands still: " + (Probe.clock() - left) + " s on");
         renderer.nativeOnDestroy();
         System.out.println("the Java host went through the login, two payments and the logout");
     }

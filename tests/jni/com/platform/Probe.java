@@ -6,6 +6,9 @@ final class Probe {
     static native void enterServer();
     static native void pay(int index);
     static native void enterPlatform();
+    /** Leaves the game as the quit box's confirm button does. */
+    static native void quit();
+    static native double clock();
     static native void setPlatformKind(int kind);
     static native String pendingSerials();
     static native int awaitedRequest();
