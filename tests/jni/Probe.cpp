@@ -16,9 +16,12 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "jni/JavaBridge.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 namespace {
 
@@ -34,6 +37,31 @@ int& notificationsSeen() {
 
 const engine::Canvas& screen() {
     return *engine::TextureCache::shared().canvas();
+}
+
+/// Notes every touch that reaches the dispatcher, ahead of the game's handlers and hiding nothing from them.
+class TouchJournal : public engine::Factory<TouchJournal, engine::Layer> {
+public:
+    bool touchBegan(const engine::Touch& touch) override {
+        note("began", touch);
+        return true;
+    }
+    void touchMoved(const engine::Touch& touch) override { note("moved", touch); }
+    void touchEnded(const engine::Touch& touch) override { note("ended", touch); }
+    void touchCancelled(const engine::Touch& touch) override { note("cancelled", touch); }
+    std::string journal;
+
+private:
+    void note(std::string_view what, const engine::Touch& touch) {
+        journal += fmt::format("{}{} {} at {},{} from {},{}", journal.empty() ? "" : "; ", touch.id, what,
+                               touch.location.x, touch.location.y, touch.previousLocation.x,
+                               touch.previousLocation.y);
+    }
+};
+
+engine::Ref<TouchJournal>& touchJournal() {
+    static engine::Ref<TouchJournal> journal;
+    return journal;
 }
 
 TestJni& bridge() {
@@ -54,6 +82,19 @@ JNIEXPORT void JNICALL Java_com_platform_Probe_enterServer(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL Java_com_platform_Probe_pay(JNIEnv*, jclass, jint index) {
     bridge().callPayMent(index);
+}
+
+/// On the running scene.
+JNIEXPORT void JNICALL Java_com_platform_Probe_watchTouches(JNIEnv*, jclass) {
+    touchJournal() = TouchJournal::create();
+    // Only what stands on the running scene hears touches.
+    engine::Director::shared().runningScene()->addChild(touchJournal());
+    engine::Director::shared().touches().add(*touchJournal(), std::numeric_limits<int>::min(), false);
+}
+
+/// The touches seen since `watchTouches`, "id what at x,y from x,y" each, in design units.
+JNIEXPORT jstring JNICALL Java_com_platform_Probe_touchesSeen(JNIEnv* env, jclass) {
+    return jni::javaString(env, touchJournal() ? touchJournal()->journal : std::string());
 }
 
 /// As the quit box's confirm button does.

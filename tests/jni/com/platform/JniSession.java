@@ -23,6 +23,8 @@ public final class JniSession {
         System.load(args[0]);
         Probe.watchLog();
         check(Surface.open(800, 480), "a graphics context to draw in");
+        check(!renderer.nativeSetFilesFolder(null), "no folder is no files folder");
+        check(!renderer.nativeSetFilesFolder("files"), "a folder relative to who knows where is refused");
         renderer.nativeInit(800, 480);
 
         frames("the platform's sign-in", () -> PlatformSDK.logins == 1);
@@ -76,6 +78,23 @@ public final class JniSession {
 
         check(!Probe.logContains(TICKET), "the ticket stays out of the log");
         check(!Probe.logContains(IMSI), "the IMSI stays out of the log");
+        // Several fingers as the view reports them: a move and a cancel carry every pointer that is down,
+        // in surface pixels from the top left. Pointers that are not down, and arrays that do not match,
+        // come to nothing.
+        Probe.watchTouches();
+        renderer.nativeTouchBegan(5, 100, 100);
+        renderer.nativeTouchBegan(6, 700, 400);
+        renderer.nativeTouchesMoved(new int[] {5, 6, 9}, new float[] {120, 700, 1}, new float[] {110, 400, 1});
+        renderer.nativeTouchesMoved(null, new float[] {1}, new float[] {1});
+        renderer.nativeTouchesMoved(new int[] {5, 6}, new float[] {140}, new float[] {130, 1});
+        renderer.nativeTouchEnded(6, 710, 410);
+        renderer.nativeTouchesCancelled(new int[] {5}, new float[] {150}, new float[] {140});
+        renderer.nativeTouchesMoved(new int[] {5}, new float[] {160}, new float[] {150});
+        check(Probe.touchesSeen().equals("5 began at 100,380 from 100,380; 6 began at 700,80 from 700,80; "
+                + "5 moved at 120,370 from 100,380; 5 moved at 140,350 from 120,370; "
+                + "6 ended at 710,70 from 700,80; 5 cancelled at 150,340 from 140,350"),
+                "the fingers: " + Probe.touchesSeen());
+
         // The quit box's Quit: the platform hears it, and the game takes no step after it.
         Probe.quit();
         check(PlatformSDK.exits == 1, "the platform hears that the game is left");

@@ -6,6 +6,10 @@ final class Probe {
     static native void enterServer();
     static native void pay(int index);
     static native void enterPlatform();
+    /** Notes every touch that reaches the game, ahead of its own handlers. */
+    static native void watchTouches();
+    /** The touches noted, "id what at x,y from x,y" each in design units, joined by "; ". */
+    static native String touchesSeen();
     /** Leaves the game as the quit box's confirm button does. */
     static native void quit();
     static native double clock();
