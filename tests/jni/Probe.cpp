@@ -10,6 +10,7 @@
 #include "Game/TestJni.h"
 #include "Net/NetManager.h"
 #include "Scene/Entry/MainMenuScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
@@ -173,6 +174,10 @@ JNIEXPORT jboolean JNICALL Java_com_platform_Probe_music(JNIEnv*, jclass) {
 
 JNIEXPORT jboolean JNICALL Java_com_platform_Probe_effect(JNIEnv*, jclass) {
     return GameMain::Instance()->getEffect() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_platform_Probe_musicPlaying(JNIEnv*, jclass) {
+    return engine::Audio::shared().isMusicPlaying() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_platform_Probe_moneyTip(JNIEnv*, jclass) {

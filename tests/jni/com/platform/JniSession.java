@@ -78,6 +78,16 @@ public final class JniSession {
 
         check(!Probe.logContains(TICKET), "the ticket stays out of the log");
         check(!Probe.logContains(IMSI), "the IMSI stays out of the log");
+        // The background stops the frames and the music; the foreground starts both again.
+        check(Probe.musicPlaying(), "the logo's music plays");
+        final double running = Probe.clock();
+        renderer.nativeOnPause();
+        renderer.nativeRender();
+        check(Probe.clock() == running && !Probe.musicPlaying(), "a game in the background stands still");
+        renderer.nativeOnResume();
+        renderer.nativeRender();
+        check(Probe.clock() > running && Probe.musicPlaying(), "back in the foreground it goes on");
+
         // Several fingers as the view reports them: a move and a cancel carry every pointer that is down,
         // in surface pixels from the top left. Pointers that are not down, and arrays that do not match,
         // come to nothing.

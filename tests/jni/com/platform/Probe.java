@@ -28,6 +28,7 @@ final class Probe {
     static native boolean music();
     static native boolean effect();
     static native boolean moneyTip();
+    static native boolean musicPlaying();
     static native void switchOff();
     static native String setting(String key);
     static native int gold();
