@@ -147,12 +147,13 @@ JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeInit(JNIEnv*, jobjec
     GameMain::Instance()->getTestJni()->platformKind = TestJni::PLATFORM_QUOR;
 }
 
-/// One frame at the game's interval, drawn whole: the host shows a new buffer after every call.
+/// One frame at the game's interval, drawn whole: the host shows a new buffer after every call. A game
+/// that was left (the quit box's Quit) takes no more steps; its last frame stays shown until the host ends.
 JNIEXPORT void JNICALL Java_com_platform_GameRenderer_nativeRender(JNIEnv*, jobject) {
     engine::Director& director = engine::Director::shared();
     if (!screen())
         return;
-    if (director.isAnimating())
+    if (director.isAnimating() && !director.hasEnded())
         director.step(director.animationInterval());
     director.draw(*screen());
     screen()->present();

@@ -2,6 +2,7 @@
 // the enter button of the server list, the recharge buttons, the bridge's kind and serial slots, the
 // awaited reply and the log.
 
+#include "Game/GameData.h"
 #include "Game/GameMain.h"
 #include "Game/Launch.h"
 #include "Game/Player/Player.h"
@@ -9,15 +10,19 @@
 #include "Game/TestJni.h"
 #include "Net/NetManager.h"
 #include "Scene/Entry/MainMenuScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "jni/JavaBridge.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 namespace {
 
@@ -33,6 +38,31 @@ int& notificationsSeen() {
 
 const engine::Canvas& screen() {
     return *engine::TextureCache::shared().canvas();
+}
+
+/// Notes every touch that reaches the dispatcher, ahead of the game's handlers and hiding nothing from them.
+class TouchJournal : public engine::Factory<TouchJournal, engine::Layer> {
+public:
+    bool touchBegan(const engine::Touch& touch) override {
+        note("began", touch);
+        return true;
+    }
+    void touchMoved(const engine::Touch& touch) override { note("moved", touch); }
+    void touchEnded(const engine::Touch& touch) override { note("ended", touch); }
+    void touchCancelled(const engine::Touch& touch) override { note("cancelled", touch); }
+    std::string journal;
+
+private:
+    void note(std::string_view what, const engine::Touch& touch) {
+        journal += fmt::format("{}{} {} at {},{} from {},{}", journal.empty() ? "" : "; ", touch.id, what,
+                               touch.location.x, touch.location.y, touch.previousLocation.x,
+                               touch.previousLocation.y);
+    }
+};
+
+engine::Ref<TouchJournal>& touchJournal() {
+    static engine::Ref<TouchJournal> journal;
+    return journal;
 }
 
 TestJni& bridge() {
@@ -53,6 +83,29 @@ JNIEXPORT void JNICALL Java_com_platform_Probe_enterServer(JNIEnv*, jclass) {
 
 JNIEXPORT void JNICALL Java_com_platform_Probe_pay(JNIEnv*, jclass, jint index) {
     bridge().callPayMent(index);
+}
+
+/// On the running scene.
+JNIEXPORT void JNICALL Java_com_platform_Probe_watchTouches(JNIEnv*, jclass) {
+    touchJournal() = TouchJournal::create();
+    // Only what stands on the running scene hears touches.
+    engine::Director::shared().runningScene()->addChild(touchJournal());
+    engine::Director::shared().touches().add(*touchJournal(), std::numeric_limits<int>::min(), false);
+}
+
+/// The touches seen since `watchTouches`, "id what at x,y from x,y" each, in design units.
+JNIEXPORT jstring JNICALL Java_com_platform_Probe_touchesSeen(JNIEnv* env, jclass) {
+    return jni::javaString(env, touchJournal() ? touchJournal()->journal : std::string());
+}
+
+/// As the quit box's confirm button does.
+JNIEXPORT void JNICALL Java_com_platform_Probe_quit(JNIEnv*, jclass) {
+    bridge().ExitGame();
+}
+
+/// The game's clock: the seconds it has stepped.
+JNIEXPORT jdouble JNICALL Java_com_platform_Probe_clock(JNIEnv*, jclass) {
+    return engine::Director::shared().clock();
 }
 
 JNIEXPORT void JNICALL Java_com_platform_Probe_enterPlatform(JNIEnv*, jclass) {
@@ -119,12 +172,21 @@ JNIEXPORT jboolean JNICALL Java_com_platform_Probe_music(JNIEnv*, jclass) {
     return GameMain::Instance()->getBackMusic() ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jboolean JNICALL Java_com_platform_Probe_effect(JNIEnv*, jclass) {
+    return GameMain::Instance()->getEffect() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_platform_Probe_musicPlaying(JNIEnv*, jclass) {
+    return engine::Audio::shared().isMusicPlaying() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT jboolean JNICALL Java_com_platform_Probe_moneyTip(JNIEnv*, jclass) {
     return GameMain::Instance()->getMoneyTip() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_platform_Probe_switchOff(JNIEnv*, jclass) {
     GameMain::Instance()->setBackMusic(false);
+    GameMain::Instance()->setEffect(false);
     GameMain::Instance()->setMoneyTip(false);
 }
 
@@ -146,6 +208,24 @@ JNIEXPORT jstring JNICALL Java_com_platform_Probe_protectPassword(JNIEnv* env, j
 
 JNIEXPORT jstring JNICALL Java_com_platform_Probe_revealPassword(JNIEnv* env, jclass, jstring stored) {
     return jni::javaString(env, revealPassword(jni::utf8Of(env, stored)));
+}
+
+/// What the account login scene keeps when a player logs in with "remember" on.
+JNIEXPORT void JNICALL Java_com_platform_Probe_rememberAccount(JNIEnv* env, jclass, jstring account,
+                                                               jstring password) {
+    GameData& data = *GameData::Instance();
+    data.accountId = jni::utf8Of(env, account);
+    data.password = jni::utf8Of(env, password);
+    data.savePassword = true;
+    GameMain::Instance()->savePlayerInfo();
+}
+
+JNIEXPORT jstring JNICALL Java_com_platform_Probe_account(JNIEnv* env, jclass) {
+    return jni::javaString(env, GameData::Instance()->accountId);
+}
+
+JNIEXPORT jstring JNICALL Java_com_platform_Probe_password(JNIEnv* env, jclass) {
+    return jni::javaString(env, GameData::Instance()->password);
 }
 
 JNIEXPORT jstring JNICALL Java_com_platform_Probe_layers(JNIEnv* env, jclass) {

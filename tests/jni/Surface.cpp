@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -149,6 +150,16 @@ JNIEXPORT jdouble JNICALL Java_com_platform_Surface_differingShare(JNIEnv* env, 
     }
     SDL_FreeSurface(picture);
     return static_cast<double>(differing) / (static_cast<double>(held.width) * held.height);
+}
+
+/// How many different colours the frame in the buffer shows, counted up to `enough`: a blank frame shows one.
+JNIEXPORT jint JNICALL Java_com_platform_Surface_colours(JNIEnv*, jclass, jint enough) {
+    const std::vector<uint8_t> pixels = frame();
+    std::unordered_set<uint32_t> seen;
+    for (size_t at = 0; at + kChannels <= pixels.size() && static_cast<jint>(seen.size()) < enough;
+         at += kBytesPerPixel)
+        seen.insert(uint32_t{pixels[at]} << 16 | uint32_t{pixels[at + 1]} << 8 | pixels[at + 2]);
+    return static_cast<jint>(seen.size());
 }
 
 } // extern "C"

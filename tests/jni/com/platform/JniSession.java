@@ -5,7 +5,7 @@ import java.util.function.BooleanSupplier;
 /**
  * Loads the game library into this JVM and walks it through the store platform: the sign-in, the login
  * road to the character creation, a paid and a cancelled payment, a user centre that the platform
- * lacks, and the logout. Exits with a non-zero status at the first thing that is not as it should be.
+ * lacks, the logout and the quit. Exits with a non-zero status at the first thing that is not as it should be.
  */
 public final class JniSession {
     private static final int SERVER_LIST = 3;
@@ -23,6 +23,8 @@ public final class JniSession {
         System.load(args[0]);
         Probe.watchLog();
         check(Surface.open(800, 480), "a graphics context to draw in");
+        check(!renderer.nativeSetFilesFolder(null), "no folder is no files folder");
+        check(!renderer.nativeSetFilesFolder("files"), "a folder relative to who knows where is refused");
         renderer.nativeInit(800, 480);
 
         frames("the platform's sign-in", () -> PlatformSDK.logins == 1);
@@ -76,8 +78,42 @@ public final class JniSession {
 
         check(!Probe.logContains(TICKET), "the ticket stays out of the log");
         check(!Probe.logContains(IMSI), "the IMSI stays out of the log");
+        // The background stops the frames and the music; the foreground starts both again.
+        check(Probe.musicPlaying(), "the logo's music plays");
+        final double running = Probe.clock();
+        renderer.nativeOnPause();
+        renderer.nativeRender();
+        check(Probe.clock() == running && !Probe.musicPlaying(), "a game in the background stands still");
+        renderer.nativeOnResume();
+        renderer.nativeRender();
+        check(Probe.clock() > running && Probe.musicPlaying(), "back in the foreground it goes on");
+
+        // Several fingers as the view reports them: a move and a cancel carry every pointer that is down,
+        // in surface pixels from the top left. Pointers that are not down, and arrays that do not match,
+        // come to nothing.
+        Probe.watchTouches();
+        renderer.nativeTouchBegan(5, 100, 100);
+        renderer.nativeTouchBegan(6, 700, 400);
+        renderer.nativeTouchesMoved(new int[] {5, 6, 9}, new float[] {120, 700, 1}, new float[] {110, 400, 1});
+        renderer.nativeTouchesMoved(null, new float[] {1}, new float[] {1});
+        renderer.nativeTouchesMoved(new int[] {5, 6}, new float[] {140}, new float[] {130, 1});
+        renderer.nativeTouchEnded(6, 710, 410);
+        renderer.nativeTouchesCancelled(new int[] {5}, new float[] {150}, new float[] {140});
+        renderer.nativeTouchesMoved(new int[] {5}, new float[] {160}, new float[] {150});
+        check(Probe.touchesSeen().equals("5 began at 100,380 from 100,380; 6 began at 700,80 from 700,80; "
+                + "5 moved at 120,370 from 100,380; 5 moved at 140,350 from 120,370; "
+                + "6 ended at 710,70 from 700,80; 5 cancelled at 150,340 from 140,350"),
+                "the fingers: " + Probe.touchesSeen());
+
+        // The quit box's Quit: the platform hears it, and the game takes no step after it.
+        Probe.quit();
+        check(PlatformSDK.exits == 1, "the platform hears that the game is left");
+        final double left = Probe.clock();
+        renderer.nativeRender();
         renderer.nativeOnPause();
         renderer.nativeOnResume();
+        renderer.nativeRender();
+        check(Probe.clock() == left, "a game that was left stands still: " + (Probe.clock() - left) + " s on");
         renderer.nativeOnDestroy();
         System.out.println("the Java host went through the login, two payments and the logout");
     }

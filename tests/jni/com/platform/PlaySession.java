@@ -25,6 +25,11 @@ public final class PlaySession {
     private static final int TOLERANCE = 24;
     /** At most this share of a frame's pixels may differ by more: edge pixels of scaled and turned pictures. */
     private static final double MOST_DIFFERING = 0.01;
+    /**
+     * A frame of a scene shows at least this many colours: a blank one, or one with only a few flat fills,
+     * would agree with a tool's picture that is as empty, and prove nothing.
+     */
+    private static final int FEWEST_COLOURS = 256;
 
     private static final GameRenderer renderer = new GameRenderer();
     private static String pictures;
@@ -123,6 +128,9 @@ public final class PlaySession {
     private static void compare(String state) {
         final String frameFile = frames + "/" + state + ".png";
         Surface.save(frameFile);
+        final int colours = Surface.colours(FEWEST_COLOURS);
+        check(colours >= FEWEST_COLOURS, "the frame of " + state + " shows a scene (see " + frameFile + "): "
+                + colours + " colours");
         final double differing = Surface.differingShare(pictures + "/" + state + ".png", TOLERANCE);
         System.out.printf("%s: %.4f of the pixels differ by more than %d%n", state, differing, TOLERANCE);
         check(differing <= MOST_DIFFERING, "the frame of " + state + " is the tool's picture (see " + frameFile

@@ -7,9 +7,10 @@ import java.util.Properties;
 import java.util.function.BooleanSupplier;
 
 /**
- * Two runs of the Java host on one files folder, each in a JVM of its own. The first switches the music and
- * the gold confirmation off, plays into the board, leaves a payment unconfirmed and notes what it saw; the
- * second finds the switches, the last account and server, the pending serial, and the same practice
+ * Two runs of the Java host on one files folder, each in a JVM of its own. The first switches the music, the
+ * sound effects and the gold confirmation off, keeps an account of the player's own, plays into the board,
+ * leaves a payment unconfirmed and notes what it saw; the second finds the switches, the last account
+ * (with its password, kept only in protected form) and server, the pending serial, and the same practice
  * account with the same gold.
  *
  * Arguments: the library, "first" or "second", the files folder, the file of the first run's notes.
@@ -22,6 +23,7 @@ public final class RestartSession {
     private static final int SETTLE_FRAMES = 60;
     private static final int KEPT_GOLD = 4321;
     private static final String PASSWORD = "plum-blossom-7";
+    private static final String ACCOUNT = "willow-rider";
 
     private static final GameRenderer renderer = new GameRenderer();
     private static int loginsAnswered;
@@ -36,14 +38,18 @@ public final class RestartSession {
         check(!renderer.nativeSetFilesFolder(args[2]), "the folder is named once, before the start");
         final Properties notes = new Properties();
         if (first) {
-            check(Probe.music() && Probe.moneyTip(), "a new installation plays music and asks before spending");
+            check(Probe.music() && Probe.effect() && Probe.moneyTip(),
+                    "a new installation plays music and effects and asks before spending");
             Probe.switchOff();
             notes.setProperty("password", Probe.protectPassword(PASSWORD));
+            // As a player who logged in with an account of their own and "remember" on.
+            Probe.rememberAccount(ACCOUNT, PASSWORD);
         } else {
             try (FileInputStream in = new FileInputStream(args[3])) {
                 notes.load(in);
             }
             check(!Probe.music(), "the music stays off");
+            check(!Probe.effect(), "the sound effects stay off");
             check(!Probe.moneyTip(), "the gold confirmation stays off");
             check(Probe.revealPassword(notes.getProperty("password")).equals(PASSWORD),
                     "the password's key is the one the first run made");
@@ -54,7 +60,13 @@ public final class RestartSession {
                         + Probe.setting(key) + " after " + notes.getProperty(key));
         }
 
+        check(Probe.setting("myId").equals(ACCOUNT), "the last account is kept: " + Probe.setting("myId"));
+        final String kept = Probe.setting("myPassword");
+        check(!kept.isEmpty() && !kept.contains(PASSWORD), "the password is kept, only in protected form: " + kept);
+
         frames("the server list", () -> Probe.gameState() == SERVER_LIST);
+        check(Probe.account().equals(ACCOUNT) && Probe.password().equals(PASSWORD),
+                "the game reads the last account and its password back: " + Probe.account());
         settle();
         tap(688, 84);
         if (first) {

@@ -6,4 +6,6 @@ final class Surface {
     static native void close();
     static native boolean save(String file);
     static native double differingShare(String file, int tolerance);
+    /** How many different colours the frame shows, counted up to {@code enough}. */
+    static native int colours(int enough);
 }
