@@ -358,6 +358,13 @@ TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoI
         if (kind != TIP_FIGHT_END && !fingerCovers[kind])
             uncovered.push_back(kind);
     EXPECT_TRUE(uncovered.empty()) << fmt::format("{}", fmt::join(uncovered, " "));
+    // And its tip lay on what it pointed at, not on the drawer's entry beside it.
+    std::vector<int> offTarget;
+    for (const auto& [kind, onTarget] : fingerTipsOnTarget)
+        if (!onTarget)
+            offTarget.push_back(kind);
+    EXPECT_TRUE(offTarget.empty()) << fmt::format("{}", fmt::join(offTarget, " "));
+    EXPECT_TRUE(fingerTipsOnTarget.contains(TIP_PLAYER) && fingerTipsOnTarget.contains(TIP_STRENGTHEN_ENTRY));
     EXPECT_TRUE(strayTapsTaken.empty())
         << "taps beside the finger moved on at " << fmt::format("{}", fmt::join(strayTapsTaken, " "));
 
