@@ -65,7 +65,8 @@ void addRoundRules(Handlers& handlers) {
     handlers.on<Client2WorldPlayerMove>(Where::Player, [](Context& context, const auto&) {
         Session& session = context.session();
         PlayerState& player = context.player();
-        if (session.roundOpen)
+        // The other pawns still have their turns in the round while its batches are on their way.
+        if (session.roundOpen || context.server.holdsBatchesFor(context.link))
             return context.refuse(Refusal::NotYourTurn);
         const Board* board = context.server.board(player.mapId);
         if (!board || !board->road(player.tile))

@@ -281,6 +281,11 @@ void Server::paceRound(Link& link) {
                 {link.weak_from_this(), std::move(batches[i]), due += testControls.batchPauseMs()});
 }
 
+bool Server::holdsBatchesFor(const Link& link) const {
+    return std::ranges::any_of(paced,
+                               [&](const HeldBatch& batch) { return batch.link.lock().get() == &link; });
+}
+
 void Server::sendDueBatches() {
     const uint32_t time = now();
     while (!paced.empty() && static_cast<int32_t>(time - paced.front().dueMs) >= 0) {

@@ -86,6 +86,9 @@ public:
     std::optional<uint32_t> takeGateKey(std::string_view key);
     /// Every game link with a player on it.
     std::vector<Link*> playerLinks();
+    /// Whether batches of a round are still held back for that link by the test controls' pace: the
+    /// client has not yet been told all of the round.
+    bool holdsBatchesFor(const Link& link) const;
     /// The game link of an account's player, if it is online.
     Link* playerLink(uint32_t accountId);
     /// Changes a player, online or not, and saves it; false for an unknown account.

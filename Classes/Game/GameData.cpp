@@ -9,6 +9,8 @@
 #include "Net/NetManager.h"
 #include "Net/Protocol/Item.h"
 #include "Net/Senders/MapState.h"
+#include "Net/Senders/Send.h"
+#include "Widget/UIManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Utf8.h"
@@ -237,6 +239,9 @@ std::optional<CharInfoShow> GameData::OnGetCharInfo(const CharMsg& message) {
 }
 
 int GameData::sendUseCardMsg(int32_t target, int32_t extra) {
+    // The player waits for the card's answer, and rolls nothing meanwhile, whoever played it.
+    openWaitingBlanket();
+    UIManager::Instance()->setSysUILayerEnable(false);
     const Client2WorldUseItem request{
         .guid = useCardGuid,
         .bag = static_cast<uint8_t>(ItemPacketType::Cards),

@@ -142,7 +142,8 @@ public:
     // --- Chat, cards, menus, camps ------------------------------------------------------------------------
     /// Keeps the message in the history and builds its display line; none for an unknown channel.
     std::optional<CharInfoShow> OnGetCharInfo(const protocol::CharMsg& message);
-    /// Sends the use of the card `useCardGuid` with its target and extra value; the sender's result.
+    /// Sends the use of the card `useCardGuid` with its target and extra value, behind the waiting blanket
+    /// and with the heads-up display off; the sender's result.
     int sendUseCardMsg(int32_t target, int32_t extra);
     bool getMenuStateByTag(eMenuTag tag) const;
     /// False, changing nothing, for a tag beyond the flags. The heads-up display hears of every change.

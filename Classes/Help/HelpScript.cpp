@@ -81,6 +81,10 @@ void HelpScript::press(eButtonTipType kind) {
     pressTipButton(kind);
 }
 
+bool HelpScript::canPress(eButtonTipType kind) {
+    return liveTipButton(kind) != nullptr;
+}
+
 void HelpScript::caption() {
     ui().createUI(UITYPE_BLACK_CAPTION, boardScene());
 }

@@ -36,6 +36,8 @@ public:
     void point(eButtonTipType kind);
     /// Presses the live button of that kind through its page's handler, as the player's tap would.
     void press(eButtonTipType kind);
+    /// Whether the live button of that kind is there to be pressed.
+    static bool canPress(eButtonTipType kind);
     /// A speech bubble on a hero card of the battle page, at the given shares of the card's size.
     void bubbleOnCard(FightSide side, int card, int trigger, float x, float y);
     /// A speech bubble over the player's pawn.

@@ -259,7 +259,7 @@ engine::Ref<engine::Action> SystemMessageBox::asStep(engine::Ref<engine::Node> t
     return engine::sequence(engine::call([self, token] {
                                 if (auto box = self.lock()) {
                                     box->stepStarted = true;
-                                    box->setTouchEnabled(true);
+                                    box->setTouchEnabled(box->touchesInStep);
                                 }
                             }),
                             engine::targeted(std::move(target), std::move(timeline)),

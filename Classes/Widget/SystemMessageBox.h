@@ -57,6 +57,8 @@ public:
     engine::Sprite* back() const { return panel; }
     engine::Sprite* portrait() const { return speaker; }
     bool waitsForTap() const { return helpTalk == 1; }
+    /// The step, when it plays, takes no touches: the box tells of what happened and holds nothing up.
+    void playWithoutTouches() { touchesInStep = false; }
     int talkId() const { return talkTextId; }
 
 private:
@@ -76,6 +78,7 @@ private:
     /// Shared by every copy of the step; when none is left, the step was dropped.
     std::weak_ptr<const bool> stepToken;
     bool stepStarted = false;
+    bool touchesInStep = true;
     bool finished = false;
     /// The backdrop is up and its entry on the backdrop stack, to be taken back when the box goes.
     bool backdropUp = false;

@@ -152,6 +152,7 @@ void UIManager::resetForLogin() {
     clearAll();
     msgHoverWaiting.clear();
     msgHoverHeld.clear();
+    heldBoxes.clear();
     msgHoverPaused = false;
     moveEndType = UITYPE_NONE;
 }

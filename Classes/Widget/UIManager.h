@@ -96,9 +96,12 @@ public:
     MessageBoxType msgBoxType() const { return storedType; }
     const std::string& msgBoxText() const { return storedText; }
     void addMsgHover();
-    void setMsgHoverPause() { msgHoverPaused = true; }
+    void setMsgHoverPause();
     void setMsgHoverResume();
     bool isMsgHoverPaused() const { return msgHoverPaused; }
+    /// Whether the tips, boxes and bar lines that pushes bring wait: while a fight is fought, from its
+    /// attack (which holds the floating messages) to its result page (which lets them go).
+    bool tipsHeld() const;
     bool IsCanNewMsgHover() const { return canNewMsgHover; }
     void setIsCanNewMsgHover(bool can) { canNewMsgHover = can; }
     /// The floating messages on screen.
@@ -138,11 +141,21 @@ private:
     engine::Scene* boardScene() const;
     void tickTimedLayers(float delta, bool& busy);
     void holdOrReleaseBar(bool busy);
+    /// The first box held during a fight, once the fight is over and no other box is open.
+    void showHeldBox();
+
+    /// A message box that came during a fight, kept to be opened after it.
+    struct HeldBox {
+        MessageBoxType type{};
+        engine::Weak<engine::Node> parent;
+        std::string text;
+    };
 
     std::vector<UITYPE> backdrops;
     std::vector<engine::Weak<MessageHoverLayer>> msgHoverShown;
     std::vector<engine::Weak<MessageHoverLayer>> msgHoverWaiting;
     std::vector<engine::Weak<MessageHoverLayer>> msgHoverHeld;
+    std::vector<HeldBox> heldBoxes;
     std::array<Slot, kSlotCount> slots{};
     UITYPE nowLayerType = UITYPE_NONE;
     bool msgHoverPaused = false;

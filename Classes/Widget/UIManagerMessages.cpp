@@ -36,7 +36,13 @@ void UIManager::addMsgLayer(MessageBoxType type, engine::Node* parent, std::stri
     storedType = type;
     storedText = formatTextWithin(kStoredTextLimit, "%s", text);
     switch (routeOf(type)) {
-    case MessageRoute::Box: createUI(UITYPE_MESSAGE_BOX, parent); return;
+    case MessageRoute::Box:
+        if (tipsHeld()) {
+            heldBoxes.push_back({type, parent->weak<engine::Node>(), storedText});
+            return;
+        }
+        createUI(UITYPE_MESSAGE_BOX, parent);
+        return;
     case MessageRoute::Floating: {
         auto message = MessageHoverLayer::create();
         if (!message)
@@ -66,10 +72,33 @@ void UIManager::addMsgHover() {
     }
 }
 
+void UIManager::setMsgHoverPause() {
+    msgHoverPaused = true;
+    // A line that comes with the fight's answer must find the bar held already.
+    holdOrReleaseBar(true);
+}
+
 void UIManager::setMsgHoverResume() {
     msgHoverPaused = false;
     msgHoverWaiting.insert(msgHoverWaiting.end(), msgHoverHeld.begin(), msgHoverHeld.end());
     msgHoverHeld.clear();
+    showHeldBox();
+}
+
+bool UIManager::tipsHeld() const {
+    return msgHoverPaused || getLayer(UITYPE_FIGHT) != nullptr;
+}
+
+void UIManager::showHeldBox() {
+    while (!heldBoxes.empty() && !tipsHeld() && !getLayer(UITYPE_MESSAGE_BOX)) {
+        const HeldBox box = heldBoxes.front();
+        heldBoxes.erase(heldBoxes.begin());
+        if (auto parent = box.parent.lock()) {
+            storedType = box.type;
+            storedText = box.text;
+            createUI(UITYPE_MESSAGE_BOX, parent.get());
+        }
+    }
 }
 
 int UIManager::getWaitMsgNum() const {
@@ -108,7 +137,8 @@ void UIManager::holdOrReleaseBar(bool busy) {
 }
 
 void UIManager::updateUIlayer(float delta) {
-    bool busy = false;
+    bool busy = tipsHeld();
+    showHeldBox();
     tickTimedLayers(delta, busy);
     addMsgHover();
     dropReleased(msgHoverShown);

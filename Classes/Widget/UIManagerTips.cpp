@@ -1,7 +1,7 @@
 // The makers of the tip boxes: each records kind 45, builds a box and shows it on its scene.
 #include "Widget/SystemMessageBox.h"
 #include "Widget/UIManager.h"
-#include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -22,31 +22,51 @@ engine::Node* runningScene() {
     return engine::Director::shared().runningScene();
 }
 
+/// A tip's step waits for the end of a fight before it plays: over the battle it would cover the fight
+/// and take its touches, and tell of what the fight has not yet shown. Once the result page is open it
+/// plays over that page, and leaves the page's buttons their taps.
+engine::Ref<engine::Action> afterAnyFight(const engine::Ref<SystemMessageBox>& box,
+                                          engine::Ref<engine::Action> step) {
+    if (!step)
+        return nullptr;
+    auto waited = std::make_shared<bool>(false);
+    return engine::sequence(engine::waitUntil([waited] {
+                                const bool held = UIManager::Instance()->tipsHeld();
+                                *waited = *waited || held;
+                                return !held;
+                            }),
+                            engine::call([waited, weak = engine::Weak<SystemMessageBox>(box)] {
+                                if (auto shown = weak.lock(); shown && *waited)
+                                    shown->playWithoutTouches();
+                            }),
+                            std::move(step));
+}
+
 } // namespace
 
 engine::Ref<engine::Action> UIManager::reliveSystemMsg(MSGTYPE type, int value) {
     auto box = boxOn(runningScene(), depth::kSceneTip);
-    return box ? box->relive(type, value) : nullptr;
+    return box ? afterAnyFight(box, box->relive(type, value)) : nullptr;
 }
 
 engine::Ref<engine::Action> UIManager::reliveSystemMsg(RandEventType type, int value) {
     auto box = boxOn(runningScene(), depth::kSceneTip);
-    return box ? box->relive(type, value) : nullptr;
+    return box ? afterAnyFight(box, box->relive(type, value)) : nullptr;
 }
 
 engine::Ref<engine::Action> UIManager::reliveSystemMsgBox(std::string_view text) {
     auto box = boxOn(runningScene(), depth::kSceneTip);
-    return box ? box->reliveBox(text) : nullptr;
+    return box ? afterAnyFight(box, box->reliveBox(text)) : nullptr;
 }
 
 engine::Ref<engine::Action> UIManager::reliveSystemMsg(eSystemTip tip, int value) {
     auto box = boxOn(boardScene(), depth::kBoardTip);
-    return box ? box->relive(tip, value) : nullptr;
+    return box ? afterAnyFight(box, box->relive(tip, value)) : nullptr;
 }
 
 engine::Ref<engine::Action> UIManager::reliveSystemMsg(std::string_view text) {
     auto box = boxOn(boardScene(), depth::kBoardTip);
-    return box ? box->relive(text) : nullptr;
+    return box ? afterAnyFight(box, box->relive(text)) : nullptr;
 }
 
 int UIManager::reliveSystemMsg(eNewPlayerHelpType help, int value) {

@@ -33,6 +33,9 @@ Ref<Action> repeatForever(Ref<Action> action);
 Ref<Action> delay(float seconds);
 /// Fires once, when the timeline reaches it.
 Ref<Action> call(std::function<void()> callback);
+/// Holds the timeline until `ready` answers true, asked once a frame from when the timeline reaches it.
+/// Its length is not known beforehand: it counts as 0 seconds.
+Ref<Action> waitUntil(std::function<bool()> ready);
 Ref<Action> show();
 Ref<Action> hide();
 Ref<Action> toggleVisibility();

@@ -29,6 +29,30 @@ private:
     std::function<void()> callback;
 };
 
+class WaitUntil final : public Action {
+public:
+    explicit WaitUntil(std::function<bool()> ready) : ready(std::move(ready)) {}
+
+    void start(Node& target) override {
+        Action::start(target);
+        done = false;
+    }
+    float step(float seconds) override {
+        if (!done && ready && !ready())
+            return 0;
+        done = true;
+        return seconds;
+    }
+    bool isDone() const override { return done; }
+    void finish() override { done = true; }
+    Ref<Action> reversed() const override { return clone(); }
+    Ref<Action> clone() const override { return std::make_shared<WaitUntil>(ready); }
+
+private:
+    std::function<bool()> ready;
+    bool done = false;
+};
+
 enum class Visibility { Show, Hide, Toggle };
 
 class SetVisibility final : public InstantAction {
@@ -85,6 +109,10 @@ Ref<Action> delay(float seconds) {
 
 Ref<Action> call(std::function<void()> callback) {
     return std::make_shared<Call>(std::move(callback));
+}
+
+Ref<Action> waitUntil(std::function<bool()> ready) {
+    return std::make_shared<WaitUntil>(std::move(ready));
 }
 
 Ref<Action> show() {

@@ -1,15 +1,18 @@
 #pragma once
 
 // The renderer objects behind a canvas and its textures, for the engine's own drawing units. The SDL types
-// are only named here; the units that use them include SDL themselves.
+// are only named here; the units that use them include SDL themselves. A canvas puts its pixels out
+// through a painter: SDL's renderer, or the graphics library in a context that the host holds.
 
 #include "engine/base/Affine.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 struct SDL_Renderer;
@@ -22,12 +25,61 @@ namespace engine {
 struct RendererLink {
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    /// On the graphics library, while its canvas lives: frees a texture's name in the context.
+    void (*forgetGlTexture)(unsigned name) = nullptr;
     std::set<Texture::Backend*> textures;
 };
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width <= 0 || height <= 0; }
+};
+
+constexpr int kQuadCorners = 4;
+
+/// Where a picture lands, in pixels (y down).
+struct PixelQuad {
+    Point origin; ///< Where the picture's top left corner lands.
+    Point across; ///< Along the picture's rows.
+    Point down;   ///< Along its columns.
+
+    /// Top left, top right, bottom left, bottom right of the picture.
+    std::array<Point, kQuadCorners> corners() const {
+        return {origin, origin + across, origin + down, origin + across + down};
+    }
+    /// Neither rotated nor skewed, only moved, scaled or mirrored.
+    bool upright() const;
+};
+
+/// The pixels that an upright rectangle covers, edges rounded to the nearest pixel border so that
+/// neighbouring pieces meet without a seam.
+PixelRect roundedBounds(const Rect& r);
+
+/// What puts a canvas's pixels on its output. The canvas does the rest alike for every painter: the
+/// transforms, the clips, skipping what is off screen, gathering and comparing a frame's calls.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    /// The whole output, or only `area` of it; the clip is set again by the canvas afterwards.
+    virtual void clear(Color color, const PixelRect* area) = 0;
+    /// Null for no clip.
+    virtual void setClip(const PixelRect* clip) = 0;
+    /// `source` in the texture's pixels (y down); `bounds` the upright bounds of `quad`.
+    virtual void picture(const Texture& texture, const Rect& source, const PixelQuad& quad,
+                         const Rect& bounds, Color tint, Blend blend) = 0;
+    /// A quad of one colour, corners as `PixelQuad::corners` gives them.
+    virtual void fill(const std::array<Point, kQuadCorners>& corners, const Rect& bounds, Color color) = 0;
+    /// A texture of the decoded picture; null (logged) when it cannot be made.
+    virtual std::unique_ptr<Texture::Backend> textureOf(const std::string& name, SDL_Surface& picture) = 0;
+    virtual void present() = 0;
+    virtual Size outputSize() = 0;
+    /// RGBA, row by row from the top.
+    virtual std::vector<uint8_t> readPixels(Size size) = 0;
+    /// What the output was asked to draw since the last whole clear: what a frame costs the GPU.
+    virtual size_t drawCalls() const = 0;
+    /// After the host lost its context and made a new one of `pixels`: whether everything made in the
+    /// old one (programs, textures) is made again in the new one.
+    virtual bool restoreContext(Size pixels) = 0;
 };
 
 /// One picture or fill of a frame, kept so that the next frame draws again only where the two differ.
@@ -49,6 +101,7 @@ struct DrawCall {
 };
 
 struct Canvas::Backend {
+    std::unique_ptr<Painter> painter;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; ///< The picture of a software canvas; owned.
     bool ownsRenderer = false;
@@ -59,7 +112,7 @@ struct Canvas::Backend {
     uint64_t frames = 0; ///< Frames begun, the clock by which idle pictures are let go.
     std::shared_ptr<RendererLink> link = std::make_shared<RendererLink>();
 
-    /// A software canvas keeps its picture between frames, so a frame may redraw only what changed.
+    /// A canvas that keeps its picture between frames (a software one) may redraw only what changed.
     bool keepsPicture = false;
     bool gathering = false;      ///< Between `beginFrame` and `endFrame` on a canvas that keeps its picture.
     bool lastFrameShown = false; ///< The picture holds exactly the last frame's calls.
@@ -68,16 +121,15 @@ struct Canvas::Backend {
     std::vector<DrawCall> calls, lastCalls;
     std::vector<PixelRect> damage;
 
-    /// Where a software canvas stretches a picture that has no copy of its own before blending it.
-    SDL_Texture* scratch = nullptr;
-    int scratchWidth = 0, scratchHeight = 0;
-
     ~Backend();
     PixelRect clip() const;
-    /// The scratch texture, at least `width` x `height`; null when it can't be made.
-    SDL_Texture* scratchOf(int width, int height);
+    /// Hands the painter the clip now in force.
+    void applyClip() const;
     void gather(DrawCall call, const Rect& pixelBounds);
 };
+
+/// The painter of SDL's renderer behind `canvas`: a window's or a software picture's.
+std::unique_ptr<Painter> makeRendererPainter(Canvas::Backend& canvas);
 
 /// A picture's pixels without their wholly clear runs, row by row.
 struct PackedPixels {
@@ -129,7 +181,21 @@ struct Texture::Backend {
     bool unpacked = false;
     bool aliased = false;
 
+    /// On the graphics library: the texture's name in the context, 0 for none (yet, or since the context
+    /// was lost), and the filtering it was last given.
+    unsigned glName = 0;
+    bool glAliased = false;
+    /// What makes it again in a new context: the pack picture it was loaded from, else its own pixels.
+    std::string reloadFile;
+    float reloadScale = 1;
+    std::vector<uint8_t> keptPixels; ///< RGBA, row by row from the top.
+    int keptWidth = 0, keptHeight = 0;
+
     void dropScaledCopies();
+    /// Whether it can be drawn: it has a texture, or pixels to make one of.
+    bool hasPicture() const {
+        return texture || packed || glName || !reloadFile.empty() || !keptPixels.empty();
+    }
     static uint64_t nextSerial();
 
     Backend() = default;
@@ -163,5 +229,8 @@ void releaseIdlePictures(uint64_t frame);
 
 /// Pixels per design unit of the canvas's output.
 float outputScale(const Canvas& canvas);
+
+/// Decodes a pack picture again at `scale`; null when it cannot be had. The caller frees the surface.
+SDL_Surface* decodePicture(const std::string& name, float scale);
 
 } // namespace engine

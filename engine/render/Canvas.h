@@ -15,7 +15,8 @@ class Texture;
 
 enum class Blend { Normal, Additive };
 
-/// Where the nodes draw: a GPU window or, for tools and tests, a software picture. It works in design
+/// Where the nodes draw: a window's renderer, a graphics context that the host holds or, for tools and
+/// tests, a software picture. It works in design
 /// units (y up) and turns them into pixels itself. Pictures drawn only moved and scaled take the fast path;
 /// rotated ones the rotating path; only skewed ones become triangles.
 class Canvas {
@@ -24,6 +25,10 @@ public:
     static std::unique_ptr<Canvas> createSoftware(Size pixels);
     /// A canvas over a window's renderer, which the host made and destroys after the canvas.
     static std::unique_ptr<Canvas> forRenderer(SDL_Renderer* renderer);
+    /// A canvas over the OpenGL ES 2 context that the host made and holds current on the drawing thread,
+    /// whose drawable is `pixels` large; null (logged) when the context cannot serve. It never makes,
+    /// binds or swaps a context itself. Built by the engine's `engine_gles` part only.
+    static std::unique_ptr<Canvas> forGraphicsContext(Size pixels);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -58,6 +63,12 @@ public:
     /// How many pictures and fills reached the renderer since the last `clear`: what a frame costs,
     /// counted the same way on any machine.
     size_t drawnSinceClear() const;
+    /// How many draw calls the output took for them: on the graphics library, consecutive pictures of one
+    /// texture go out as one.
+    size_t drawCallsSinceClear() const;
+    /// The host's context was lost and a new one, of `pixels`, is current: what the canvas made in the old
+    /// one is made again, and the next frame is drawn whole. False (logged) when it cannot be.
+    bool restoreContext(Size pixels);
 
     /// The drawn pixels as RGBA, row by row from the top.
     std::vector<uint8_t> readPixels() const;

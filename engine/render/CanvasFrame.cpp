@@ -5,8 +5,6 @@
 #include "engine/render/Backend.h"
 #include "engine/render/Canvas.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -77,10 +75,6 @@ void addDamage(std::vector<PixelRect>& damage, PixelRect added) {
     added = unite(*closest, added);
     damage.erase(closest);
     addDamage(damage, added);
-}
-
-SDL_Rect sdlRect(const PixelRect& r) {
-    return {r.x, r.y, r.width, r.height};
 }
 
 } // namespace
@@ -156,19 +150,14 @@ void Canvas::endFrame() {
         const PixelRect region = intersection(damaged, whole);
         if (region.empty())
             continue;
-        const SDL_Rect rect = sdlRect(region);
-        SDL_RenderSetClipRect(frame.renderer, &rect);
-        SDL_SetRenderDrawBlendMode(frame.renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(frame.renderer, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(frame.renderer, &rect);
+        frame.painter->clear(background, &region);
         for (const DrawCall& call : frame.calls) {
             const PixelRect clip = intersection(call.clip, region);
             if (clip.empty() || intersection(call.bounds, region).empty())
                 continue;
             frame.clips.assign(1, clip);
             frame.designToPixels = call.designToPixels;
-            const SDL_Rect callClip = sdlRect(clip);
-            SDL_RenderSetClipRect(frame.renderer, &callClip);
+            frame.painter->setClip(&clip);
             if (call.texture)
                 drawTexture(*call.texture, call.source, call.toWorld, call.tint, call.blend, call.flipX,
                             call.flipY);
@@ -179,12 +168,7 @@ void Canvas::endFrame() {
     frame.clips = clips;
     frame.designToPixels = transform;
     frame.drawn = drawn;
-    if (frame.clips.empty()) {
-        SDL_RenderSetClipRect(frame.renderer, nullptr);
-    } else {
-        const SDL_Rect rect = sdlRect(frame.clips.back());
-        SDL_RenderSetClipRect(frame.renderer, &rect);
-    }
+    frame.applyClip();
     // The last frame's textures may go once this one is drawn: only their serials are compared.
     std::swap(frame.calls, frame.lastCalls);
     frame.calls.clear();

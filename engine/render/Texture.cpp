@@ -122,6 +122,13 @@ Ref<Texture> adopt(const std::string& name, Decoded decoded) {
         texture = makeTexture(cache().canvas, name, decoded.surface, cache().contentScale);
         SDL_FreeSurface(decoded.surface);
     }
+    // A pack picture is made again from its file when the graphics context is lost, not from a copy kept.
+    if (texture && texture->backend().glName) {
+        Texture::Backend& made = texture->backend();
+        made.reloadFile = name;
+        made.reloadScale = cache().contentScale;
+        made.keptPixels = {};
+    }
     if (texture)
         cache().textures[name] = texture;
     return texture;
@@ -139,6 +146,8 @@ Texture::Backend::~Backend() {
     if (!link)
         return;
     link->textures.erase(this);
+    if (glName && link->forgetGlTexture)
+        link->forgetGlTexture(glName);
     dropScaledCopies();
     if (texture && link->renderer)
         SDL_DestroyTexture(texture);
@@ -177,16 +186,16 @@ Ref<Texture> makeTexture(Canvas* canvas, std::string name, SDL_Surface* surface,
         return std::make_shared<Texture>(std::move(name), pixels, scale,
                                          std::make_unique<Texture::Backend>());
     Canvas::Backend& target = canvas->backend();
-    SDL_Texture* made = SDL_CreateTextureFromSurface(target.renderer, surface);
-    if (!made) {
-        logError("cannot make a texture of {}: {}", name, SDL_GetError());
+    auto backend = target.painter->textureOf(name, *surface);
+    if (!backend)
         return nullptr;
-    }
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    auto backend = std::make_unique<Texture::Backend>(made, target.link);
     backend->lastDrawn = target.frames;
     return std::make_shared<Texture>(std::move(name), pixels, scale, std::move(backend));
+}
+
+SDL_Surface* decodePicture(const std::string& name, float scale) {
+    Decoded decoded = decode(name, scale, false);
+    return decoded.surface;
 }
 
 void releaseIdlePictures(uint64_t frame) {

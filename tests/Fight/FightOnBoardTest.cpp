@@ -15,6 +15,8 @@
 #include "Fight/PlayerState.h"
 #include "Game/Player/PlayerBattleInfo.h"
 #include "Net/Protocol/Battle.h"
+#include "Net/Protocol/Chat.h"
+#include "Net/Protocol/Land.h"
 #include "Net/Protocol/Move.h"
 #include "Net/Protocol/Player.h"
 #include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
@@ -22,10 +24,13 @@
 #include "Scene/UILayer/SysUILayer/SysGoLayer.h"
 #include "Widget/ExitMenu.h"
 #include "Widget/MessageHoverLayer.h"
+#include "Widget/SystemMessageBox.h"
 #include "Widget/UIBuilders.h"
 #include "engine/audio/Audio.h"
 #include "engine/controls/Button.h"
 #include "engine/tilemap/TileMap.h"
+
+#include <set>
 
 using protocol::MsgId;
 
@@ -36,6 +41,9 @@ constexpr uint8_t kPlayer = 1;
 constexpr int kReedMarsh = 3;
 constexpr int kNoTipMap = 1;
 constexpr auto kRefused = static_cast<protocol::ResultCode>(2000);
+// Where the battle list's exit and first point stand, and the launch page's close and start buttons.
+constexpr engine::Point kListExit{723, 451}, kFirstPoint{110, 310};
+constexpr engine::Point kLaunchClose{752, 426}, kLaunchStart{652, 100};
 
 class FightOnBoard : public BoardStage {
 protected:
@@ -49,6 +57,8 @@ protected:
         GameData::Instance()->fightFlags = {};
         GameData::Instance()->moveBattlePending = false;
         UIManager::Instance()->setMsgHoverResume();
+        // As the launch has it: the announcement bar waits for a busy screen on this map.
+        UIManager::Instance()->hooks.mapId = [] { return GameData::Instance()->mapId; };
         GameData& data = *GameData::Instance();
         data.mapId = data.mapInfo.mapId = data.mapStateInfo.mapId = kReedMarsh;
         // Come from no map the board would announce or teach.
@@ -56,6 +66,11 @@ protected:
         enter();
         board->uiTickOn = true;
         requests();
+    }
+
+    void TearDown() override {
+        UIManager::Instance()->hooks.mapId = {};
+        BoardStage::TearDown();
     }
 
     /// The fewest steps from where the pawn stands that end on a square of `kind` with a value.
@@ -178,10 +193,71 @@ TEST_F(FightOnBoard, ARefusedAttackShowsItsTextEndsTheMoveAndTheDiceRollsAgain) 
     EXPECT_EQ(countOf(requests(), MsgId::PlayerMove), 1);
 }
 
+// A won city comes with the attack's answer, its capture pushed first, a level reached and the server's
+// line about it for the announcement bar: none of it is told over the fight, all of it once the result
+// page has opened.
+TEST_F(FightOnBoard, TheCaptureTheLevelAndTheLineThatComeWithAWinWaitForTheResultPage) {
+    landOn(MapBlockType::City);
+    const outdata* city = board->cellAt(board->shape().indexOf({player().tileX, player().tileY}));
+    ASSERT_NE(city, nullptr);
+    int cityKey = 0;
+    for (int key = kReedMarsh * 1000 + 500; key < kReedMarsh * 1000 + 1000 && cityKey == 0; ++key)
+        if (const int index = board->GetIndexForBuilderInfoMsg(key);
+            index >= 0 && &board->getCells()[static_cast<size_t>(index)] == city)
+            cityKey = key;
+    ASSERT_NE(cityKey, 0);
+    tapButton(*UIManager::Instance()->layer<FightPvETrigger>(UITYPE_FIGHT_PVE_TRIGGER)->getFightButton());
+    frames(2);
+
+    protocol::World2ClientUpdateBuildInfo capture;
+    capture.kind = 1;
+    capture.lot = {static_cast<uint16_t>(cityKey), 0, 0, kPlayer};
+    const std::string line = "Tao Sen has passed Reed Marsh!";
+    send(capture, protocol::World2ClientPromptUpdate{1, 0, line}, answer(protocol::ResultCode::Success));
+    // The level push's own road, which needs the whole game's board on show: the pawn's effect, then the box.
+    frames(1);
+    ASSERT_NE(board->showLevelUpAnimation(), nullptr);
+    const std::string captured = SystemMessageBox::GetString(eSystemTip::LandBought, 0);
+    ASSERT_FALSE(captured.empty());
+    const auto shows = [&](const std::string& text) {
+        return std::ranges::count(session->look().texts, text) > 0;
+    };
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT); }, 20));
+    constexpr int kFightFrames = 160, kShotFrame = 20;
+    std::set<std::string> toldOverTheFight;
+    for (int frame = 0; frame < kFightFrames; ++frame) {
+        frames(1);
+        if (frame == kShotFrame)
+            shoot("board-fight-held");
+        if (shows(captured))
+            toldOverTheFight.insert("the capture");
+        if (shows(line))
+            toldOverTheFight.insert("the line");
+        if (open(UITYPE_MESSAGE_BOX))
+            toldOverTheFight.insert("the level-up box");
+    }
+    EXPECT_THAT(toldOverTheFight, testing::IsEmpty());
+    // The end button takes the tap: nothing lies over it.
+    tapButton(*UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT)->getEndButton());
+    ASSERT_TRUE(runUntil([] { return open(UITYPE_FIGHT_END); }, 20));
+    bool told = false;
+    EXPECT_TRUE(runUntil([&] { return told = told || shows(captured); }, 80))
+        << "the capture, on the result page";
+    EXPECT_TRUE(open(UITYPE_MESSAGE_BOX)) << "and the level-up box";
+    shoot("board-result-told");
+    // The tip over the page holds up none of its taps.
+    constexpr engine::Point kBoxOk{525, 115};
+    EXPECT_TRUE(shows(captured));
+    engine::Director::shared().touches().tap(kBoxOk);
+    frames(2);
+    EXPECT_FALSE(open(UITYPE_MESSAGE_BOX));
+    // The bar waits for a quiet screen: the box closed, the floating messages gone.
+    EXPECT_TRUE(runUntil([&] { return shows(line); }, 400)) << "and the server's line, on the bar";
+    const outdata& lot = board->getCells()[static_cast<size_t>(board->GetIndexForBuilderInfoMsg(cityKey))];
+    EXPECT_TRUE(runUntil([&] { return lot.camp == kPlayer; }, 80)) << "the city is the player's";
+}
+
 TEST_F(FightOnBoard, TheBattleListTakesTapsAgainHoweverItsLaunchPageWent) {
-    // Where the list's exit and first point stand, and the launch page's close and start buttons.
-    constexpr engine::Point kListExit{723, 451}, kFirstPoint{110, 310};
-    constexpr engine::Point kLaunchClose{752, 426}, kLaunchStart{652, 100};
     UIManager& ui = *UIManager::Instance();
     const auto backKey = std::make_shared<KeyBack>();
     engine::Director::shared().keypad().add(backKey);
@@ -267,6 +343,17 @@ TEST_F(FightOnBoard, AMonsterSquareFightsWithoutAnAttackRequestAndEndsTheMoveOnc
     const std::vector<MsgId> sent = requests();
     EXPECT_EQ(countOf(sent, MsgId::AttackBattlePoint), 0);
     EXPECT_EQ(countOf(sent, MsgId::EndCurrentAct), 1);
+
+    // Later, from the battle list: an attack that the server refuses has no landing's move to end.
+    UIManager::Instance()->createUI(UITYPE_FIGHT_BATTLE, board->scene());
+    for (engine::Point at : {kFirstPoint, kLaunchStart}) {
+        engine::Director::shared().touches().tap(at);
+        frames(5);
+    }
+    EXPECT_EQ(countOf(requests(), MsgId::AttackBattlePoint), 1);
+    send(answer(kRefused));
+    frames(5);
+    EXPECT_EQ(countOf(requests(), MsgId::EndCurrentAct), 0);
 }
 
 TEST_F(FightOnBoard, ARivalsChallengeAnnouncesRankingAndRenownOnceAndLeavesNoReportBehind) {

@@ -320,6 +320,24 @@ TEST_F(Chapters, TheLastChapterWithAFullLineUpSaysSoAndEndsWithHeroTwoInReserve)
     EXPECT_EQ(askedTap(), std::nullopt);
 }
 
+// Without hero 2 there is no one to select: the service button is not pressed for the hero the page
+// selects by itself, hero 7, who would go to the reserve and leave no one in service.
+TEST_F(Chapters, TheLastChapterWithoutHeroTwoPressesNoServiceButtonAndEnds) {
+    constexpr int32_t kHeroSeven = 7;
+    newPlayer();
+    ASSERT_TRUE(controls().setStage("1", 7));
+    ASSERT_TRUE(controls().setMap("1", kHeroTwoMap));
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_EQ(Player::Instance()->getPlayerHeroList()->FindHeroInfo(kHeroTwo), nullptr);
+    ASSERT_TRUE(play([&] { return chapterOver(PlayerHelpManager::kFinished); }, kQuick)) << seen();
+    const std::vector<MsgId> sent = sentWhile(141, PlayerHelpManager::kFinished + 1);
+    EXPECT_EQ(std::ranges::count(sent, MsgId::LaidoffHero), 0);
+    EXPECT_EQ(std::ranges::count(sent, MsgId::GetNewPlayHelpNumPush), 1) << "the stage is still reported";
+    EXPECT_EQ(stage(), 8u);
+    EXPECT_NE(Player::Instance()->getPlayerHeroList()->FindHeroInfo(kHeroSeven), nullptr) << "in service";
+    EXPECT_FALSE(UIManager::Instance()->getLayer(UITYPE_GAME_NO_TOUCH));
+}
+
 TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoIntoService) {
     newPlayer();
     strayTaps = true;

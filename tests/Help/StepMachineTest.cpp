@@ -6,6 +6,8 @@
 #include "Config/AirTalkManager.h"
 #include "Help/HelpScript.h"
 #include "Help/HelpStep.h"
+#include "Net/Protocol/MsgId.h"
+#include "Scene/UILayer/SysUILayer/SysGoLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "engine/render/Sprite.h"
 
@@ -138,6 +140,17 @@ TEST_F(StepMachine, StepsWithoutTheirPageOrCardSkipWhatTheyCannotDoAndGoOn) {
         seconds(1.0f); // the skill demonstration, where one plays, moves on by itself
         EXPECT_EQ(counter(), c.counterAfter) << c.step;
     }
+}
+
+TEST_F(StepMachine, TheCardThatTheTutorialPlaysWaitsForItsAnswerAsThePlayersOwnDoes) {
+    auto* dice = open<SysGoLayer>(UITYPE_SYS_GO);
+    ASSERT_NE(dice, nullptr);
+    ASSERT_TRUE(dice->getButtonPoint()->isEnabled());
+    data().useCardGuid = 77;
+    run(99);
+    EXPECT_THAT(requestIds(), testing::Contains(protocol::MsgId::UseItem));
+    EXPECT_THAT(ui().openKinds(), testing::Contains(UITYPE_CONNECT_BLANK));
+    EXPECT_FALSE(dice->getButtonPoint()->isEnabled()) << "no roll until the card has played";
 }
 
 TEST_F(StepMachine, TheDrawerShutAtAChaptersEndOpensAgainForTheNextChapterThoughStillSliding) {

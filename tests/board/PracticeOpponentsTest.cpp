@@ -110,7 +110,6 @@ protected:
         EXPECT_EQ(serverCommand(rolls), "true");
         closeLevelUpBox();
         EXPECT_TRUE(tapImage("btndice.png"));
-        auto* dice = UIManager::Instance()->layer<SysGoLayer>(UITYPE_SYS_GO);
         std::vector<int> started;
         std::set<int> playing;
         bool roundSeen = false;
@@ -133,16 +132,29 @@ protected:
                 }
             }
             EXPECT_LE(busy, 1) << "two pawns play at once";
-            if (busy > 0 && dice) {
-                EXPECT_FALSE(dice->getButtonPoint()->isEnabled()) << "the dice lives while a pawn plays";
-            }
+            // Between two pawns' batches, too: a roll then would walk beside the next pawn.
+            const std::optional<drive::ShownImage> shown = diceImage();
+            if (!board().isQuiet() && shown && !shown->dimmed)
+                diceLiveAt.push_back(frame);
             if (roundSeen && board().isQuiet() && busy == 0)
                 break;
         }
+        EXPECT_TRUE(diceLiveAt.empty()) << "the dice lives while the round goes on, from frame "
+                                        << (diceLiveAt.empty() ? 0 : diceLiveAt.front());
+        diceLiveAt.clear();
         EXPECT_TRUE(roundSeen && board().isQuiet()) << "the round never handed the board back";
         session->frames(10);
         return started;
     }
+    /// The dice as the screen shows it.
+    std::optional<drive::ShownImage> diceImage() const {
+        for (const drive::ShownImage& image : session->look().images)
+            if (image.name == "btndice.png")
+                return image;
+        return std::nullopt;
+    }
+    /// The frames of a round at which the dice showed itself ready.
+    std::vector<int> diceLiveAt;
     /// What each pawn that played last had in its queue when it started.
     std::map<int, std::vector<int32_t>> queues;
     /// For each pawn that played last, whether the next pawn's batch was in when it started.

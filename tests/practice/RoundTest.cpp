@@ -3,8 +3,10 @@
 #include "practice/PracticeFixture.h"
 
 #include "practice/Board.h"
+#include "practice/Refusal.h"
 #include "practice/States.h"
 
+#include <fmt/format.h>
 #include <set>
 
 using namespace protocol;
@@ -262,6 +264,42 @@ TEST_F(Round, RivalsAndAThiefPlayTheirBatchesInTheBoardsOrderOneAfterAnother) {
     }
     EXPECT_TRUE(thiefWalked) << "a thief came onto the map and took its turns";
     EXPECT_TRUE(rivalBought) << "a rival bought land";
+}
+
+// Over a slow link the rivals' batches come a while after the player's end of move: until the last of
+// them is on its way the round goes on, and a roll is out of turn.
+TEST_F(Round, ARollBeforeTheRoundsLastBatchIsOnItsWayIsOutOfTurn) {
+    constexpr uint32_t kPaceMs = 1000;
+    start("127.71.3.10");
+    auto game = enterGame("ned", "moss");
+    ASSERT_EQ(server->controls().command("set ned stage 8"), "ok");
+    ASSERT_EQ(server->controls().command("set ned map 3"), "ok");
+    game->drain();
+    game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
+    game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{});
+    ASSERT_EQ(server->controls().command(fmt::format("pace {}", kPaceMs)), "ok");
+    ASSERT_EQ(game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                  .first<World2ClientPlayerMoveResult>()
+                  ->result,
+              ResultCode::Success);
+    game->send(Client2WorldEndCurrentAct{});
+    const Received first = game->drain();
+    ASSERT_FALSE(first.bodies.empty());
+    EXPECT_EQ(first.all<World2ClientObjectMoveEnd>().size(), 1u) << "the player's batch, and no other yet";
+
+    EXPECT_EQ(static_cast<int>(game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{}).result),
+              int(practice::Refusal::NotYourTurn));
+    clockMs += kPaceMs;
+    EXPECT_EQ(game->drain().all<World2ClientObjectMoveEnd>().size(), 1u) << "the first rival's batch";
+    EXPECT_EQ(static_cast<int>(game->ask<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{}).result),
+              int(practice::Refusal::NotYourTurn));
+    clockMs += 10 * kPaceMs;
+    EXPECT_FALSE(game->drain().all<World2ClientObjectMoveEnd>().empty()) << "the rest of the round";
+    EXPECT_EQ(game->exchange<World2ClientPlayerMoveResult>(Client2WorldPlayerMove{})
+                  .first<World2ClientPlayerMoveResult>()
+                  ->result,
+              ResultCode::Success)
+        << "the next round's roll";
 }
 
 // The client knows pawns by camp and plays a leaving wanderer's exit after the batches: a newcomer given

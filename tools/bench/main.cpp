@@ -1,4 +1,5 @@
-// bench: plays a fixed stretch of the game on the software renderer and prints what it costs: start-up,
+// bench: plays a fixed stretch of the game on the software renderer (or, with --gles, on an OpenGL ES 2
+// context as the Java host draws) and prints what it costs: start-up,
 // board entry, frames on the board and in a battle, page openings, a large map against a small one, the
 // processor's share when paced at the host's rate, and the memory's peak. Figures, not a test: nothing
 // here passes or fails.
@@ -9,12 +10,14 @@
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/PlayerActor.h"
 #include "Widget/UIManager.h"
+#include "bench/GraphicsContext.h"
 #include "desktop/HostOptions.h"
 #include "drive/Session.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/format.h>
@@ -46,10 +49,17 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr double kPercent = 100.0;
 constexpr double kKilobytesPerMegabyte = 1024.0;
 constexpr double kNinetyFifth = 0.95;
+/// What a phone's GPU takes in a frame without trouble.
+constexpr double kMostDrawCalls = 100;
+/// Pixels per design unit from which the Java host takes the pack's 2x pictures.
+constexpr float kSharpScale = 1.5f;
+constexpr float kSharpContent = 2;
 
 // Where a new player's way to the board is tapped, in design units from the lower left.
-constexpr Point kEnterServer{688, 84};
-constexpr Point kBeginPlaying{692, 88};
+/// The server list's enter button and the creation page's begin button, found where they stand on the design
+/// screen of the size asked for.
+constexpr std::string_view kEnterServer = "btngotogame1.png";
+constexpr std::string_view kBeginPlaying = "btngo1.png";
 constexpr int kFramesToSettle = 120;
 /// The tutorial stage after its last chapter.
 constexpr int kTutorialDone = 8;
@@ -120,15 +130,18 @@ double average(const std::vector<double>& values) {
     return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
-/// The game as a host runs it, on a software canvas, with each frame's work timed.
+/// The game as a host runs it, on a software canvas or a graphics context, with each frame's work timed.
 class Stage {
 public:
-    explicit Stage(drive::Session& session) : session(session) {}
+    /// On a graphics context every frame is drawn whole, as the host's buffer is new each frame.
+    Stage(drive::Session& session, bool graphicsContext) : session(session), context(graphicsContext) {}
 
     struct FrameCost {
         double update = 0;
         double draw = 0;
         bool drawn = false;
+        size_t calls = 0;     ///< Draw calls that the output took.
+        bool changed = false; ///< Something on the screen changed in the frame.
         double total() const { return update + draw; }
     };
 
@@ -138,11 +151,16 @@ public:
         const Clock::time_point start = Clock::now();
         Director::shared().step(kFrameSeconds);
         cost.update = millisecondsSince(start);
-        if (Director::shared().needsRedraw()) {
+        cost.changed = Director::shared().needsRedraw();
+        if (context || cost.changed) {
             const Clock::time_point drawing = Clock::now();
             Director::shared().draw(session.canvas());
+            session.canvas().present();
+            if (context)
+                bench::finishDrawing();
             cost.draw = millisecondsSince(drawing);
             cost.drawn = true;
+            cost.calls = session.canvas().drawCallsSinceClear();
         }
         return cost;
     }
@@ -171,7 +189,7 @@ public:
     /// false when the screen never stood still.
     bool settle(int limit) {
         for (int index = 0; index < limit; ++index)
-            if (!frame().drawn && !Director::shared().isInTransition())
+            if (!frame().changed && !Director::shared().isInTransition())
                 return true;
         return false;
     }
@@ -194,6 +212,10 @@ public:
     }
 
     void tap(Point at) { session.tap(at); }
+    void tapShown(std::string_view frameName) {
+        if (const std::optional<Point> at = centreOf(frameName))
+            tap(*at);
+    }
     bool shows(std::string_view frameName) const {
         return std::ranges::any_of(session.look().images,
                                    [&](const drive::ShownImage& image) { return image.name == frameName; });
@@ -207,6 +229,7 @@ public:
 
 private:
     drive::Session& session;
+    bool context = false;
 };
 
 GameMain::GAMESTATE state() {
@@ -287,8 +310,8 @@ struct Figure {
 
 class Bench {
 public:
-    Bench(drive::Session& session, std::filesystem::path scratch)
-        : stage(session), scratch(std::move(scratch)) {}
+    Bench(drive::Session& session, bool graphicsContext, std::filesystem::path scratch)
+        : stage(session, graphicsContext), scratch(std::move(scratch)) {}
 
     std::vector<Figure> run(double firstFrame) {
         figures.push_back({"first_frame_ms", "process start to the first frame", firstFrame, 150});
@@ -311,13 +334,13 @@ public:
 
 private:
     void enterBoard() {
-        stage.tap(kEnterServer);
+        stage.tapShown(kEnterServer);
         stage.until([] { return state() == GameMain::GAMESTATE_CREATE; }, kFramesToSettle * 2);
         // The new player has played the tutorial, which would otherwise hold the board for its first chapter.
         if (const ToolCommand* server = findToolCommand("server"))
             (*server)(fmt::format("set 1 stage {}", kTutorialDone));
         stage.frames(kFramesToSettle / 2);
-        stage.tap(kBeginPlaying);
+        stage.tapShown(kBeginPlaying);
         // From the map request on, only the frames' work counts: the loading scene's pauses are scripted.
         stage.until([] { return state() == GameMain::GAMESTATE_GETMAPINFO; }, kFramesToBoard);
         double work = 0;
@@ -339,6 +362,7 @@ private:
     void walk() {
         const Shown before = shown();
         std::vector<double> costs;
+        std::vector<double> calls;
         for (int roll = 0; roll < kRolls; ++roll) {
             const std::optional<Point> dice = stage.centreOf("btndice.png");
             if (!dice || !board() || !board()->playerActor())
@@ -346,8 +370,12 @@ private:
             stage.tap(*dice);
             PlayerActor& pawn = *board()->playerActor();
             stage.until([&] { return pawn.isMoving; }, kFramesPerRollAtMost);
-            while (pawn.isMoving && costs.size() < static_cast<size_t>(kFramesPerRollAtMost) * kRolls)
-                costs.push_back(stage.frame().total());
+            while (pawn.isMoving && costs.size() < static_cast<size_t>(kFramesPerRollAtMost) * kRolls) {
+                const Stage::FrameCost cost = stage.frame();
+                costs.push_back(cost.total());
+                if (cost.drawn)
+                    calls.push_back(static_cast<double>(cost.calls));
+            }
             // Whatever the landing opened goes, and the round runs out.
             closeAllBut(before, false);
             stage.until([this] { return stage.shows("btndice.png"); }, kFramesPerRollAtMost);
@@ -355,6 +383,9 @@ private:
         }
         figures.push_back({"board_frame_p95_ms", "update and drawing while the pawn walks",
                            percentile(costs, kNinetyFifth), 6, !costs.empty()});
+        figures.push_back({"board_frame_ms", "the same, on average", average(costs), 6, !costs.empty()});
+        figures.push_back({"board_draw_calls", "draw calls of a frame while the pawn walks, on average",
+                           average(calls), kMostDrawCalls, !calls.empty()});
     }
 
     void battle() {
@@ -362,9 +393,19 @@ private:
         GameData::Instance()->OnGetFightInfo(fiveAgainstFive());
         UIManager::Instance()->createUI(UITYPE_FIGHT, Director::shared().runningScene());
         const bool fighting = UIManager::Instance()->getFightLayer() != nullptr;
-        std::vector<double> costs = stage.frames(kBattleFrames);
+        std::vector<double> costs;
+        std::vector<double> calls;
+        for (int frame = 0; frame < kBattleFrames; ++frame) {
+            const Stage::FrameCost cost = stage.frame();
+            costs.push_back(cost.total());
+            if (cost.drawn)
+                calls.push_back(static_cast<double>(cost.calls));
+        }
         figures.push_back({"battle_frame_p95_ms", "update and drawing while a 5-against-5 fight plays",
                            percentile(costs, kNinetyFifth), 6, fighting});
+        figures.push_back({"battle_frame_ms", "the same, on average", average(costs), 6, fighting});
+        figures.push_back({"battle_draw_calls", "draw calls of a fight's frame, on average", average(calls),
+                           kMostDrawCalls, fighting && !calls.empty()});
         closeAllBut(before, true);
         stage.frames(kFramesToSettle / 4);
     }
@@ -503,7 +544,9 @@ int main(int argc, char** argv) {
         "of each figure.",
         {800, 480},
         true,
-        {{"--json", "Print the figures as JSON"}}};
+        {{"--json", "Print the figures as JSON"},
+         {"--gles",
+          "Draw on an OpenGL ES 2 context, as the Java host does, in place of the software canvas"}}};
     const auto parsed = desktop::parseCommandLine(program, argc, argv);
     if (const auto* exit = std::get_if<desktop::CommandLineExit>(&parsed)) {
         std::fputs((exit->text + '\n').c_str(), exit->code == 0 ? stdout : stderr);
@@ -526,12 +569,21 @@ int main(int argc, char** argv) {
 
     std::vector<Figure> figures;
     try {
-        drive::Session session(options.windowSize);
+        const bool gles = options.flags.contains("--gles");
+        if (gles && !bench::openGraphicsContext(options.windowSize))
+            throw std::runtime_error("there is no OpenGL ES 2 context to draw in");
+        drive::Session session(gles ? engine::Canvas::forGraphicsContext(options.windowSize)
+                                    : engine::Canvas::createSoftware(options.windowSize));
+        // As the Java host: the sharp pictures where a design unit takes several pixels.
+        if (gles && Director::shared().pixelScale() >= kSharpScale) {
+            Director::shared().setContentScale(kSharpContent);
+            engine::TextureCache::shared().setContentScale(kSharpContent);
+        }
         launchGame(std::get<LaunchOptions>(prepared));
-        Stage first(session);
+        Stage first(session, gles);
         first.drawnFrame();
         const double firstFrame = millisecondsSinceProcessStart();
-        figures = Bench(session, scratch / "pack").run(firstFrame);
+        figures = Bench(session, gles, scratch / "pack").run(firstFrame);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return EXIT_FAILURE;

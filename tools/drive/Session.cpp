@@ -90,11 +90,13 @@ void collect(const engine::Node& node, Sight& sight) {
 
 } // namespace
 
-Session::Session(engine::Size pixels) : screen(engine::Canvas::createSoftware(pixels)) {
+Session::Session(engine::Size pixels) : Session(engine::Canvas::createSoftware(pixels)) {}
+
+Session::Session(std::unique_ptr<engine::Canvas> canvas) : screen(std::move(canvas)) {
     if (!screen)
-        throw std::runtime_error("cannot make a software canvas of that size");
+        throw std::runtime_error("cannot make a canvas of that size");
     engine::TextureCache::shared().useCanvas(screen.get());
-    Director::shared().setWindowSize(pixels);
+    Director::shared().setWindowSize(screen->pixelSize());
 }
 
 Session::~Session() = default;

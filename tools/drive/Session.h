@@ -45,6 +45,8 @@ public:
     static constexpr float kFrameSeconds = 0.025f;
 
     explicit Session(engine::Size pixels);
+    /// On another canvas: one over a graphics context, say.
+    explicit Session(std::unique_ptr<engine::Canvas> canvas);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

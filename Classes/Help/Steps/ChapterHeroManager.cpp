@@ -41,7 +41,10 @@ constexpr HelpStep kSteps[] = {
     {147, Advance::AtOnce,
      [](HelpScript& s) {
          s.reportStage();
-         s.press(TIP_SERVICE);
+         // Without hero 2 the step before selected nobody: the service button would act on the hero
+         // the page selects by itself, who already serves.
+         if (s.canPress(TIP_HERO_TWO))
+             s.press(TIP_SERVICE);
      }},
     {148, Advance::Press, [](HelpScript& s) { s.point(TIP_CLOSE); }},
     {149, Advance::Tap,

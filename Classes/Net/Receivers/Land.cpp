@@ -60,9 +60,9 @@ void ProcessBuyLandResult(Bytes body) {
 void ProcessChangeMapResult(Bytes body) {
     constexpr int32_t kFirstSpecialMap = 1001;
     const auto reply = decode<World2ClientChangeMapResult>(body);
-    removeWaitingBlanket();
     GameData& data = *GameData::Instance();
     if (!succeeded(reply.result)) {
+        removeWaitingBlanket();
         // The player stays on this map. The tutorial's first chapter ends with this change instead of
         // lifting its touch blocker; refused, nothing else would lift it.
         data.changeMapAsked = false;
@@ -70,8 +70,10 @@ void ProcessChangeMapResult(Bytes body) {
             UIManager::Instance()->removeUI(UITYPE_GAME_NO_TOUCH);
         return showResultError(reply.result);
     }
+    // A change nobody asked for is no answer to what the blanket waits for (a roll, a purchase).
     if (reply.mapId < kFirstSpecialMap && !data.changeMapAsked)
         return;
+    removeWaitingBlanket();
     UIManager::Instance()->clearAll();
     data.ChangeMapResult();
     data.changeMapAsked = false;

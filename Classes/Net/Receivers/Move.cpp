@@ -72,8 +72,11 @@ void ProcessUpdateRandEventResult(Bytes body) {
 
 void ProcessGetEndCurrentActResult(Bytes body) {
     const auto reply = decode<World2ClientEndCurrentActResult>(body);
-    if (!succeeded(reply.result))
+    if (!succeeded(reply.result)) {
+        if (GameMapScene* board = GameMapScene::liveBoard())
+            board->moveEndRefused();
         return showResultError(reply.result);
+    }
     if (GameMapScene* board = GameMapScene::liveBoard())
         board->OnGetNPCActionResult();
 }

@@ -195,6 +195,10 @@ public:
     void moveSprite(const protocol::World2ClientPlayerMoveResult& record);
     /// The roll was refused: the display comes back so the player may roll again.
     void moveRefused();
+    /// The end of the move was refused: no round follows, and the display comes back.
+    void moveEndRefused();
+    /// Ages the wait for the round that the end of a rolled move opens.
+    void waitForRound(float seconds);
     void UpdateMapMoveInfoResult(const protocol::World2ClientUpdateMapMoveInfoResult& record);
     void initBuildCreateResult();
     void OnUpdateBuildInfoResult(const protocol::World2ClientUpdateBuildInfo& record);
@@ -330,6 +334,9 @@ private:
     bool movePending = false;
     /// From the player's move reply to the end of the move.
     bool playerMoveOpen = false;
+    /// From the end of a rolled move to the round's first end-of-move push: the round is still to come.
+    bool roundAwaited = false;
+    float roundAwaitedFor = 0;
     bool playerQueueWaiting = false;
     /// The boss talk waits for the announcement board to close, or runs; an announcement that comes
     /// while it runs waits for its end.

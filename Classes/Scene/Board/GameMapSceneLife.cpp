@@ -68,7 +68,7 @@ void GameMapScene::resetForEntry() {
     scrollMarginX = static_cast<int>(scaleMapNumber(0));
     scrollMarginY = static_cast<int>(scaleMapNumber(0));
     pawnWalking = cardPlayRunning = false;
-    roundRunning = movePending = playerMoveOpen = playerQueueWaiting = false;
+    roundRunning = movePending = playerMoveOpen = roundAwaited = playerQueueWaiting = false;
     bossTalkWaiting = bossTalkRunning = false;
     heldAnnouncement.reset();
     tickIndex = 0;
@@ -130,6 +130,7 @@ void GameMapScene::tick(float seconds) {
         positionSetTileXY(windowCentre());
     }
     playWaitingPlayerQueue();
+    waitForRound(seconds);
     if (bossTalkWaiting && !UIManager::Instance()->getLayer(UITYPE_GONGGAO)) {
         bossTalkWaiting = false;
         initShowBossTalkStart();

@@ -67,6 +67,12 @@ void GameMapScene::moveRefused() {
     UIManager::Instance()->setSysUILayerEnable(true);
 }
 
+void GameMapScene::moveEndRefused() {
+    roundAwaited = false;
+    if (isQuiet())
+        UIManager::Instance()->setSysUILayerEnable(true);
+}
+
 void GameMapScene::UpdateMapMoveInfoResult(const protocol::World2ClientUpdateMapMoveInfoResult& record) {
     if (BaseActor* pawn = GetActorForCamp(record.camp))
         pawn->UpdateMapMoveInfoResult(record);
@@ -307,8 +313,10 @@ void GameMapScene::initFightResult(const protocol::Msg_FightReportInfo& report) 
 void GameMapScene::initEnterFight() {
     if (!fightReportReady)
         return;
-    // The report is played now, whatever its point: a later landing must not play it again.
+    // The report is played now, whatever its point: a later landing must not play it again. Nor is there
+    // a landing left waiting for a fight, however this one came: a later refusal ends no move.
     fightReportReady = false;
+    GameData::Instance()->moveBattlePending = false;
     changeGameState(GAMEMAPSTATE_FIGHT);
     UIManager& ui = *UIManager::Instance();
     ui.createUI(UITYPE_FIGHT, scene());
@@ -328,8 +336,13 @@ int GameMapScene::sendMoveEnd() {
     PlayerActor* player = playerActor();
     if (player)
         player->isActing = false;
+    // A rolled move opens a round: the other pawns play their turns first, and the display comes on when
+    // the round hands the board back. Without a roll (the board's entry) no round follows.
+    roundAwaited = playerMoveOpen;
+    roundAwaitedFor = 0;
     playerMoveOpen = false;
-    UIManager::Instance()->setSysUILayerEnable(true);
+    if (!roundAwaited)
+        UIManager::Instance()->setSysUILayerEnable(true);
     if (player && player->specialMapOver && player->getSprite()) {
         player->specialMapOver = false;
         engine::Ref<engine::Action> box = UIManager::Instance()->reliveSystemMsgBox(uiText("changTeShuMap"));

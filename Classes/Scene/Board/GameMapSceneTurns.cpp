@@ -2,6 +2,7 @@
 // closed by an end-of-move push; the pawns play their batches one at a time in list order, a pawn only
 // once every pawn before it has finished, and after the last the board goes back to the player.
 
+#include "Net/NetManager.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kLocalCamp = 1;
+constexpr float kMillisecondsPerSecond = 1000;
 
 } // namespace
 
@@ -25,6 +27,7 @@ void GameMapScene::OnObjectMoveEnd(const protocol::World2ClientObjectMoveEnd& re
     actingCamp = next < actors.size() ? actors[next]->camp : kLocalCamp;
     // The player's end of move opens the round; any later one shows it is running.
     roundRunning = true;
+    roundAwaited = false;
     advanceTurns();
 }
 
@@ -85,9 +88,11 @@ void GameMapScene::SetNPCHaseOver(int index) {
 
 void GameMapScene::pawnFinished(BaseActor& pawn) {
     (void)pawn;
-    // Outside a round (the player's own card or state) the board goes straight back to the player.
+    // Outside a round (the player's own card or state) the board goes straight back to the player; with
+    // the round still to come, the round hands it back.
     if (!roundRunning) {
-        handBack(false);
+        if (!roundAwaited)
+            handBack(false);
         return;
     }
     advanceTurns();
@@ -125,8 +130,18 @@ void GameMapScene::removeActorAt(size_t index) {
     advanceTurns();
 }
 
+void GameMapScene::waitForRound(float seconds) {
+    if (!roundAwaited)
+        return;
+    // A round that never comes (its end of move went unanswered) would leave the dice dead for good: after
+    // as long as any answer may take, the player may roll again, and the server says whose turn it is.
+    roundAwaitedFor += seconds;
+    if (roundAwaitedFor * kMillisecondsPerSecond >= NetManager::kReplyTimeoutMs)
+        moveEndRefused();
+}
+
 bool GameMapScene::isQuiet() const {
-    if (roundRunning || movePending || playerMoveOpen || pawnWalking)
+    if (roundRunning || roundAwaited || movePending || playerMoveOpen || pawnWalking)
         return false;
     for (const auto& pawn : actors)
         if (pawn->isActing)

@@ -39,8 +39,11 @@ TEST_F(InGame, AMapChangeCountsWhenThePlayerAskedOrTheMapIsSpecial) {
     EXPECT_TRUE(runUntil([&] { return showsText(refusal->text); }));
     EXPECT_EQ(state(), GameMain::GAMESTATE_GAMEMAP);
 
+    // A roll waits behind its blanket when the server pushes a change that the game did not ask for.
+    UIManager::Instance()->createUI(UITYPE_CONNECT_BLANK, engine::Director::shared().runningScene());
     changeMap(ResultCode::Success, kOrdinaryMap);
     EXPECT_EQ(state(), GameMain::GAMESTATE_GAMEMAP) << "unasked, an ordinary map is no move";
+    EXPECT_TRUE(isOpen(UITYPE_CONNECT_BLANK)) << "and no answer to what the blanket waits for";
 
     data.changeMapAsked = true;
     changeMap(ResultCode::Success, kOrdinaryMap);

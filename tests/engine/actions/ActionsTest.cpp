@@ -94,6 +94,26 @@ TEST_F(Actions, ReversedTimelinesUndoAndRepeatZeroDoesNothing) {
     EXPECT_FALSE(node->isVisible());
 }
 
+TEST_F(Actions, AWaitHoldsItsTimelineUntilAskedOnceReadyAndASpawnWaitsForIt) {
+    bool ready = false;
+    int asked = 0;
+    std::vector<std::string> journal;
+    auto node = onStage();
+    auto wait = waitUntil([&] {
+        ++asked;
+        return ready;
+    });
+    node->run(spawn(sequence(wait, call([&] { journal.push_back("waited"); })), moveBy(0.05f, {10, 0})));
+    frames(10);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(node->position(), Point(10, 0));
+    EXPECT_EQ(asked, 10) << "once a frame";
+    ready = true;
+    frames(1);
+    EXPECT_THAT(journal, ElementsAre("waited"));
+    EXPECT_EQ(node->runningActionCount(), 0);
+}
+
 TEST_F(Actions, MoveToReadsItsStartWhenItStartsAndRotateToDoesNotFoldTurns) {
     auto node = onStage();
     node->run(sequence(moveBy(0.05f, {100, 0}), moveTo(0.05f, {100, 100})));

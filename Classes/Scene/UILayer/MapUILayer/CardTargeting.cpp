@@ -1,8 +1,8 @@
 #include "Scene/UILayer/MapUILayer/CardTargeting.h"
 
 #include "Config/CardInfoManager.h"
+#include "Game/GameData.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
-#include "Scene/UILayer/MapUILayer/CardUse.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIManager.h"
 #include "engine/actions/Actions.h"
@@ -111,7 +111,7 @@ void CardTargeting::StartUseBuildCard(const protocol::Msg_PlayerItemInfo& item) 
                                                 isHaveMyBuilder(card->range, kPlayerCamp, false));
     switch (answer.verdict) {
     case LandVerdict::Refuse: refuse(answer.refusal); break;
-    case LandVerdict::SendAtOnce: sendUseCard(playerTileIndex(), 0); break;
+    case LandVerdict::SendAtOnce: GameData::Instance()->sendUseCardMsg(playerTileIndex(), 0); break;
     case LandVerdict::StartTargeting: TriggerBuilderCard(card->category, card->range); break;
     case LandVerdict::Nothing: break;
     }
@@ -122,7 +122,7 @@ void CardTargeting::TriggerStreetIDCard(const protocol::Msg_PlayerItemInfo& item
     if (!card || card->useType != kStreetCardSubKind)
         return;
     if (boardLink().playerSquare().kind == kLandSquare)
-        sendUseCard(0, 0);
+        GameData::Instance()->sendUseCardMsg(0, 0);
     else
         refuse(kStreetCardRefusal);
 }
@@ -234,7 +234,7 @@ void CardTargeting::ShowInceptTouchLayer(TilePlace tile) {
 }
 
 void CardTargeting::InceptTouchLayerIsOK() {
-    sendUseCard(boardLink().tileIndex(targetTile), 0);
+    GameData::Instance()->sendUseCardMsg(boardLink().tileIndex(targetTile), 0);
     ReleaseInceptTouchLayer();
 }
 

@@ -205,7 +205,7 @@ void UICardLayer::touchYesAction() {
     UIManager& ui = *UIManager::Instance();
     const CardRoad road = cardRoad(row->category, row->useType);
     switch (road) {
-    case CardRoad::SendAtOnce: sendUseCard(0, 0); break;
+    case CardRoad::SendAtOnce: GameData::Instance()->sendUseCardMsg(0, 0); break;
     case CardRoad::ChooseDiceFace: ui.createUI(UITYPE_CARD_SELECT_DICE, parent()); break;
     case CardRoad::ChooseOpponentInRange:
         if (opponentInRange(row->range))

@@ -1,7 +1,7 @@
 #include "Scene/UILayer/MapUILayer/UICardSelectDice.h"
 
 #include "Config/TextFormat.h"
-#include "Scene/UILayer/MapUILayer/CardUse.h"
+#include "Game/GameData.h"
 #include "Scene/UILayer/MapUILayer/ChooserFrame.h"
 #include "Widget/NumberBuilders.h"
 #include "Widget/UIBuilders.h"
@@ -41,7 +41,7 @@ bool UICardSelectDice::init() {
 }
 
 void UICardSelectDice::touchYesAction(int face) {
-    sendUseCard(face, 0);
+    GameData::Instance()->sendUseCardMsg(face, 0);
 }
 
 void UICardSelectDice::touchBackAction() {

@@ -93,7 +93,7 @@ void UICardSelectPlayer::addSlot(float x, int tag, int32_t figure, std::string_v
 
 void UICardSelectPlayer::touchYesAction(int tag) {
     const int32_t target = tag == kOwnSlotTag ? kPlayerCamp : tag + kFirstOpponentCamp;
-    sendUseCard(target, 0);
+    GameData::Instance()->sendUseCardMsg(target, 0);
     UIManager::Instance()->removeUI(UITYPE_CARD_SELECT_PLAYER);
 }
 

@@ -22,6 +22,7 @@ public final class JniSession {
     public static void main(String[] args) {
         System.load(args[0]);
         Probe.watchLog();
+        check(Surface.open(800, 480), "a graphics context to draw in");
         renderer.nativeInit(800, 480);
 
         frames("the platform's sign-in", () -> PlatformSDK.logins == 1);
