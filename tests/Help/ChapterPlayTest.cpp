@@ -149,6 +149,8 @@ TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
     EXPECT_EQ(chapterOne, (std::vector<MsgId>{MsgId::LearnTechnology, MsgId::SaveQueueInfo, MsgId::Collect,
                                               MsgId::GetNewPlayHelpNumPush, MsgId::ChangeMap}));
     EXPECT_EQ(stage(), 1u);
+    // The speech bubbles of the two fights show whole, clear of the end button.
+    EXPECT_TRUE(bubblesCut.empty()) << fmt::format("{}", fmt::join(bubblesCut, " "));
 }
 
 TEST_P(ChaptersAtPace, TheSecondMapsChaptersShowTheQuestsAndPlayACard) {

@@ -6,6 +6,7 @@
 
 #include "shell/ShellFixture.h"
 
+#include "Fight/FightLayer.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Game/TestJni.h"
@@ -16,6 +17,7 @@
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/SystemMessageBox.h"
+#include "Widget/VoAirTalk.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 #include "practice/Controls.h"
@@ -229,6 +231,8 @@ protected:
     /// Whether `play` taps beside each finger before pressing it.
     bool strayTaps = false;
     std::vector<int> strayTapsTaken;
+    /// The steps whose battle bubble was cut at the screen's edge or lay over the end button.
+    std::vector<int> bubblesCut;
     std::vector<int> steps;
     /// The pawn's tile each time the counter moved.
     std::vector<std::pair<int, int>> tiles;
@@ -244,6 +248,8 @@ private:
     /// The hand's skin, light and hardly tinted, as against the sleeve, the sparks and the glow.
     static constexpr int kSkinLeast = 150;
     static constexpr int kSkinTint = 70;
+    /// More than the black a node drawn alone stands on.
+    static constexpr int kInk = 60;
     /// How far above and below the copy's middle the fingertip is looked for.
     static constexpr float kTipBand = 6;
 
@@ -358,8 +364,54 @@ private:
             tiles.emplace_back(counter(), pawnTile());
             shotDue = kShotDelay;
         }
-        if (!shotFolder.empty() && shotDue >= 0 && --shotDue < 0)
-            session->shot(shotFolder / fmt::format("step-{:03}.png", counter() - 1));
+        if (shotDue >= 0 && --shotDue < 0) {
+            lookAtBubbles();
+            if (!shotFolder.empty())
+                session->shot(shotFolder / fmt::format("step-{:03}.png", counter() - 1));
+        }
+    }
+    /// A moment into a step, the speech bubbles on the battle's cards, each drawn alone, show whole on the
+    /// screen (no ink on its edge rows and columns) and share no pixel with the end button drawn alone.
+    void lookAtBubbles() {
+        auto* battle = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
+        if (!battle || !battle->getEndButton())
+            return;
+        for (const auto& child : battle->children()) {
+            auto* bubble = dynamic_cast<VoAirTalk*>(child.get());
+            if (!bubble || !bubble->isVisible() || bubble->state() != VoAirTalk::TALK_SHOW)
+                continue;
+            const std::vector<bool> shown = drawnAlone(*bubble);
+            const std::vector<bool> button = drawnAlone(*battle->getEndButton());
+            const auto width = static_cast<size_t>(session->canvas().pixelSize().width);
+            const size_t height = shown.size() / width;
+            bool cut = false;
+            for (size_t at = 0; at < shown.size(); ++at) {
+                const size_t x = at % width, y = at / width;
+                const bool onEdge = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
+                cut = cut || (shown[at] && (onEdge || button[at]));
+            }
+            if (cut)
+                bubblesCut.push_back(counter() - 1);
+        }
+    }
+    /// Which pixels a node inks, drawn with nothing else, row by row from the top.
+    std::vector<bool> drawnAlone(engine::Node& node) {
+        std::vector<std::pair<engine::Node*, bool>> hidden;
+        for (engine::Node* kept = &node; kept->parent(); kept = kept->parent())
+            for (const auto& sibling : kept->parent()->children())
+                if (sibling.get() != kept) {
+                    hidden.emplace_back(sibling.get(), sibling->isVisible());
+                    sibling->setVisible(false);
+                }
+        engine::Canvas& canvas = session->canvas();
+        engine::Director::shared().draw(canvas);
+        const std::vector<uint8_t> pixels = canvas.readPixels();
+        for (auto& [each, shown] : hidden)
+            each->setVisible(shown);
+        std::vector<bool> inked(pixels.size() / 4);
+        for (size_t at = 0; at < inked.size(); ++at)
+            inked[at] = pixels[at * 4] + pixels[at * 4 + 1] + pixels[at * 4 + 2] > kInk;
+        return inked;
     }
 
     int shotDue = -1;
