@@ -176,14 +176,14 @@ void addBattleRules(Handlers& handlers) {
         const auto report =
             context.server.store().reportAt(context.accountId(), request.battlePointId, request.number);
         if (!report)
-            return context.refuse(Refusal::NoneLeft);
+            return context.refuse(Refusal::NoReport);
         context.send(World2ClientGetFightReportResult{ResultCode::Success, *report});
     });
 
     handlers.on<Client2WorldGetFightReport>(Where::Player, [](Context& context, const auto& request) {
         const auto report = context.server.store().report(context.accountId(), request.guid);
         if (!report)
-            return context.refuse(Refusal::NoneLeft);
+            return context.refuse(Refusal::NoReport);
         context.send(World2ClientGetFightReportResult{ResultCode::Success, *report});
     });
 }

@@ -11,6 +11,8 @@
 #include "engine/base/Random.h"
 #include "support/LogCapture.h"
 
+#include "support/FreshSingletons.h"
+
 #include <gmock/gmock.h>
 
 #include <regex>
@@ -60,14 +62,20 @@ void writeSmallPack(const TablePack& pack) {
 
 } // namespace
 
-TEST(GameTables, LoadInTheirOrder) {
+/// Each test starts with every table unread, as in a process of its own.
+class GameTables : public testing::Test {
+protected:
+    void SetUp() override { renewTables(); }
+};
+
+TEST_F(GameTables, LoadInTheirOrder) {
     TablePack pack;
     LogCapture log;
     loadGameTables();
     EXPECT_EQ(openedFiles(log.text, pack), kLoadOrder);
 }
 
-TEST(GameTables, BeforeLoadingEveryLookupMisses) {
+TEST_F(GameTables, BeforeLoadingEveryLookupMisses) {
     EXPECT_EQ(HeroInfoManager::Instance()->FindHeroInfo(1), nullptr);
     EXPECT_EQ(HeroInfoManager::Instance()->getForceMax(), 0);
     EXPECT_EQ(BuildInfoManager::Instance()->getCreateBuildNum(), 0);
@@ -77,7 +85,7 @@ TEST(GameTables, BeforeLoadingEveryLookupMisses) {
     EXPECT_EQ(AirTalkManager::Instance()->pickText(1006), "");
 }
 
-TEST(GameTables, ASecondLoadKeepsTheFirstContentsAndCountsAfresh) {
+TEST_F(GameTables, ASecondLoadKeepsTheFirstContentsAndCountsAfresh) {
     TablePack pack;
     writeSmallPack(pack);
     loadGameTables();
@@ -125,7 +133,7 @@ TEST(GameTables, ASecondLoadKeepsTheFirstContentsAndCountsAfresh) {
     EXPECT_EQ(technologies->FindTechnologyInfoForIndex(2), nullptr);
 }
 
-TEST(GameTables, DamagedFilesLoadAsFarAsTheyRead) {
+TEST_F(GameTables, DamagedFilesLoadAsFarAsTheyRead) {
     engine::Random noise(7);
     std::string binary;
     for (int i = 0; i < 20000; ++i)
@@ -133,8 +141,9 @@ TEST(GameTables, DamagedFilesLoadAsFarAsTheyRead) {
     const std::string cut = "\xEF\xBB\xBFh\n1,\"open quote,2,3\n2,a";
     const std::string overlong =
         "\xEF\xBB\xBFh\n" + std::string(5000, ',') + "\n" + std::string(5000, '9') + "\n";
+    // One pack, its files written over for each kind of damage, so that each load adds to the one before.
+    TablePack pack;
     for (const std::string& bytes : {binary, cut, overlong, std::string("\xEF\xBB")}) {
-        TablePack pack;
         for (const std::string& path : kLoadOrder)
             pack.raw(path, bytes);
         pack.raw("client/csv/uiinfo.csv", bytes);

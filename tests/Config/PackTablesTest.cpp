@@ -29,6 +29,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include "support/FreshSingletons.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
@@ -88,7 +90,13 @@ size_t lineCount(std::string_view path) {
 
 } // namespace
 
-TEST(PackTables, EveryRowHoldsTheColumnsItsLoaderReads) {
+/// Each test starts with every table unread, as in a process of its own.
+class PackTables : public testing::Test {
+protected:
+    void SetUp() override { renewTables(); }
+};
+
+TEST_F(PackTables, EveryRowHoldsTheColumnsItsLoaderReads) {
     ASSERT_TRUE(engine::isPackaged(UITextManager::kPath)) << "the pack is built with the program";
     for (const Layout& layout : kLayouts) {
         CSVFile file;
@@ -103,7 +111,7 @@ TEST(PackTables, EveryRowHoldsTheColumnsItsLoaderReads) {
     }
 }
 
-TEST(PackTables, TheGameFindsWhatItAsksFor) {
+TEST_F(PackTables, TheGameFindsWhatItAsksFor) {
     std::vector<std::string> boxes;
     engine::setAlertPresenter([&](std::string_view text, std::string_view) { boxes.emplace_back(text); });
     loadInterfaceTexts();
@@ -153,7 +161,7 @@ TEST(PackTables, TheGameFindsWhatItAsksFor) {
     engine::setAlertPresenter({});
 }
 
-TEST(PackTables, TheTutorialReportsAndTheServerAddressRead) {
+TEST_F(PackTables, TheTutorialReportsAndTheServerAddressRead) {
     for (const std::string_view path : {"client/csv/fightReport1.csv", "client/csv/fightReport2.csv"}) {
         const auto reports = loadFightReports(path);
         ASSERT_THAT(reports, testing::SizeIs(testing::Ge(1u))) << path;

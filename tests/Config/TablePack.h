@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Files.h"
+#include "support/FreshSingletons.h"
 #include "support/TempFolder.h"
 
 #include <string>
@@ -10,7 +11,12 @@
 /// with a byte-order mark and a header line before the rows.
 class TablePack {
 public:
-    TablePack() { engine::setPackRoot(folder.path()); }
+    /// Every table manager starts empty: a load keeps what an earlier one read, and this pack's tables
+    /// have not been read yet.
+    TablePack() {
+        renewTables();
+        engine::setPackRoot(folder.path());
+    }
 
     void table(std::string_view path, std::string_view rows) const {
         raw(path, std::string("\xEF\xBB\xBF") + "header\n" + std::string(rows));
@@ -21,5 +27,6 @@ public:
     std::filesystem::path fullPath(std::string_view path) const { return folder.path() / "res" / path; }
 
 private:
+    PackRootKept kept; // the pack that later tests read
     TempFolder folder;
 };

@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
 
@@ -192,7 +193,7 @@ protected:
     engine::Size window;
     std::unique_ptr<engine::Canvas> canvas;
     /// The game server, which hears every request.
-    fight_test::RequestLog server{"127.0.20.1"};
+    fight_test::RequestLog server{ownAddress()};
     engine::Ref<engine::Scene> scene;
     std::vector<std::string> journal;
     int tutorialCounter = 0;

@@ -1,6 +1,7 @@
 #include "Game/GameData.h"
 #include "Net/NetManager.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 /// The requests the store sends, as the server receives them: each a 3-byte head and the body.
 struct Server {
-    LoopbackPeer peer{"127.0.8.1"};
+    LoopbackPeer peer{ownAddress()};
 
     Server() {
         NetManager& net = NetManager::instance();

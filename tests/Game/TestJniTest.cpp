@@ -4,12 +4,15 @@
 #include "Game/TestJni.h"
 #include "Config/VipShopManager.h"
 #include "Game/GameData.h"
+#include "Game/Player/Player.h"
 #include "Net/NetManager.h"
 #include "Net/Protocol/Login.h"
 #include "Net/Protocol/UserInfo.h"
 #include "engine/base/Settings.h"
+#include "support/FreshSingletons.h"
 #include "support/LogCapture.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +55,9 @@ constexpr int kPrice = 600, kAmount = 60;
 class TestJniTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The serial slots live in the settings: each test starts with a store of its own, empty.
+        engine::settings().open(folder.path() / "settings");
+        renewSingletons<VipShopManager, GameData, Player>();
         // One recharge row, the first of its type.
         const auto table =
             folder.write("VipMallInfo.csv", fmt::format("\xEF\xBB\xBF"
@@ -143,7 +149,7 @@ TEST_F(TestJniTest, APaymentNeedsItsRechargeRowBeforeAnySerialIsKept) {
 }
 
 TEST_F(TestJniTest, ThePlatformLoginGoesToTheServerWithAnUnsignedUserAndAnUnloggedTicket) {
-    Server server("127.0.9.1");
+    Server server(ownAddress());
     LogCapture log;
     bridge.platformKind = TestJni::PLATFORM_QUOR;
     bridge.callServerLogin("3000000001", "the-secret-ticket");
@@ -166,7 +172,7 @@ TEST_F(TestJniTest, ThePlatformLoginGoesToTheServerWithAnUnsignedUserAndAnUnlogg
 }
 
 TEST_F(TestJniTest, APaidOrderIsCheckedByTheServerWhoseAnswerFreesItsSlot) {
-    Server server("127.0.9.2");
+    Server server(ownAddress());
     bridge.saveSerial("abc");
     bridge.payCallBack("abc", true);
     EXPECT_EQ(server.request<Client2WorldDrawPelmConsume>().order, "abc");

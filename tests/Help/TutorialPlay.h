@@ -5,6 +5,7 @@
 // caption, and between the chapters whatever the board asks.
 
 #include "shell/ShellFixture.h"
+#include "support/OwnAddress.h"
 
 #include "Fight/FightLayer.h"
 #include "Game/GameData.h"
@@ -52,7 +53,7 @@ protected:
         engine::setLogListener([this](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
         engine::Director::shared().reset();
         practice::ServerOptions options;
-        options.address = kServerAddress;
+        options.address = ownAddress();
         options.loginPort = 0;
         options.dataFolder = data.path() / "practice";
         options.clock = [] { return static_cast<uint32_t>(engine::Director::shared().clock() * 1000); };
@@ -242,7 +243,6 @@ protected:
     size_t heard = 0;
 
 private:
-    static constexpr const char* kServerAddress = "127.0.12.1";
     static constexpr int kUser = 1;
     static constexpr int kShotDelay = 12;
     /// The hand's skin, light and hardly tinted, as against the sleeve, the sparks and the glow.

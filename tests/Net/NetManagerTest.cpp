@@ -2,8 +2,10 @@
 
 #include "Net/NetManager.h"
 #include "Net/Protocol/Land.h"
+#include "support/FreshSingletons.h"
 #include "support/LogCapture.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +47,7 @@ struct Link {
 
     explicit Link(std::string address, NetManager& connection = NetManager::instance())
         : peer(std::move(address)), net(connection) {
+        renew(net); // the first receiver of an id is the one kept: an earlier test's are forgotten first
         for (MsgId id : {MsgId::BuyLandResult, MsgId::GetServerTimeResult, MsgId::ChangeMapResult})
             net.Register_Msg(id, [this](Bytes body) { got.emplace_back(body.begin(), body.end()); });
         net.Init();
@@ -70,7 +73,7 @@ struct Link {
 } // namespace
 
 TEST(NetManager, GreetsTheServerAfterConnecting) {
-    LoopbackPeer peer("127.0.2.1");
+    LoopbackPeer peer(ownAddress());
     NetManager net;
     net.setGreeting({0x01020304, 5, 6});
     net.Init();
@@ -78,21 +81,22 @@ TEST(NetManager, GreetsTheServerAfterConnecting) {
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
     peer.accept();
     EXPECT_EQ(peer.receive(kGreetingSize), bytes({12, 0, 0, 0, 4, 3, 2, 1, 5, 0, 0, 0, 6, 0, 0, 0}));
-    EXPECT_THAT(log.text, HasSubstr("ip1 ================= 127.0.2.1"));
+    EXPECT_THAT(log.text, HasSubstr("ip1 ================= " + peer.address()));
     EXPECT_EQ(net.serverPort(), peer.port());
 }
 
 TEST(NetManager, AnUnreachableServerLeavesTheSocketCreated) {
     uint16_t unused;
     {
-        LoopbackPeer gone("127.0.2.2");
+        LoopbackPeer gone(ownAddress());
         unused = gone.port();
     }
     NetManager& net = NetManager::instance();
+    renew(net);
     int shown = 0;
     net.setGameServerUnreachableHook([&] { ++shown; });
     LogCapture log;
-    EXPECT_EQ(NetConnectServer("127.0.2.2", unused), 0);
+    EXPECT_EQ(NetConnectServer(ownAddress(), unused), 0);
     EXPECT_EQ(shown, 1);
     EXPECT_THAT(log.text, HasSubstr("cannot link server............"));
     EXPECT_NE(net.GetSocket().handle(), -1);
@@ -104,7 +108,7 @@ TEST(NetManager, AnUnreachableServerLeavesTheSocketCreated) {
 }
 
 TEST(NetManager, FramesSplitAtEveryByteAreDispatchedOnceWhole) {
-    Link link("127.0.2.3");
+    Link link(ownAddress());
     for (std::size_t split = 0; split <= kStream.size(); ++split) {
         link.got.clear();
         link.deliver(prefix(kStream, split));
@@ -127,10 +131,10 @@ TEST(NetManager, ABadHeadClosesTheConnectionAfterTheFramesBeforeIt) {
         bytes({0x80, 0x26, 0x0a, 0x14, 0x58}),       // over 2,600 bytes
         bytes({0xc0, 0xff, 0xff, 0xff, 0xff, 0x14}), // a negative 4-byte length
     };
-    int address = 10;
+    int address = 0;
     for (const Body& head : bad) {
         NetManager net;
-        Link link("127.0.2." + std::to_string(address++), net);
+        Link link(ownAddress(address++), net);
         link.deliver(frame(kBuyLand) + head + frame(kServerTime));
         EXPECT_THAT(link.got, ElementsAre(kBuyLand)) << testing::PrintToString(head);
         EXPECT_EQ(net.GetSocket().handle(), -1);
@@ -140,7 +144,7 @@ TEST(NetManager, ABadHeadClosesTheConnectionAfterTheFramesBeforeIt) {
 TEST(NetManager, APeerThatClosesGetsItsBufferedFramesDispatchedThenTheLinkCloses) {
     for (bool reset : {false, true}) {
         NetManager net;
-        Link link(reset ? "127.0.2.20" : "127.0.2.21", net);
+        Link link(reset ? ownAddress() : ownAddress(1), net);
         link.deliver(frame(kBuyLand) + prefix(frame(kServerTime), 4));
         EXPECT_THAT(link.got, ElementsAre(kBuyLand));
         reset ? link.peer.resetClient() : link.peer.closeClient();
@@ -151,8 +155,8 @@ TEST(NetManager, APeerThatClosesGetsItsBufferedFramesDispatchedThenTheLinkCloses
 }
 
 TEST(NetManager, AReceiverMayConnectAnewAndTheOldCompleteFramesStillArrive) {
-    Link link("127.0.2.30");
-    LoopbackPeer gate("127.0.2.31");
+    Link link(ownAddress());
+    LoopbackPeer gate(ownAddress(1));
     Body seenAfterConnecting;
     link.net.Register_Msg(MsgId::SelServerResult, [&](Bytes body) {
         EXPECT_EQ(NetConnectServer(gate.address(), gate.port()), 1);
@@ -174,7 +178,7 @@ TEST(NetManager, AReceiverMayConnectAnewAndTheOldCompleteFramesStillArrive) {
 }
 
 TEST(NetManager, AFrameLongerThanOneReceiveTakesTwoFrames) {
-    Link link("127.0.2.40");
+    Link link(ownAddress());
     const Body map = bytes({0x49, 0x58}) + Body(2000, 0x07);
     link.deliver(frame(map));
     EXPECT_TRUE(link.got.empty());
@@ -183,7 +187,7 @@ TEST(NetManager, AFrameLongerThanOneReceiveTakesTwoFrames) {
 }
 
 TEST(NetManager, ARequestGoesInOneFrameAndArmsTheReplyTimer) {
-    Link link("127.0.2.50");
+    Link link(ownAddress());
     std::vector<MsgId> timedOut;
     link.net.SetSendMsgTimeOutFun([&](MsgId id) { timedOut.push_back(id); });
 
@@ -209,7 +213,7 @@ TEST(NetManager, ARequestGoesInOneFrameAndArmsTheReplyTimer) {
 }
 
 TEST(NetManager, AFailedSendClosesTheConnection) {
-    Link link("127.0.2.60");
+    Link link(ownAddress());
     link.peer.resetClient();
     LoopbackPeer::waitFor(link.net.GetSocket().handle());
     EXPECT_EQ(link.net.SendMsg(Client2WorldBuyLand{}), -1);
@@ -219,7 +223,7 @@ TEST(NetManager, AFailedSendClosesTheConnection) {
 }
 
 TEST(NetManager, TheFirstReceiverOfAnIdStays) {
-    Link link("127.0.2.70");
+    Link link(ownAddress());
     int second = 0;
     link.net.Register_Msg(MsgId::BuyLandResult, [&](Bytes) { ++second; });
     link.deliver(frame(kBuyLand));

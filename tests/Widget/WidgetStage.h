@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "support/FreshSingletons.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,8 @@ protected:
     static constexpr float kFrame = 0.025f;
 
     WidgetStage() {
+        renewTables();
+        renewSingletons<UIManager>();
         engine::Director::shared().reset();
         // Pictures of an earlier test in the same process belong to its canvas, which is gone.
         engine::SpriteFrames::shared().clear();

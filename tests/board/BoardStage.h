@@ -25,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -201,7 +202,7 @@ protected:
     }
 
     TempFolder data;
-    LoopbackPeer peer{"127.0.9.1"};
+    LoopbackPeer peer{ownAddress()};
     std::unique_ptr<drive::Session> session;
     std::unique_ptr<GameMapScene> board;
     protocol::FrameAssembler inbox;

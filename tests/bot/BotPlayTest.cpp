@@ -19,6 +19,7 @@
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "engine/base/Random.h"
+#include "support/FreshSingletons.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -264,6 +265,7 @@ protected:
 TEST_P(BotPlay, ANewPlayerGoesThroughTheTutorialAndTheMapsByTapsAlone) {
     const int lastMap = static_cast<int>(fromEnvironment("BANNERS_BOT_MAP", kLastMap));
     engine::pinChanceSeed(seed);
+    renewSingletons<GameData, Player>(); // a new player, whatever map an earlier run reached
     launch(kWindow);
     const auto started = std::chrono::steady_clock::now();
     // Past the last map the server moves the player on: reaching the next one is passing it.

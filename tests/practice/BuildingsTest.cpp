@@ -2,6 +2,7 @@
 // request changes, the pushes that tell the client before the reply, and the refusals.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Board.h"
 
@@ -113,7 +114,7 @@ protected:
 };
 
 TEST_F(Buildings, TheHospitalCuresForGoldWhileCuresAreLeftAndForMoneyAtARisingPrice) {
-    start("127.71.6.1");
+    start(ownAddress());
     auto game = enterGame("ann", "pine");
     set(*game, "set ann level 10");
     set(*game, "set ann gold 70");
@@ -150,7 +151,7 @@ TEST_F(Buildings, TheHospitalCuresForGoldWhileCuresAreLeftAndForMoneyAtARisingPr
 }
 
 TEST_F(Buildings, TheDrillGroundTrainsTroopsForTheMapsGoldAndSaysWhyNot) {
-    start("127.71.6.2");
+    start(ownAddress());
     auto game = enterGame("bo", "reed");
     standOn("bo", practice::Square::DrillGround);
     set(*game, "set bo info 21 1");
@@ -167,7 +168,7 @@ TEST_F(Buildings, TheDrillGroundTrainsTroopsForTheMapsGoldAndSaysWhyNot) {
 }
 
 TEST_F(Buildings, TrainingRaisesAHeroBelowThePlayerForHeroPointsOrMoney) {
-    start("127.71.6.3");
+    start(ownAddress());
     auto game = enterGame("cai", "lake");
     EXPECT_EQ(code(askFor<World2ClientExpCacheHeroResult>(*game, Client2WorldExpCacheHero{0, kFirstHero})
                        .reply.result),
@@ -198,7 +199,7 @@ TEST_F(Buildings, TrainingRaisesAHeroBelowThePlayerForHeroPointsOrMoney) {
 }
 
 TEST_F(Buildings, TheDrinkingGameWinsRenownByTheBoutAndRenownRecruits) {
-    start("127.71.6.4");
+    start(ownAddress());
     auto game = enterGame("dai", "hill");
     standOn("dai", practice::Square::Tavern);
     EXPECT_EQ(code(askFor<World2ClientGuessToHeroResult>(*game, Client2WorldGuessToHero{0, 0}).reply.result),
@@ -249,7 +250,7 @@ TEST_F(Buildings, TheDrinkingGameWinsRenownByTheBoutAndRenownRecruits) {
 }
 
 TEST_F(Buildings, APieceIsBoughtWornStrengthenedTakenOffAndSold) {
-    start("127.71.6.5");
+    start(ownAddress());
     auto game = enterGame("eda", "moss");
     standOn("eda", practice::Square::Blacksmith);
     const auto stock = askFor<World2ClientGetRefreshItemResult>(*game, Client2WorldGetRefreshItemInfo{});
@@ -305,7 +306,7 @@ TEST_F(Buildings, APieceIsBoughtWornStrengthenedTakenOffAndSold) {
 }
 
 TEST_F(Buildings, TheHallRaisesAFormationUpToThePlayersLevelAndTheCityWorksRaiseTheLevy) {
-    start("127.71.6.6");
+    start(ownAddress());
     auto game = enterGame("fu", "stone");
     const auto learnt = askFor<World2ClientLearnTechnologyResult>(*game, Client2WorldLearnTechnology{1});
     EXPECT_EQ(learnt.reply.result, ResultCode::Success);

@@ -4,6 +4,7 @@
 // holds it up for long: each is passed in a bounded number of rounds.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Board.h"
 
@@ -338,7 +339,7 @@ protected:
 };
 
 TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
-    start("127.71.11.1");
+    start(ownAddress());
     game = enterGame("yan", "dawn");
     ASSERT_EQ(get<World2ClientChangeNameResult>(Client2WorldChangeName{1, "Yan"}).result,
               ResultCode::Success);

@@ -4,6 +4,7 @@
 // rivals alike.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Board.h"
 #include "practice/States.h"
@@ -82,7 +83,7 @@ protected:
 };
 
 TEST_F(Cards, TheMasonRaisesTheUsersOwnLotUnderItsPawnALevelAndRefusesAnyOtherSquare) {
-    enterWith("127.71.9.1", "mei", kMason);
+    enterWith(ownAddress(), "mei", kMason);
     const int tile = board->tilesOf(practice::Square::Land).front();
     const auto key = static_cast<uint16_t>(board->landKey(tile));
     const BuildInfoManager& buildings = *BuildInfoManager::Instance();
@@ -142,7 +143,7 @@ TEST_F(Cards, TheMasonRaisesTheUsersOwnLotUnderItsPawnALevelAndRefusesAnyOtherSq
 }
 
 TEST_F(Cards, TheOutriderClearsEveryMarkerOnTheStraightRoadAheadAndNoOther) {
-    enterWith("127.71.9.2", "jun", kOutrider);
+    enterWith(ownAddress(), "jun", kOutrider);
     // The first map's start faces right along the bottom of its ring, which turns up at its corner.
     const int start = board->startTile();
     ASSERT_EQ(board->startFacing(), rules::Facing::Right);
@@ -179,7 +180,7 @@ TEST_F(Cards, TheOutriderClearsEveryMarkerOnTheStraightRoadAheadAndNoOther) {
 }
 
 TEST_F(Cards, ARivalSendsItsOutriderWhenARoadblockWaitsStraightAhead) {
-    start("127.71.9.3");
+    start(ownAddress());
     game = enterGame("lan", "oar", &account);
     ASSERT_EQ(server->controls().command("set lan stage 8"), "ok"); // past the tutorial
     ASSERT_EQ(server->controls().command("set lan map 3"), "ok");
@@ -220,7 +221,7 @@ TEST_F(Cards, ARivalSendsItsOutriderWhenARoadblockWaitsStraightAhead) {
 }
 
 TEST_F(Cards, TheFireFieldBurnsTheRivalsBuildingUnderThePlayerDownALevelAndNothingElse) {
-    enterWith("127.71.9.4", "hua", kFireField);
+    enterWith(ownAddress(), "hua", kFireField);
     const int tile = board->tilesOf(practice::Square::Land).front();
     const uint16_t key = keyOf(tile);
     const BuildInfoManager& buildings = *BuildInfoManager::Instance();
@@ -265,7 +266,7 @@ TEST_F(Cards, TheFireFieldBurnsTheRivalsBuildingUnderThePlayerDownALevelAndNothi
 }
 
 TEST_F(Cards, TheLandSwapTradesTheRivalsLotUnderThePlayerForABuiltLotOfItsOwnInReach) {
-    enterWith("127.71.9.5", "qin", kLandSwap);
+    enterWith(ownAddress(), "qin", kLandSwap);
     // The lot under the pawn, a lot of the player's two columns or rows from it, and one far off.
     const std::vector<int> lands = board->tilesOf(practice::Square::Land);
     const auto apart = [&](int a, int b) {
@@ -324,7 +325,7 @@ TEST_F(Cards, TheLandSwapTradesTheRivalsLotUnderThePlayerForABuiltLotOfItsOwnInR
 }
 
 TEST_F(Cards, TheFastHorseSetsItsUserRunningForAFewTurns) {
-    enterWith("127.71.9.6", "rider", kFastHorse);
+    enterWith(ownAddress(), "rider", kFastHorse);
     const Received played = play();
     ASSERT_EQ(played.first<World2ClientUseItemResult>()->result, ResultCode::Success);
     ASSERT_TRUE(played.first<World2ClientUpdateUseCardInfo>().has_value());

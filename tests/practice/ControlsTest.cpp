@@ -1,6 +1,7 @@
 // The test controls, through their C++ interface and their line commands.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include <set>
 
@@ -9,7 +10,7 @@ using namespace protocol;
 class Controls : public PracticeFixture {};
 
 TEST_F(Controls, RefuseDelayAndSwallowTheNextRequestsOfAnId) {
-    start("127.71.4.1");
+    start(ownAddress());
     auto game = enterGame("ida", "cloud");
     const auto time = [&] { return game->ask<World2ClientGetServerListResult>(Client2WorldGetServerList{}); };
 
@@ -31,7 +32,7 @@ TEST_F(Controls, RefuseDelayAndSwallowTheNextRequestsOfAnId) {
 }
 
 TEST_F(Controls, SetAPlayersValuesAndTellItsClient) {
-    start("127.71.4.2");
+    start(ownAddress());
     auto game = enterGame("jun", "river");
     EXPECT_EQ(server->controls().command("set jun gold 777"), "ok");
     const auto gold = game->expect<World2ClientPlayerBaseProChange>();
@@ -61,7 +62,7 @@ TEST_F(Controls, SetAPlayersValuesAndTellItsClient) {
 }
 
 TEST_F(Controls, GiveTheMeansThatOnlyPlayCouldGive) {
-    start("127.71.4.5");
+    start(ownAddress());
     uint32_t accountId = 0;
     auto game = enterGame("kai", "hill", &accountId);
     EXPECT_EQ(server->controls().command("set kai renownpurple 40"), "ok");
@@ -94,7 +95,7 @@ TEST_F(Controls, GiveTheMeansThatOnlyPlayCouldGive) {
 }
 
 TEST_F(Controls, PushAFrameAndDropTheLink) {
-    start("127.71.4.3");
+    start(ownAddress());
     auto game = enterGame("kai", "stone");
     EXPECT_EQ(server->controls().command("push kai 5858 01"), "ok");
     EXPECT_EQ(game->expect<Gate2ClientKickRepeat>().flag, 1);
@@ -105,7 +106,7 @@ TEST_F(Controls, PushAFrameAndDropTheLink) {
 }
 
 TEST_F(Controls, ListSeveralServersOfWhichTheClosedOnesCannotBeChosen) {
-    start("127.71.4.4");
+    start(ownAddress());
     auto login = loginLink();
     Client2WorldAccontLogin own;
     own.account.assign("una");

@@ -3,6 +3,7 @@
 // challenges left before the new place; a monster square fights in the landing.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Board.h"
 
@@ -94,7 +95,7 @@ protected:
 };
 
 TEST_F(Fights, AnAttackIsAlwaysAnsweredAndItsResultIsTheClientsOwnResolution) {
-    start("127.71.7.1");
+    start(ownAddress());
     auto game = onMap3("tao");
     const auto refused = game->ask<World2ClientAttackBattlePointResult>(Client2WorldAttackBattlePoint{0, 41});
     EXPECT_EQ(static_cast<int>(refused.result), 2017) << "a point of a map still locked";
@@ -113,6 +114,14 @@ TEST_F(Fights, AnAttackIsAlwaysAnsweredAndItsResultIsTheClientsOwnResolution) {
                       .first<World2ClientAttackBattlePointResult>()
                       ->result),
               2010);
+    // Point 31 is not fought yet: no report is kept, and the refusal says so, not that none are left.
+    EXPECT_EQ(
+        static_cast<int>(
+            game->ask<World2ClientGetFightReportResult>(Client2WorldGetFightReportByBattle{31, 1}).result),
+        2025);
+    EXPECT_EQ(
+        static_cast<int>(game->ask<World2ClientGetFightReportResult>(Client2WorldGetFightReport{}).result),
+        2025);
 
     // The same point again and again: wins and losses alike follow the resolution.
     bool wonBefore = false;
@@ -143,7 +152,7 @@ TEST_F(Fights, AnAttackIsAlwaysAnsweredAndItsResultIsTheClientsOwnResolution) {
 }
 
 TEST_F(Fights, TheBossPassesTheMapFinishesItsMissionAndMovesThePlayerOn) {
-    start("127.71.7.2");
+    start(ownAddress());
     auto game = onMap3("uma");
     const Received fought =
         game->exchange<World2ClientAttackBattlePointResult>(Client2WorldAttackBattlePoint{0, 35});
@@ -185,7 +194,7 @@ TEST_F(Fights, TheBossPassesTheMapFinishesItsMissionAndMovesThePlayerOn) {
 }
 
 TEST_F(Fights, ARankedFightTellsTheChallengesLeftBeforeThePlace) {
-    start("127.71.7.3");
+    start(ownAddress());
     auto game = onMap3("vin");
     const auto rivals = game->ask<World2ClientGetMyPvpInfoResult>(Client2WorldGetMyPvpInfo{});
     ASSERT_EQ(rivals.rivals.size(), 5u);
@@ -215,7 +224,7 @@ TEST_F(Fights, ARankedFightTellsTheChallengesLeftBeforeThePlace) {
 }
 
 TEST_F(Fights, AMonsterSquareFightsInTheLandingBeforeTheMove) {
-    start("127.71.7.4");
+    start(ownAddress());
     auto game = onMap3("wen");
     const practice::Board* board = server->board(3);
     ASSERT_NE(board, nullptr);

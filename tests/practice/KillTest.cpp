@@ -2,6 +2,7 @@
 // when it died, the money spent matches the goods it bought.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "Config/ZhaocaiInfoManager.h"
 
@@ -14,7 +15,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr const char* kAddress = "127.71.10.1";
 constexpr int32_t kSoulPillRow = 13; // the jade shop's row for a soul pill
 constexpr int32_t kSoulPill = 60001;
 constexpr int32_t kPillPrice = 10;
@@ -33,7 +33,7 @@ protected:
         ASSERT_GE(child, 0);
         if (child == 0) {
             practice::ServerOptions options;
-            options.address = kAddress;
+            options.address = ownAddress();
             options.dataFolder = data.path();
             options.seed = kSeed;
             std::string error;
@@ -78,7 +78,7 @@ protected:
 TEST_F(Kill, KillingTheServerDuringPurchasesKeepsMoneyAndGoodsInStep) {
     startChild();
     {
-        auto game = enterGame(nullptr, kAddress, "zed", "ember");
+        auto game = enterGame(nullptr, ownAddress(), "zed", "ember");
         game->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{});
         command("set zed money " + std::to_string(kMoney));
         game->until<World2ClientPlayerBaseProChange>();
@@ -98,7 +98,7 @@ TEST_F(Kill, KillingTheServerDuringPurchasesKeepsMoneyAndGoodsInStep) {
         ::waitpid(child, nullptr, 0);
         child = -1;
 
-        start(kAddress);
+        start(ownAddress());
         auto back = enterGame("zed", "ember");
         const auto base = back->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base;
         int pills = 0;

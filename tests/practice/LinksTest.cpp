@@ -2,13 +2,14 @@
 // its player and the server's clock outlive the server.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 using namespace protocol;
 
 class Links : public PracticeFixture {};
 
 TEST_F(Links, GarbageClosesOnlyItsOwnLink) {
-    start("127.71.2.1");
+    start(ownAddress());
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -36,7 +37,7 @@ TEST_F(Links, GarbageClosesOnlyItsOwnLink) {
 }
 
 TEST_F(Links, ASecondLoginReplacesTheFirst) {
-    start("127.71.2.2");
+    start(ownAddress());
     auto first = enterGame("dora", "willow");
     auto second = enterGame("dora", "willow");
     EXPECT_EQ(first->expect<Gate2ClientKickRepeat>().flag, 0);
@@ -46,14 +47,14 @@ TEST_F(Links, ASecondLoginReplacesTheFirst) {
 }
 
 TEST_F(Links, ARestartKeepsTheAccountAndItsPlayer) {
-    start("127.71.2.3");
+    start(ownAddress());
     uint32_t accountId = 0;
     {
         auto game = enterGame("erin", "bamboo", &accountId);
         EXPECT_EQ(game->ask<World2ClientChangeNameResult>(Client2WorldChangeName{3, "Erin"}).result,
                   ResultCode::Success);
     }
-    start("127.71.2.3");
+    start(ownAddress());
     uint32_t again = 0;
     auto game = enterGame("erin", "bamboo", &again);
     EXPECT_EQ(again, accountId);
@@ -72,7 +73,7 @@ TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
     constexpr uint32_t kLeviesLeft = 7;
     constexpr uint32_t kLeviesADay = 3;
     constexpr uint32_t kHourMs = 60 * 60 * 1000;
-    start("127.71.2.5");
+    start(ownAddress());
     uint32_t before = 0;
     {
         auto game = enterGame("gus", "cedar");
@@ -85,7 +86,7 @@ TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
     server.reset();
     clockMs = 0;
     wallMs += kHourMs;
-    start("127.71.2.5");
+    start(ownAddress());
     {
         auto game = enterGame("gus", "cedar");
         EXPECT_EQ(game->ask<World2ClientGetServerTimeResult>(Client2WorldGetServerTime{}).clockMs,
@@ -98,7 +99,7 @@ TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
     // A day later the daily counters are full again.
     server.reset();
     wallMs += 24 * kHourMs;
-    start("127.71.2.5");
+    start(ownAddress());
     auto game = enterGame("gus", "cedar");
     const auto info = game->exchange<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{})
                           .first<World2ClientGetUserInfoResult>();
@@ -107,7 +108,7 @@ TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
 }
 
 TEST_F(Links, TwoPlayersSeeEachOthersChat) {
-    start("127.71.2.4");
+    start(ownAddress());
     auto lin = enterGame("lin", "moon");
     auto mei = enterGame("mei", "sun");
     lin->ask<World2ClientChangeNameResult>(Client2WorldChangeName{1, "Lin"});

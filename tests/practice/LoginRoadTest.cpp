@@ -2,6 +2,7 @@
 // naming, and the entry to the board.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "Scene/Board/Rules/DiceWalk.h"
 
@@ -17,7 +18,7 @@ constexpr int kUserInfoValues = 37; // ids 0-37 without 30
 class LoginRoad : public PracticeFixture {};
 
 TEST_F(LoginRoad, ANewPlayerWalksFromTheLoginServerToTheBoard) {
-    start("127.71.1.1");
+    start(ownAddress());
     auto login = loginLink();
 
     Client2WorldAccontLogin own;
@@ -33,7 +34,7 @@ TEST_F(LoginRoad, ANewPlayerWalksFromTheLoginServerToTheBoard) {
     const auto chosen =
         login->ask<World2ClientSelServerResult>(Client2WorldSelServer{list.servers[0].serverId});
     ASSERT_EQ(chosen.result, ResultCode::Success);
-    EXPECT_EQ(chosen.ip, "127.71.1.1");
+    EXPECT_EQ(chosen.ip, ownAddress());
     EXPECT_EQ(chosen.port, server->gamePort());
     EXPECT_FALSE(chosen.key.empty());
 
@@ -124,7 +125,7 @@ TEST_F(LoginRoad, ANewPlayerWalksFromTheLoginServerToTheBoard) {
 }
 
 TEST_F(LoginRoad, PlatformLoginsAreTakenOnTrustAndKeepTheirAccount) {
-    start("127.71.1.2");
+    start(ownAddress());
     auto login = loginLink();
     Client2WorldPelmAccountLogin pelm{4242, {}};
     pelm.ticket.assign("any ticket");
@@ -149,7 +150,7 @@ TEST_F(LoginRoad, PlatformLoginsAreTakenOnTrustAndKeepTheirAccount) {
 }
 
 TEST_F(LoginRoad, RefusesWhatComesOutOfOrderWithCodesThatHaveRows) {
-    start("127.71.1.3");
+    start(ownAddress());
     auto login = loginLink();
     // A server cannot be chosen before a login, nor a player asked for on the login server.
     EXPECT_EQ(static_cast<int>(login->ask<World2ClientSelServerResult>(Client2WorldSelServer{1}).result),

@@ -2,6 +2,7 @@
 // move them on, and each is finished once its goal is met, with a push the quest page shows.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Board.h"
 
@@ -126,7 +127,7 @@ struct DeedCase {
 } // namespace
 
 TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
-    begin("127.71.30.1");
+    begin(ownAddress());
     takeFirstPrize();
     command("set mei heropoints 100000");
     command("set mei gold 100000");
@@ -170,7 +171,7 @@ TEST_F(Missions, EachCountedOrHeldGoalIsFinishedOnceItIsMetAndNotBefore) {
 }
 
 TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
-    begin("127.71.30.2");
+    begin(ownAddress());
     takeFirstPrize();
     command("set mei troops 5000");
     command("set mei renown 90");
@@ -193,14 +194,14 @@ TEST_F(Missions, RenownFromRankedWinsFinishesTheRenownMission) {
 }
 
 TEST_F(Missions, AGoalAlreadyMetWhenItsMissionOpensIsFinishedAtOnce) {
-    begin("127.71.30.3");
+    begin(ownAddress());
     command("set mei gold 19500"); // the first prize brings 1000 more
     takeFirstPrize();
     EXPECT_EQ(changesOf(kGold), (std::vector<int16_t>{1, kFinished}));
 }
 
 TEST_F(Missions, AStoredPlayerGetsTheMissionsAddedSinceItsFirstPrize) {
-    begin("127.71.30.4");
+    begin(ownAddress());
     server->changePlayer(accountId, [](practice::PlayerState& player, practice::Link*) {
         std::erase_if(player.missions,
                       [](const auto& mission) { return mission.missionId == kFirstMission; });

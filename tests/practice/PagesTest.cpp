@@ -3,6 +3,7 @@
 // troops.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Board.h"
 
@@ -27,7 +28,7 @@ int code(ResultCode result) {
 class Pages : public PracticeFixture {};
 
 TEST_F(Pages, APaymentIsCreditedOnceAtItsConfirmationOrAtTheNextLogin) {
-    start("127.71.12.1");
+    start(ownAddress());
     uint32_t account = 0;
     auto game = enterGame("ada", "gold", &account);
     EXPECT_TRUE(server->notePayment("order-1", account, 60));
@@ -59,13 +60,13 @@ TEST_F(Pages, APaymentIsCreditedOnceAtItsConfirmationOrAtTheNextLogin) {
         back->exchange<World2ClientDrawPelmConsumeResult>(Client2WorldDrawExtConsume{1, "order-2"});
     EXPECT_EQ(late.first<World2ClientDrawPelmConsumeResult>()->result, ResultCode::Success);
     EXPECT_FALSE(late.has<World2ClientPlayerBaseProChange>());
-    start("127.71.12.1");
+    start(ownAddress());
     auto restarted = enterGame("ada", "gold");
     EXPECT_EQ(restarted->ask<World2ClientGetPlayerInfoResult>(Client3WorldGetPlayerInfo{}).base.money, 360);
 }
 
 TEST_F(Pages, TheJadeShopAndTheGoldExchangeGoByTheBuyRequestsKind) {
-    start("127.71.12.2");
+    start(ownAddress());
     auto game = enterGame("bea", "jade");
     EXPECT_EQ(code(game->exchange<World2ClientBuyItemResult>(Client2WorldBuyItem{0, 10})
                        .first<World2ClientBuyItemResult>()
@@ -111,7 +112,7 @@ TEST_F(Pages, TheJadeShopAndTheGoldExchangeGoByTheBuyRequestsKind) {
 }
 
 TEST_F(Pages, TheLoadedDieAnswersWithThePlayerAndFixesTheNextRoll) {
-    start("127.71.12.3");
+    start(ownAddress());
     auto game = enterGame("cyd", "dice");
     const auto cards = game->ask<World2ClientGetItemListResult>(Client2WorldGetItemList{2}).items;
     ASSERT_FALSE(cards.empty());
@@ -141,7 +142,7 @@ TEST_F(Pages, TheLoadedDieAnswersWithThePlayerAndFixesTheNextRoll) {
 }
 
 TEST_F(Pages, TheTutorialKeepsItsHeroFirstAndItsLevyOpen) {
-    start("127.71.12.4");
+    start(ownAddress());
     auto game = enterGame("dov", "lead");
     // The first chapter may be played again: its levy goes through in the cool-down too.
     for (int levy = 0; levy < 2; ++levy)
@@ -188,7 +189,7 @@ TEST_F(Pages, TheTutorialKeepsItsHeroFirstAndItsLevyOpen) {
 }
 
 TEST_F(Pages, TheFirstGiftsAreAChestAndItsKeyWhichOpenIntoAPieceOfEquipment) {
-    start("127.71.12.5");
+    start(ownAddress());
     auto game = enterGame("eli", "lock");
     const Received passed =
         game->exchange<World2ClientGetPassedMapInfoResult>(Client2WorldGetPassedMapInfo{});
@@ -219,7 +220,7 @@ TEST_F(Pages, TheFirstGiftsAreAChestAndItsKeyWhichOpenIntoAPieceOfEquipment) {
 TEST_F(Pages, AReserveHeroGoesIntoServiceWithTheTroopsItsPageShowed) {
     constexpr int32_t kHero = 12;
     constexpr uint8_t kLevel = 10;
-    start("127.71.12.6");
+    start(ownAddress());
     uint32_t account = 0;
     auto game = enterGame("ivo", "elm", &account);
     ASSERT_TRUE(server->changePlayer(account, [](practice::PlayerState& player, practice::Link*) {

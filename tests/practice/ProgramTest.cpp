@@ -1,6 +1,7 @@
 // The practice-server program: it prints one line when it listens, and refuses to listen off loopback or
 // without its pack.
 
+#include "support/OwnAddress.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,9 +78,10 @@ private:
 
 TEST(PracticeProgram, PrintsOneLineWhenItListens) {
     TempFolder data;
-    Program program({"--address", "127.71.9.1", "--data", data.path().string(), "--seed", "3"});
+    const std::string address = ownAddress();
+    Program program({"--address", address, "--data", data.path().string(), "--seed", "3"});
     const std::string line = program.firstLine();
-    EXPECT_TRUE(line.starts_with("practice server listening on 127.71.9.1: login port 5556, game port "))
+    EXPECT_TRUE(line.starts_with("practice server listening on " + address + ": login port 5556, game port "))
         << line;
 }
 
@@ -91,7 +93,7 @@ TEST(PracticeProgram, ListensOnLoopbackOnly) {
 
 TEST(PracticeProgram, WithoutItsPackItRefusesToListen) {
     TempFolder data;
-    Program program({"--address", "127.71.9.2", "--data", data.path().string(), "--pack",
+    Program program({"--address", ownAddress(), "--data", data.path().string(), "--pack",
                      (data.path() / "none").string()});
     ASSERT_EQ(program.firstLine(), "") << "it must not listen without its tables and maps";
     EXPECT_EQ(program.exitStatus(), 1);

@@ -2,6 +2,7 @@
 // expects, whatever its fields say, and none of them harms the link.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Rules.h"
 
@@ -23,7 +24,7 @@ bool silent(MsgId id) {
 class Requests : public PracticeFixture {};
 
 TEST_F(Requests, EachOfTheSixtySixIsAnsweredOnTheGameLinkEvenWithEmptyFields) {
-    start("127.71.8.1");
+    start(ownAddress());
     auto game = enterGame("ivy", "reed");
     int asked = 0;
     RequestMessages::forEach([&]<class Request>() {

@@ -1,6 +1,7 @@
 // A round: the roll walks the player by the board's walk rule, and the end-of-action report closes it.
 
 #include "practice/PracticeFixture.h"
+#include "support/OwnAddress.h"
 
 #include "practice/Board.h"
 #include "practice/Refusal.h"
@@ -14,7 +15,7 @@ using namespace protocol;
 class Round : public PracticeFixture {};
 
 TEST_F(Round, TheRollWalksByTheWalkRuleAndTheReportClosesTheRound) {
-    start("127.71.3.1");
+    start(ownAddress());
     auto game = enterGame("gus", "lotus");
     const practice::Board* board = server->board(2);
     ASSERT_NE(board, nullptr);
@@ -53,7 +54,7 @@ TEST_F(Round, TheRollWalksByTheWalkRuleAndTheReportClosesTheRound) {
 }
 
 TEST_F(Round, AReportThatComesWhileARollIsOpenClosesItEvenAsTheBoardsEntry) {
-    start("127.71.3.9");
+    start(ownAddress());
     auto game = enterGame("ida", "reed");
     for (int entry = 0; entry < 2; ++entry) {
         game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
@@ -80,7 +81,7 @@ TEST_F(Round, AReportThatComesWhileARollIsOpenClosesItEvenAsTheBoardsEntry) {
 }
 
 TEST_F(Round, ATutorialChapterRaisesTheStageAndTheFirstOneMovesThePlayerOn) {
-    start("127.71.3.2");
+    start(ownAddress());
     auto game = enterGame("hana", "crane");
     game->send(Client2WorldGetNewPlayHelpNumPush{});
     const auto stage = game->expect<World2ClientUpdateUserInfo>();
@@ -96,7 +97,7 @@ TEST_F(Round, ATutorialChapterRaisesTheStageAndTheFirstOneMovesThePlayerOn) {
 }
 
 TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
-    start("127.71.3.3");
+    start(ownAddress());
     auto game = enterGame("ning", "mist");
     ASSERT_EQ(server->controls().command("set ning stage 8"), "ok");
     game->expect<World2ClientUpdateUserInfo>();
@@ -121,7 +122,7 @@ TEST_F(Round, ASpecialMapSendsThePlayerBackWhenItsRoundsAreUsedUp) {
 }
 
 TEST_F(Round, TheLandingBuysTheLotOnceAndPaysForIt) {
-    start("127.71.3.4");
+    start(ownAddress());
     auto game = enterGame("ora", "fern");
     game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
     game->ask<World2ClientEndCurrentActResult>(Client2WorldEndCurrentAct{}); // the board's entry
@@ -179,7 +180,7 @@ std::vector<Batch> batchesOf(const Received& round, std::size_t from) {
 } // namespace
 
 TEST_F(Round, RivalsAndAThiefPlayTheirBatchesInTheBoardsOrderOneAfterAnother) {
-    start("127.71.3.5");
+    start(ownAddress());
     auto game = enterGame("pia", "dune");
     ASSERT_EQ(server->controls().command("set pia stage 8"), "ok"); // past the tutorial
     ASSERT_EQ(server->controls().command("set pia map 3"), "ok");
@@ -305,7 +306,7 @@ TEST_F(Round, ARollBeforeTheRoundsLastBatchIsOnItsWayIsOutOfTurn) {
 // The client knows pawns by camp and plays a leaving wanderer's exit after the batches: a newcomer given
 // that camp in the same round would end its batch on the leaving pawn, and the round would never come back.
 TEST_F(Round, NoWandererArrivesInTheRoundInWhichOneLeaves) {
-    start("127.71.3.6");
+    start(ownAddress());
     auto game = enterGame("lu", "reed");
     ASSERT_EQ(server->controls().command("set lu stage 8"), "ok");
     ASSERT_EQ(server->controls().command("set lu map 3"), "ok");
@@ -346,7 +347,7 @@ TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRoun
     constexpr uint8_t kTurns = 3;
     constexpr uint32_t kMovePoints = 19;
     constexpr uint8_t kRemoved = 2;
-    start("127.71.3.8");
+    start(ownAddress());
     uint32_t account = 0;
     auto game = enterGame("pia", "reed", &account);
     game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});
@@ -400,7 +401,7 @@ TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRoun
 TEST_F(Round, ACardLeavesTheBagThenActsThenIsAnnouncedAndEndsNoRound) {
     constexpr int32_t kLeap = 21023;
     constexpr int64_t kGuid = 900001;
-    start("127.71.3.7");
+    start(ownAddress());
     uint32_t account = 0;
     auto game = enterGame("quan", "pine", &account);
     game->ask<World2ClientGetMapInfoResult>(Client2WorldGetMapInfo{});

@@ -385,7 +385,7 @@ TEST_P(LaunchAndResult, ThePagesButtonsLeadWhereTheySayAndTheMoveEndsOnce) {
     tapShown("zhanbaobtn.png#2");
     ASSERT_TRUE(runUntil([&] { return sent(0x422e) == asked + 1; })) << sight();
     const ErrorDescriptionInfo* none =
-        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(2014);
+        ErrorDescriptionInfoManager::Instance()->FindErrorDescriptionInfo(2025);
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(runUntil([&] { return showsText(none->text); })) << sight();
     EXPECT_TRUE(isOpen(UITYPE_FIGHT_PVE_TRIGGER));

@@ -2,6 +2,7 @@
 // its own loopback address, or that starts late.
 
 #include "shell/ShellFixture.h"
+#include "support/OwnAddress.h"
 
 #include "Net/Protocol/Framing.h"
 #include "Net/Protocol/Login.h"
@@ -70,7 +71,7 @@ private:
 class ServerList : public ShellFixture {};
 
 TEST_F(ServerList, FiveServersScrollAndADragSelectsNothing) {
-    ScriptedLogin login("127.81.1.1", [this] { session->frames(1); });
+    ScriptedLogin login(ownAddress(), [this] { session->frames(1); });
     launch({800, 480}, login.server());
     ASSERT_TRUE(
         runUntil([&] { return engine::Director::shared().clock() > LogoScene::kNetworkDelay + 0.5; }));
@@ -89,7 +90,7 @@ TEST_F(ServerList, FiveServersScrollAndADragSelectsNothing) {
 }
 
 TEST_F(ServerList, ALoginServerThatIsDownOffersARetryThatWorksOnceItIsUp) {
-    const std::string address = "127.81.2.1";
+    const std::string address = ownAddress();
     launch({800, 480}, fmt::format("{}:{}", address, practice::kLoginPort));
     ASSERT_TRUE(runUntil([] { return findOnStage<ExitMenu>() != nullptr; }));
     ExitMenu& box = *findOnStage<ExitMenu>();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/render/Canvas.h"
+#include "support/PackRoot.h"
 #include "support/TempFolder.h"
 
 #include <functional>
@@ -10,6 +11,8 @@
 /// A pack of a test's own, with pictures drawn for it.
 struct TestPack : TempFolder {
     TestPack() { engine::setPackRoot(path()); }
+
+    PackRootKept kept; // built before the root changes, and so set back after the folder is gone
 
     /// A PNG at res/<name>, see-through until `paint` draws on it.
     void painted(std::string_view name, engine::Size pixels,

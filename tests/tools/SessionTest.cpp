@@ -12,7 +12,9 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
+#include <set>
 
 using namespace engine;
 using drive::Session;
@@ -136,9 +138,20 @@ TEST(DriveSession, ListsWhatIsShownInTheOrderItIsDrawn) {
 TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
     Stage stage;
     drive::Driver driver(stage.session);
+    // What the process noted missing before this test (an earlier test's pack lacked the fonts, say)
+    // stays noted: the names this test adds come among them.
+    const auto missing = [](std::string_view added = {}) {
+        std::set<std::string, std::less<>> names = engine::missingNames();
+        if (!added.empty())
+            names.emplace(added);
+        std::string list;
+        for (const std::string& name : names)
+            list += (list.empty() ? "\"" : ",\"") + name + "\"";
+        return "[" + list + "]";
+    };
     EXPECT_THAT(driver.answer("open 13"), testing::HasSubstr(R"({"error":)"));
     EXPECT_EQ(driver.answer("look"),
-              R"({"state":null,"open":[],"texts":[],"images":[],"placed":[],"missing":[]})");
+              R"({"state":null,"open":[],"texts":[],"images":[],"placed":[],"missing":)" + missing() + "}");
 
     std::vector<std::string> opened;
     installToolCommand("open", [&](std::string_view type) {
@@ -152,9 +165,10 @@ TEST(DriveAnswers, GameCommandsWaitForTheGamesHandlers) {
     EXPECT_THAT(opened, ElementsAre("13", "99"));
     installToolCommand("server", [](std::string_view) { return ToolAnswer{true, R"("0x4209 0x4232")"}; });
     EXPECT_EQ(driver.answer("server requests"), R"({"answer":"0x4209 0x4232"})") << "what a control reports";
+    const std::string withGone = missing("gone.png");
     noteMissing("gone.png");
     EXPECT_EQ(driver.answer("look"),
-              R"({"state":6,"open":[13,14],"texts":[],"images":[],"placed":[],"missing":["gone.png"]})");
+              R"({"state":6,"open":[13,14],"texts":[],"images":[],"placed":[],"missing":)" + withGone + "}");
     clearToolCommands();
 }
 

@@ -82,6 +82,9 @@ enum class ResultCode : uint16_t {
 
 /// The count of every list on the wire.
 using ListCount = int16_t;
+/// No body that arrives is longer: a received frame, its head of 3 bytes included, fits 2,600 bytes. A
+/// list never pads itself past the elements that such a body could hold, whatever its count says.
+constexpr std::size_t kLongestReceivedBody = 2600 - 3;
 /// The byte count of every text on the wire.
 using TextCount = uint16_t;
 constexpr std::size_t kIdSize = sizeof(MsgId);
@@ -384,13 +387,18 @@ private:
         ListCount count = 0;
         take(count);
         if (isFixedElement<Element>()) {
-            // The count is at most 32,767, so padding is bounded whatever the body holds.
+            // The elements the body holds, then padding up to the count, but never past what the longest
+            // body could hold: a count larger than that is not a list any server could send.
+            const std::size_t mostPadded =
+                kLongestReceivedBody / std::max<std::size_t>(elementSize<Element>(), 1);
             Element last{};
             for (ListCount i = 0; i < count; ++i) {
                 Element element{};
                 take(element);
                 if (!stopped)
                     last = element;
+                else if (list.size() >= mostPadded)
+                    break;
                 list.push_back(stopped && padding == Padding::RepeatLast ? last : element);
             }
         } else {
@@ -400,6 +408,19 @@ private:
                 if (!stopped)
                     list.push_back(std::move(element));
             }
+        }
+    }
+
+    /// The wire size of a fixed element.
+    template <class Element>
+    static std::size_t elementSize() {
+        if constexpr (Record<Element>) {
+            return fixedSize<Element>();
+        } else {
+            Element element{};
+            Sizer sizer;
+            sizer(element);
+            return sizer.size;
         }
     }
 

@@ -43,6 +43,7 @@ constexpr std::size_t kLongHeadSize = 5;
 
 /// A received frame, head included, must fit the receive buffer.
 constexpr std::size_t kMaxFrameSize = 2600;
+static_assert(kLongestReceivedBody == kMaxFrameSize - kShortHeadSize, "the codec pads lists for this frame");
 /// A request's frame: its head and at most 1,037 body bytes.
 constexpr std::size_t kSendBufferSize = 1040;
 constexpr std::size_t kMaxRequestBody = kSendBufferSize - kShortHeadSize;

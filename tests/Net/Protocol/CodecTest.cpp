@@ -70,10 +70,14 @@ TEST(Codec, NoBodyMakesAReaderGoOutsideIt) {
     });
 }
 
-TEST(Codec, APaddedListStopsAtItsCountWhateverTheBody) {
-    // The largest count with a body that holds none of its elements.
+TEST(Codec, APaddedListStopsAtItsCountOrAtWhatTheLongestBodyCouldHold) {
+    // The largest count with a body that holds none of its elements: no more of them than a received
+    // body has room for.
     const auto body = wire({0x17, 0x58, 0xea, 0x03, 0xff, 0x7f});
-    EXPECT_EQ(decode<World2ClientGetHeroListResult>(body).heroes.size(), 32767u);
+    EXPECT_EQ(decode<World2ClientGetHeroListResult>(body).heroes.size(),
+              kLongestReceivedBody / fixedSize<Msg_PlayerHeroInfo>());
+    const auto three = wire({0x17, 0x58, 0xea, 0x03, 0x03, 0x00});
+    EXPECT_EQ(decode<World2ClientGetHeroListResult>(three).heroes.size(), 3u) << "a count it could hold";
     EXPECT_TRUE(
         decode<World2ClientGetHeroListResult>(wire({0x17, 0x58, 0xea, 0x03, 0x00, 0x80})).heroes.empty());
 }

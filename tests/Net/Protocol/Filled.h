@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace protocol {
 
@@ -58,6 +59,59 @@ private:
 
     uint8_t next = 1;
 };
+
+/// Where the count of every list of a record stands in its encoding, counted from its first field, nested
+/// lists included.
+class ListCountOffsets {
+public:
+    std::vector<std::size_t> offsets;
+
+    template <class... Fields>
+    void operator()(Fields&&... fields) {
+        (add(fields), ...);
+    }
+
+private:
+    template <class F>
+    void add(F& field) {
+        using namespace detail;
+        if constexpr (WireInteger<F>) {
+            at += sizeof(F);
+        } else if constexpr (IsFixedText<F>::value) {
+            at += field.bytes.size();
+        } else if constexpr (IsArray<F>::value) {
+            for (auto& element : field)
+                add(element);
+        } else if constexpr (std::is_same_v<F, std::string>) {
+            at += sizeof(TextCount) + field.size();
+        } else if constexpr (IsVector<F>::value) {
+            addList(field);
+        } else if constexpr (requires { field.list; }) {
+            addList(field.list);
+        } else {
+            field.fields(*this);
+        }
+    }
+    template <class List>
+    void addList(List& list) {
+        offsets.push_back(at);
+        at += sizeof(ListCount);
+        for (auto& element : list)
+            add(element);
+    }
+
+    std::size_t at = 0;
+};
+
+/// The offsets in a message's body (id included) of its list counts.
+template <Message T>
+std::vector<std::size_t> listCountsOf(T message) {
+    ListCountOffsets counts;
+    message.fields(counts);
+    for (auto& offset : counts.offsets)
+        offset += kIdSize;
+    return counts.offsets;
+}
 
 template <class T>
 T filled() {

@@ -6,7 +6,9 @@
 #include "Net/Protocol/Login.h"
 #include "Net/Receivers/Login.h"
 #include "Net/Receivers/MsgHandle.h"
+#include "support/FreshSingletons.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
 
@@ -28,8 +30,10 @@ TEST(ReceiverTable, RegistersEveryIdTheServerSendsOnce) {
 }
 
 TEST(ReceiverTable, AnIssuedAccountIsRememberedOnlyWhenTheServerIssuedOne) {
-    LoopbackPeer peer("127.0.10.4");
+    LoopbackPeer peer(ownAddress());
     NetManager& net = NetManager::instance();
+    renew(net);
+    renewSingletons<GameData>();
     net.Init();
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
     peer.accept();
@@ -56,8 +60,10 @@ TEST(ReceiverTable, AnIssuedAccountIsRememberedOnlyWhenTheServerIssuedOne) {
 }
 
 TEST(ReceiverTable, TheGateLoginCarriesTheLoginsAccountAndTheChoicesKey) {
-    LoopbackPeer peer("127.0.10.5");
+    LoopbackPeer peer(ownAddress());
     NetManager& net = NetManager::instance();
+    renew(net);
+    renewSingletons<GameData>();
     net.Init();
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
     peer.accept();

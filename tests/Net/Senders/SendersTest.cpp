@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
 
@@ -55,7 +56,7 @@ struct Server {
 } // namespace
 
 TEST(Senders, EveryRequestHasASenderThatSendsIt) {
-    Server server("127.0.10.6");
+    Server server(ownAddress());
     using Event = ClientEventType;
     const std::function<int()> senders[] = {
         NetPlayerMove,
@@ -164,7 +165,7 @@ TEST(Senders, EveryRequestHasASenderThatSendsIt) {
 }
 
 TEST(LoginSenders, AnAccountOfTwentyBytesFillsItsFieldAndOneMoreIsRefused) {
-    Server server("127.0.10.1");
+    Server server(ownAddress());
     const std::string twenty(20, 'a');
     EXPECT_EQ(NetLoginAccount(twenty, "pw"), 1);
     const auto sent = decode<Client2WorldAccontLogin>(server.body());
@@ -177,7 +178,7 @@ TEST(LoginSenders, AnAccountOfTwentyBytesFillsItsFieldAndOneMoreIsRefused) {
 }
 
 TEST(LoginSenders, TheDeviceTextIsCutBetweenCharacters) {
-    Server server("127.0.10.2");
+    Server server(ownAddress());
     // 48 ASCII bytes and then two-byte characters: the 99th byte would split one.
     std::string text(48, 'x');
     for (int character = 0; character < 30; ++character)
@@ -188,7 +189,7 @@ TEST(LoginSenders, TheDeviceTextIsCutBetweenCharacters) {
 }
 
 TEST(LoginSenders, TheChainAsksForTheThreeBagsInItsOrder) {
-    Server server("127.0.10.3");
+    Server server(ownAddress());
     EXPECT_EQ(NetGetItemList(), 1);
     EXPECT_THAT(server.body(), ElementsAre(0x1a, 0x42, 1));
     EXPECT_THAT(server.body(), ElementsAre(0x1a, 0x42, 2));

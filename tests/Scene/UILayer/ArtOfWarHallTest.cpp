@@ -2,6 +2,7 @@
 // formation that is not open yet says so, and a hero is trained for hero points and for money.
 
 #include "Scene/UILayer/PagePractice.h"
+#include "support/OwnAddress.h"
 
 #include "Scene/UILayer/MapUILayer/BingShuUPLayer.h"
 #include "Widget/MessageBoxLayer.h"
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(ArtOfWarHall, FormationsAndTheCityWorksRiseAndAClosedFormationSaysWhenItOpens) {
-    enter("127.71.24.1", "ola", {"set {} level 5", "set {} gold 20000"});
+    enter(ownAddress(), "ola", {"set {} level 5", "set {} gold 20000"});
     BingShuUPLayer* hall = open();
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->levelUpState(), BingShuUPLayer::LevelUp::Ready);
@@ -71,7 +72,7 @@ TEST_F(ArtOfWarHall, FormationsAndTheCityWorksRiseAndAClosedFormationSaysWhenItO
 }
 
 TEST_F(ArtOfWarHall, AHeroTrainsForHeroPointsAndForMoneyUpToThePlayersLevel) {
-    enter("127.71.24.2", "pei", {"set {} level 3", "set {} heropoints 5000", "set {} money 1"});
+    enter(ownAddress(), "pei", {"set {} level 3", "set {} heropoints 5000", "set {} money 1"});
     BingShuUPLayer* hall = open();
     ASSERT_TRUE(stage.tap(stage.button(*hall, "btntrain.png")));
     EXPECT_EQ(hall->pageType(), BingShuUPLayer::PAGE_TRAINING);

@@ -2,6 +2,7 @@
 // page, and the server's two refusals are named.
 
 #include "Scene/UILayer/PagePractice.h"
+#include "support/OwnAddress.h"
 
 #include "Config/MapInfoManager.h"
 #include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
@@ -13,7 +14,7 @@ using protocol::MsgId;
 class DrillGround : public PagePractice {};
 
 TEST_F(DrillGround, ADrillTrainsTroopsAndRedrawsThePageAndTheServersRefusalsAreNamed) {
-    enter("127.71.23.1", "nan", {"set {} info 21 1", "set {} info 22 2", "set {} troops 500"});
+    enter(ownAddress(), "nan", {"set {} info 21 1", "set {} info 22 2", "set {} troops 500"});
     standOn(practice::Square::DrillGround);
     stage.ui().setEMoveEndType(UITYPE_PLAYGROUND);
     stage.ui().createUI(UITYPE_PLAYGROUND, stage.scene.get());

@@ -2,6 +2,7 @@
 // put on with its changes shown, strengthened, taken off and sold.
 
 #include "Scene/UILayer/PagePractice.h"
+#include "support/OwnAddress.h"
 
 #include "Config/ItemInfoManager.h"
 #include "Game/Rules/ItemFigures.h"
@@ -62,7 +63,7 @@ protected:
 };
 
 TEST_F(Equipment, APieceIsBoughtWornWithItsChangesStrengthenedTakenOffAndSold) {
-    enter("127.71.21.1", "kai", {"set {} gold 20000"});
+    enter(ownAddress(), "kai", {"set {} gold 20000"});
     standOn(practice::Square::Blacksmith);
     NetGetFreshItemInfo();
     ASSERT_TRUE(stage.until([this] { return stage.ui().getLayer(UITYPE_BLACKSMITH) != nullptr; }));
@@ -199,7 +200,7 @@ TEST_F(Equipment, APieceIsBoughtWornWithItsChangesStrengthenedTakenOffAndSold) {
 
 TEST_F(Equipment, StrengtheningAsksForTheGoldFirstAndForTheMoneyOfASureSuccessAfter) {
     constexpr int32_t kStaff = 1001;
-    enter("127.71.21.2", "lan", {"set {} gold 200", "set {} money 0", "give {} 1001 1"});
+    enter(ownAddress(), "lan", {"set {} gold 200", "set {} money 0", "give {} 1001 1"});
     stage.ui().createUI(UITYPE_QIANGHUA_LIST, stage.scene.get());
     stage.frames(1);
     auto* forge = stage.ui().layer<ItemNewQiangHuaListLayer>(UITYPE_QIANGHUA_LIST);

@@ -1,6 +1,7 @@
 // The hospital against the practice server, by taps.
 
 #include "Scene/UILayer/PagePractice.h"
+#include "support/OwnAddress.h"
 
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
 #include "Widget/MessageBoxLayer.h"
@@ -21,7 +22,7 @@ protected:
 
 TEST_F(Hospital, ACureForGoldAddsFiveMovePointsTheNextFindsNoGoldAndClosingEndsTheMoveOnce) {
     enter(
-        "127.71.20.1", "hana",
+        ownAddress(), "hana",
         {"set {} level 10", "set {} gold 70", "set {} info 16 3", "set {} info 17 2", "set {} info 19 100"});
     BaseUILayer& page = open();
     EXPECT_TRUE(stage.shows(page, "2/5"));
@@ -50,7 +51,7 @@ TEST_F(Hospital, ACureForGoldAddsFiveMovePointsTheNextFindsNoGoldAndClosingEndsT
 }
 
 TEST_F(Hospital, ThePaidCureAsksFirstAndIsRefusedWithoutMoneyOrWhenTheMovePointsAreFull) {
-    enter("127.71.20.2", "ivo",
+    enter(ownAddress(), "ivo",
           {"set {} level 10", "set {} money 1", "set {} info 15 1", "set {} info 19 150"});
     BaseUILayer& page = open();
     engine::Button* paid = stage.button(page, "btn_ybhf.png");
@@ -95,7 +96,7 @@ TEST_F(Hospital, ThePaidCureAsksFirstAndIsRefusedWithoutMoneyOrWhenTheMovePoints
 }
 
 TEST_F(Hospital, WithNoCuresLeftTheOrdinaryCureSaysSoFirst) {
-    enter("127.71.20.3", "jin", {"set {} info 16 0", "set {} info 19 200"});
+    enter(ownAddress(), "jin", {"set {} info 16 0", "set {} info 19 200"});
     BaseUILayer& page = open();
     const size_t before = sentCount();
     ASSERT_TRUE(stage.tap(stage.button(page, "btn_hf.png")));

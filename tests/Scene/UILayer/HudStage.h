@@ -4,6 +4,9 @@
 #include "Game/GameData.h"
 #include "Game/LayerKinds.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerBattleInfo.h"
+#include "Game/Player/PlayerMissionInfo.h"
+#include "Help/PlayerHelpManager.h"
 #include "Net/NetManager.h"
 #include "Net/Protocol/Codec.h"
 #include "Net/Protocol/Framing.h"
@@ -18,7 +21,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "support/FreshSingletons.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +61,7 @@ public:
     }
 
 private:
+    PackRootKept kept;
     TempFolder folder;
 };
 
@@ -71,6 +77,9 @@ protected:
     /// A window of another shape: the design screen is 800 wide and as high as the window's shape gives.
     HudStage(engine::Size pixels, engine::Size design)
         : canvas(engine::Canvas::createSoftware(pixels)), screen(design) {
+        renewTables();
+        renewSingletons<GameData, Player, PlayerMissionInfo, PlayerBattleInfo, UIManager,
+                        PlayerHelpManager>();
         engine::Director::shared().reset();
         engine::Director::shared().setWindowSize(pixels);
         engine::Director::shared().setDesignSize(design);
@@ -218,6 +227,6 @@ protected:
     engine::Size screen;
     engine::Ref<engine::Scene> scene;
     std::map<int32_t, PawnFacts> pawns;
-    LoopbackPeer server{"127.0.9.1"};
+    LoopbackPeer server{ownAddress()};
     int movesEnded = 0;
 };

@@ -76,6 +76,8 @@ private:
     void connect(uint32_t accountId) {
         using namespace protocol;
         NetManager& net = NetManager::instance();
+        // The first receiver of an id is the one kept: an earlier test's are forgotten first.
+        renew(net);
         net.Init();
         stage.eachFrame = [this, &net] {
             server->poll();

@@ -7,6 +7,8 @@
 #include "Game/GameData.h"
 #include "Game/LayerKinds.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerBattleInfo.h"
+#include "Game/Player/PlayerMissionInfo.h"
 #include "Game/Rules/DesignSize.h"
 #include "Net/Protocol/Codec.h"
 #include "Net/Protocol/Messages.h"
@@ -25,6 +27,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "support/FreshSingletons.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -56,6 +59,8 @@ public:
     static bool onSmallScreen() { return screenPixels() == kSmallScreen; }
 
     PageStage() {
+        renewTables();
+        renewSingletons<GameData, Player, PlayerMissionInfo, PlayerBattleInfo, UIManager>();
         engine::setLogThreshold(engine::LogLevel::Error);
         engine::Director& director = engine::Director::shared();
         director.reset();

@@ -2,6 +2,7 @@
 // the renown recruits a hero.
 
 #include "Scene/UILayer/PagePractice.h"
+#include "support/OwnAddress.h"
 
 #include "Config/HeroInfoManager.h"
 #include "Net/Senders/Hero.h"
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(Tavern, APaidDrinkingGameWinsEveryBoutsRenownAndTheRenownRecruitsAHero) {
-    enter("127.71.22.1", "lan", {"set {} money 100", "set {} info 26 0"});
+    enter(ownAddress(), "lan", {"set {} money 100", "set {} info 26 0"});
     MapTavernLayer* tavern = land();
     ASSERT_NE(tavern, nullptr);
     stage.shot("tavern-drinking");
@@ -143,7 +144,7 @@ TEST_F(Tavern, APaidDrinkingGameWinsEveryBoutsRenownAndTheRenownRecruitsAHero) {
 }
 
 TEST_F(Tavern, AFreePlayFollowsTheServersBoutsToTheFirstLoss) {
-    enter("127.71.22.2", "mei", {"set {} info 26 1", "set {} gold 10", "set {} info 33 1000"});
+    enter(ownAddress(), "mei", {"set {} info 26 1", "set {} gold 10", "set {} info 33 1000"});
     MapTavernLayer* tavern = land();
     ASSERT_NE(tavern, nullptr);
 

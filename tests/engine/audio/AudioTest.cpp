@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -26,9 +30,35 @@ struct TonePack {
 
 } // namespace
 
-class AudioOnDriver : public testing::TestWithParam<const char*> {};
+/// The device opens once in a process and, once ended, stays closed: each driver is tried in a process of
+/// its own, the test's program run again for this test alone.
+class AudioOnDriver : public testing::TestWithParam<const char*> {
+protected:
+    static constexpr const char* kAlone = "BANNERS_AUDIO_TEST_ALONE";
+
+    /// True in the process that runs the test; otherwise runs it in a new one and checks that it passed.
+    static bool runsAlone() {
+        if (std::getenv(kAlone))
+            return true;
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string filter =
+            std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv(kAlone, "1", 1);
+            ::execl("/proc/self/exe", "audio-test", filter.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test alone failed";
+        return false;
+    }
+};
 
 TEST_P(AudioOnDriver, PlaysMp3MusicAndEffects) {
+    if (!runsAlone())
+        return;
     TonePack pack;
     ::setenv("SDL_AUDIODRIVER", GetParam(), 1);
     ::setenv("SDL_DISKAUDIOFILE", (pack.folder.path() / "out.raw").c_str(), 1);

@@ -1,5 +1,6 @@
 #include "engine/socket/TcpSocket.h"
 #include "support/Loopback.h"
+#include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
 
@@ -32,7 +33,7 @@ struct Connected {
 } // namespace
 
 TEST(TcpSocket, CarriesBytesBothWays) {
-    Connected link("127.0.1.1");
+    Connected link(ownAddress());
     EXPECT_TRUE(link.socket.isConnected());
     const auto hello = bytesOf("hello");
     const auto sent = link.socket.send(hello);
@@ -50,11 +51,11 @@ TEST(TcpSocket, CarriesBytesBothWays) {
 
 TEST(TcpSocket, TellsAnOrderlyCloseFromAnError) {
     std::array<uint8_t, 16> room{};
-    Connected closed("127.0.1.2");
+    Connected closed(ownAddress());
     closed.peer.closeClient();
     EXPECT_EQ(closed.receiveWhenReady(room).status, Status::Closed);
 
-    Connected reset("127.0.1.3");
+    Connected reset(ownAddress(1));
     reset.peer.resetClient();
     EXPECT_EQ(reset.receiveWhenReady(room).status, Status::Failed);
     // The peer is gone: the send fails and raises no signal that would end this process.
@@ -64,12 +65,12 @@ TEST(TcpSocket, TellsAnOrderlyCloseFromAnError) {
 TEST(TcpSocket, AFailedConnectLeavesTheSocketCreatedButUnconnected) {
     uint16_t unused;
     {
-        LoopbackPeer gone("127.0.1.4");
+        LoopbackPeer gone(ownAddress());
         unused = gone.port();
     }
     TcpSocket socket;
     ASSERT_TRUE(socket.create());
-    EXPECT_FALSE(socket.connect("127.0.1.4", unused));
+    EXPECT_FALSE(socket.connect(ownAddress(), unused));
     EXPECT_TRUE(socket.isOpen());
     EXPECT_FALSE(socket.isConnected());
     std::array<uint8_t, 4> room{};
@@ -83,7 +84,7 @@ TEST(TcpSocket, AFailedConnectLeavesTheSocketCreatedButUnconnected) {
 }
 
 TEST(TcpSocket, ClosingTwiceIsHarmless) {
-    Connected link("127.0.1.5");
+    Connected link(ownAddress());
     link.socket.close();
     link.socket.close();
     EXPECT_EQ(link.socket.handle(), -1);

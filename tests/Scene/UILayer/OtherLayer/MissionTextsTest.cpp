@@ -4,6 +4,7 @@
 #include "Config/MonTeamManager.h"
 #include "Config/TablePack.h"
 #include "Config/UITextManager.h"
+#include "support/FreshSingletons.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 class MissionTexts : public ::testing::Test {
 protected:
     void SetUp() override {
+        renewTables(); // a load keeps what an earlier one read
         std::string texts;
         for (int number = 2; number <= 17; ++number)
             if (number != 6)

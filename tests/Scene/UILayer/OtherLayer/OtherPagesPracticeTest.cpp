@@ -1,6 +1,7 @@
 // The quest page, the gift bag, the gold exchange and the VIP shop against the practice server, by taps.
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
+#include "support/OwnAddress.h"
 
 #include "Config/ItemInfoManager.h"
 #include "Game/GameMain.h"
@@ -44,7 +45,7 @@ bool holds(protocol::ItemPacketType bag, int32_t baseId) {
 } // namespace
 
 TEST_F(SystemPractice, AFinishedQuestIsCollectedAndAnOpenOneCannotBe) {
-    enterWithAll("127.72.2.1", "quest");
+    enterWithAll(ownAddress(), "quest");
     change([](practice::PlayerState& player, practice::Link&) {
         player.mission(kFirstMission)->change = static_cast<int16_t>(PlayerMissionInfo::State::Completed);
     });
@@ -102,7 +103,7 @@ TEST_F(SystemPractice, AFinishedQuestIsCollectedAndAnOpenOneCannotBe) {
 }
 
 TEST_F(SystemPractice, GiftsAreTakenOneByOneUntilTheBagIsEmpty) {
-    enterWithAll("127.72.2.2", "gifts");
+    enterWithAll(ownAddress(), "gifts");
     auto& page = dynamic_cast<UIGiftBagLayer&>(open(UITYPE_GIFT_BAG));
     ASSERT_EQ(Player::Instance()->getPendingGifts(), (std::vector<int32_t>{kChest, kKey}));
     EXPECT_EQ(page.textLabel()->getString(), ItemInfoManager::Instance()->FindItemInfo(kChest)->text);
@@ -125,7 +126,7 @@ TEST_F(SystemPractice, GiftsAreTakenOneByOneUntilTheBagIsEmpty) {
 }
 
 TEST_F(SystemPractice, GoldIsExchangedForMoneyWhileExchangesAndMoneyLast) {
-    enterWithAll("127.72.2.3", "fortune", {"set {} money 2"});
+    enterWithAll(ownAddress(), "fortune", {"set {} money 2"});
     auto& page = dynamic_cast<UIZhaoCaiLayer&>(open(UITYPE_ZHAOCAI));
     EXPECT_EQ(page.GetMoney(1), 0) << "the day's first exchange is free at level 1";
     const int32_t gold = base().gold;
@@ -153,7 +154,7 @@ TEST_F(SystemPractice, GoldIsExchangedForMoneyWhileExchangesAndMoneyLast) {
 }
 
 TEST_F(SystemPractice, TheShopSellsForMoneyAndARechargeIsCreditedOnce) {
-    enterWithAll("127.72.2.4", "shopper", {"set {} money 15"});
+    enterWithAll(ownAddress(), "shopper", {"set {} money 15"});
     std::vector<std::string> orders;
     GameMain::Instance()->setTestJni(std::make_unique<TestJni>(std::make_unique<PaymentsKept>(orders)));
     GameMain::Instance()->getTestJni()->platformKind = TestJni::PLATFORM_QUOR;

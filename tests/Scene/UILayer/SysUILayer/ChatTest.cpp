@@ -16,6 +16,7 @@ namespace {
 class Chat : public HudStage {
 protected:
     void SetUp() override {
+        renewSingletons<GameMain>(); // no board yet, whatever an earlier test entered
         pack.table("client/csv/Dirty.csv", "abc\n");
         HudStage::SetUp();
         ui().createUI(UITYPE_CHAR, scene.get());

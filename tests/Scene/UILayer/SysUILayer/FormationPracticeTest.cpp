@@ -2,6 +2,7 @@
 // the formation saved.
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
+#include "support/OwnAddress.h"
 
 #include "Config/HeroInfoManager.h"
 #include "Config/QueueInfoManager.h"
@@ -35,7 +36,7 @@ void drag(engine::Point from, engine::Point to) {
 } // namespace
 
 TEST_F(SystemPractice, AFormationIsEditedByDraggingAndThroughTheCellsHeroAndSaved) {
-    enterWithAll("127.72.4.1", "captain", {"set {} stage 9"});
+    enterWithAll(ownAddress(), "captain", {"set {} stage 9"});
     change([](practice::PlayerState& player, practice::Link& link) {
         protocol::Msg_PlayerHeroInfo second = player.heroes.front();
         second.heroId = kSecond;

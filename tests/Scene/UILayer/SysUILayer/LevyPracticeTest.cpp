@@ -3,11 +3,12 @@
 #include "Scene/UILayer/SysUILayer/LevyClock.h"
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
 #include "Scene/UILayer/SysUILayer/UILevyLayer.h"
+#include "support/OwnAddress.h"
 
 using protocol::MsgId;
 
 TEST_F(SystemPractice, AFreeLevyBringsGoldThenItsClockCountsDownInRedAndFreesTheButtonAtZero) {
-    enterWithAll("127.72.1.1", "levy", {"set {} info 7 2", "set {} money 0"});
+    enterWithAll(ownAddress(), "levy", {"set {} info 7 2", "set {} money 0"});
     auto& page = dynamic_cast<UILevyLayer&>(open(UITYPE_LEVY));
     EXPECT_TRUE(stage.shows(page, "2"));
     EXPECT_TRUE(page.getLevyOkButton()->isEnabled());
@@ -43,7 +44,7 @@ TEST_F(SystemPractice, AFreeLevyBringsGoldThenItsClockCountsDownInRedAndFreesThe
 }
 
 TEST_F(SystemPractice, APaidLevyAsksFirstAndIsCountedAtTheNextPrice) {
-    enterWithAll("127.72.1.2", "paid", {"set {} info 7 0", "set {} money 10"});
+    enterWithAll(ownAddress(), "paid", {"set {} info 7 0", "set {} money 10"});
     auto& page = dynamic_cast<UILevyLayer&>(open(UITYPE_LEVY));
     EXPECT_FALSE(page.getLevyOkButton()->isEnabled()) << "no free levy left";
     press(page, "btnmoneylevy.png");

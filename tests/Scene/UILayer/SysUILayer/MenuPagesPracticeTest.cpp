@@ -1,6 +1,7 @@
 // The PvP ranking, the world map and the settings against the practice server, by taps.
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
+#include "support/OwnAddress.h"
 
 #include "Config/MapInfoManager.h"
 #include "Game/GameMain.h"
@@ -21,7 +22,7 @@ constexpr int kLightGround = 140;
 } // namespace
 
 TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPages) {
-    enterWithAll("127.72.5.1", "duelist", {"set {} stage 9"});
+    enterWithAll(ownAddress(), "duelist", {"set {} stage 9"});
     NetGetMyPvpInfo();
     ASSERT_TRUE(untilSent(MsgId::GetRankingInfo, 1));
     auto* page = stage.ui().layer<UIPVPLayer>(UITYPE_PVP);
@@ -55,7 +56,7 @@ TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPa
 }
 
 TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
-    enterWithAll("127.72.5.2", "traveller", {"set {} stage 9"});
+    enterWithAll(ownAddress(), "traveller", {"set {} stage 9"});
     change([](practice::PlayerState& player, practice::Link&) { player.passedMaps.push_back({2}); });
     NetGetPassedMapInfo();
     ASSERT_TRUE(untilSent(MsgId::GetPassedMapInfo, 2));
@@ -114,7 +115,7 @@ TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
 }
 
 TEST_F(SystemPractice, TheSettingsSwitchesStoreTheirOwnSettingAndTheServerListIsAskedFor) {
-    enterWithAll("127.72.5.3", "listener");
+    enterWithAll(ownAddress(), "listener");
     GameData::Instance()->serverList = {{1, "Jade Fern", 1}};
     GameData::Instance()->serverNum = 1;
     GameData::Instance()->serverId = 1;

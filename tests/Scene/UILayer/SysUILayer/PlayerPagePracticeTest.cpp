@@ -1,6 +1,7 @@
 // The player page's hero manager, bag and settings against the practice server, by taps.
 
 #include "Scene/UILayer/SysUILayer/SystemPractice.h"
+#include "support/OwnAddress.h"
 
 #include "Config/ItemInfoManager.h"
 #include "Config/SkillInfoManager.h"
@@ -45,7 +46,7 @@ engine::Node* slotButton(SysPlayerLayer& page, int slot) {
 } // namespace
 
 TEST_F(SystemPractice, TheHeroManagerMovesHeroesInAndOutOfServiceAndAsksGoldBeyondFour) {
-    enterWithAll("127.72.3.1", "manager", {"set {} stage 9"});
+    enterWithAll(ownAddress(), "manager", {"set {} stage 9"});
     change([](practice::PlayerState& player, practice::Link& link) { addReserveHero(player, link, 3); });
     auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
     page.touchSelectMenuButtonAction(kFirstTabTag + 3);
@@ -94,7 +95,7 @@ TEST_F(SystemPractice, TheHeroManagerMovesHeroesInAndOutOfServiceAndAsksGoldBeyo
 }
 
 TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
-    enterWithAll("127.72.3.2", "bag", {"set {} stage 9"});
+    enterWithAll(ownAddress(), "bag", {"set {} stage 9"});
     NetGetGift(kChest);
     ASSERT_TRUE(untilSent(MsgId::GetGift, 1));
     auto& page = dynamic_cast<SysPlayerLayer&>(open(UITYPE_SYS_PLAYER));
@@ -157,7 +158,7 @@ TEST_F(SystemPractice, AHeroWearingTheWholeSetItListsShowsAndFightsWithTheSetsRa
             if (piece != 0)
                 prepare.push_back(fmt::format("give {{}} {}", piece));
     }
-    enterWithAll("127.72.3.4", "wearer", prepare);
+    enterWithAll(ownAddress(), "wearer", prepare);
     change([](practice::PlayerState& player, practice::Link& link) {
         player.heroes.push_back(
             {kHeroOfWit, 1, 0, protocol::Msg_PlayerHeroInfo::kFullHealth, kRecruitSoldiers, {}});
@@ -232,7 +233,7 @@ TEST_F(SystemPractice, AHeroWearingTheWholeSetItListsShowsAndFightsWithTheSetsRa
 }
 
 TEST_F(SystemPractice, TheSystemTabShowsTheServerAndEachSwitchStoresItsOwnSetting) {
-    enterWithAll("127.72.6.9", "settler");
+    enterWithAll(ownAddress(), "settler");
     GameData::Instance()->serverList = {{3, "Amber Reed", 1}, {4, "Misty Terrace", 1}};
     GameData::Instance()->serverNum = 2;
     GameData::Instance()->serverId = 4;
