@@ -8,6 +8,7 @@
 #include "Game/GameData.h"
 #include "Widget/Hover.h"
 #include "Widget/UIManager.h"
+#include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 
@@ -127,8 +128,17 @@ void FightLayer::createAction(engine::Node& card, bool left, My_FightType kind) 
         auto caption = SkillHover::create(hero->skillName);
         if (!caption)
             break;
-        caption->setPosition(card.position().x,
-                             card.position().y + card.boundingBox().size.height * kCaptionRise);
+        // Where the caption would rise over the card's own bars and name, which stand above its figure,
+        // it stays just under the bars, over the acting hero's head.
+        float captionY = card.position().y + card.boundingBox().size.height * kCaptionRise;
+        if (const engine::Node* overhead = (left ? overheadsA : overheadsB)[size_t(index)]) {
+            float barsBottom = overhead->contentSize().height;
+            for (const auto& part : overhead->children())
+                barsBottom = std::min(barsBottom, part->boundingBox().origin.y);
+            captionY = std::min(captionY,
+                                overhead->position().y + barsBottom - caption->name().contentSize().height);
+        }
+        caption->setPosition(card.position().x, captionY);
         card.parent()->addChild(caption, kFloatingDepth);
         captions.push_back(caption);
         break;

@@ -10,6 +10,7 @@ constexpr float kThinLine = 0.04f;
 constexpr float kLineSeconds = 0.2f;
 constexpr float kOpenSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.5f;
+constexpr int kBehind = -1;
 } // namespace
 
 bool UIPrompLayer::init() {
@@ -21,6 +22,8 @@ bool UIPrompLayer::init() {
     setVisible(false);
     auto bar = engine::LayerColor::create(kBarColour, engine::Size{window.width, kBarHeight});
     strip = bar.get();
+    // Behind the bar and opening and closing with it.
+    bar->addChild(engine::LayerColor::create(kPlateColour, engine::Size{window.width, kBarHeight}), kBehind);
     auto label = VoLabelTTF::create("", kLabelFont, FONT_SIZE_24);
     label->setColor(kTextColour);
     label->setPosition(window.width / 2, kBarHeight / 2);

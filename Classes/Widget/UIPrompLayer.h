@@ -17,6 +17,8 @@ public:
     /// The strip's lower edge stands this far below the top of the screen.
     static constexpr float kDropFromTop = 120;
     static constexpr engine::Color kBarColour{100, 100, 100, 140};
+    /// Under the translucent grey, so that the cyan text reads over the gold buttons below the bar too.
+    static constexpr engine::Color kPlateColour{20, 12, 8, 170};
     static constexpr engine::Color kTextColour{20, 233, 229};
     static constexpr float kGlideSeconds = 8;
 

@@ -279,6 +279,57 @@ TEST_F(FightLayerTest, ThePlaybackShowsCastsProjectilesNumbersCaptionsStunsAndSh
     EXPECT_TRUE(shrunk);
 }
 
+/// The frames a caption takes to open fully, and how many times the captions shown are looked at.
+constexpr int kCaptionOpen = 24;
+constexpr int kCaptionLooks = 3;
+
+void findCaptions(engine::Node& node, std::vector<SkillHover*>& found) {
+    if (auto* caption = dynamic_cast<SkillHover*>(&node))
+        found.push_back(caption);
+    for (const auto& child : node.children())
+        findCaptions(*child, found);
+}
+
+/// A node's box on the screen.
+engine::Rect screenBox(const engine::Node& node) {
+    return node.nodeToWorld().apply(engine::Rect{{}, node.contentSize()});
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
+TEST_F(FightLayerTest, ASkillsCaptionLeavesTheCardsNamesAndBarsInView) {
+    openFight(fight_test::fiveAgainstFive());
+    int seen = 0;
+    const bool done = runUntil(
+        [&] {
+            if (!fight())
+                return true;
+            if (fight()->captionCount() == 0)
+                return false;
+            frames(kCaptionOpen); // fully open
+            std::vector<SkillHover*> captions;
+            findCaptions(*fight(), captions);
+            for (const SkillHover* caption : captions) {
+                const engine::Rect shown = screenBox(caption->name());
+                for (int index = 0; index < 5; ++index)
+                    for (bool left : {true, false}) {
+                        const engine::Node* overhead = fight()->hpFill(left, index)->parent();
+                        for (const auto& part : overhead->children())
+                            EXPECT_FALSE(overlap(shown, screenBox(*part)))
+                                << caption->name().getString() << " over a part of card " << index
+                                << (left ? " on the left" : " on the right");
+                    }
+            }
+            seen += static_cast<int>(captions.size());
+            return seen >= kCaptionLooks;
+        },
+        1200);
+    EXPECT_TRUE(done);
+    EXPECT_GE(seen, kCaptionLooks);
+}
+
 TEST_F(FightLayerTest, AFiveAgainstFiveFrameStaysCheapOnTheSoftwareCanvas) {
     openFight(fight_test::fiveAgainstFive());
     size_t pictures = 0, most = 0;

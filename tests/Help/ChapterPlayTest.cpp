@@ -149,6 +149,8 @@ TEST_P(ChaptersAtPace, TheFirstMapsChapterWalksFightsAndMovesOnToTheNextMap) {
     EXPECT_EQ(chapterOne, (std::vector<MsgId>{MsgId::LearnTechnology, MsgId::SaveQueueInfo, MsgId::Collect,
                                               MsgId::GetNewPlayHelpNumPush, MsgId::ChangeMap}));
     EXPECT_EQ(stage(), 1u);
+    // The speech bubbles of the two fights show whole, clear of the end button.
+    EXPECT_TRUE(bubblesCut.empty()) << fmt::format("{}", fmt::join(bubblesCut, " "));
 }
 
 TEST_P(ChaptersAtPace, TheSecondMapsChaptersShowTheQuestsAndPlayACard) {
@@ -376,6 +378,13 @@ TEST_P(ChaptersAtPace, TheLaterChaptersEquipAndStrengthenHeroSevenAndPutHeroTwoI
         if (kind != TIP_FIGHT_END && !fingerCovers[kind])
             uncovered.push_back(kind);
     EXPECT_TRUE(uncovered.empty()) << fmt::format("{}", fmt::join(uncovered, " "));
+    // And its tip lay on what it pointed at, not on the drawer's entry beside it.
+    std::vector<int> offTarget;
+    for (const auto& [kind, onTarget] : fingerTipsOnTarget)
+        if (!onTarget)
+            offTarget.push_back(kind);
+    EXPECT_TRUE(offTarget.empty()) << fmt::format("{}", fmt::join(offTarget, " "));
+    EXPECT_TRUE(fingerTipsOnTarget.contains(TIP_PLAYER) && fingerTipsOnTarget.contains(TIP_STRENGTHEN_ENTRY));
     EXPECT_TRUE(strayTapsTaken.empty())
         << "taps beside the finger moved on at " << fmt::format("{}", fmt::join(strayTapsTaken, " "));
 

@@ -7,6 +7,7 @@
 #include "shell/ShellFixture.h"
 #include "support/OwnAddress.h"
 
+#include "Fight/FightLayer.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
 #include "Game/TestJni.h"
@@ -15,7 +16,9 @@
 #include "Help/PlayerHelpManager.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/BaseActor.h"
+#include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
 #include "Widget/SystemMessageBox.h"
+#include "Widget/VoAirTalk.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 #include "practice/Controls.h"
@@ -229,6 +232,8 @@ protected:
     /// Whether `play` taps beside each finger before pressing it.
     bool strayTaps = false;
     std::vector<int> strayTapsTaken;
+    /// The steps whose battle bubble was cut at the screen's edge or lay over the end button.
+    std::vector<int> bubblesCut;
     std::vector<int> steps;
     /// The pawn's tile each time the counter moved.
     std::vector<std::pair<int, int>> tiles;
@@ -240,6 +245,13 @@ protected:
 private:
     static constexpr int kUser = 1;
     static constexpr int kShotDelay = 12;
+    /// The hand's skin, light and hardly tinted, as against the sleeve, the sparks and the glow.
+    static constexpr int kSkinLeast = 150;
+    static constexpr int kSkinTint = 70;
+    /// More than the black a node drawn alone stands on.
+    static constexpr int kInk = 60;
+    /// How far above and below the copy's middle the fingertip is looked for.
+    static constexpr float kTipBand = 6;
 
     /// The finger just opened: on the screen, its copy's picture lies over a live one of the same name.
     /// The kinds' fixed offsets leave a copy up to a few units beside it (the close point is an 800 x 480
@@ -263,6 +275,85 @@ private:
         const bool covers = tip->foundTarget() && over >= 2;
         auto [entry, first] = fingerCovers.try_emplace(tip->kind(), covers);
         entry->second = entry->second && covers;
+        if (const std::optional<bool> onTarget = tipOnTarget(*tip)) {
+            auto [tipEntry, firstTip] = fingerTipsOnTarget.try_emplace(tip->kind(), *onTarget);
+            tipEntry->second = tipEntry->second && *onTarget;
+        }
+    }
+    /// Whether the fingertip, as the screen shows it, lies on the copy; on the drawer, whose entries stand
+    /// close together, neither there nor where the swing takes it may it lie on another entry of the row
+    /// or column. The finger has just opened, so it is at, or a frame from, the start of its swing.
+    /// Nothing when no hand shows (a loading picture over the board).
+    std::optional<bool> tipOnTarget(ButtonTip& tip) {
+        const std::optional<engine::Point> end = drawnFingertip(tip);
+        if (!end)
+            return std::nullopt;
+        const auto inside = [](const engine::Node& node, engine::Point at) {
+            const engine::Point low = node.toWorldSpace({0, 0});
+            const engine::Point high =
+                node.toWorldSpace({node.contentSize().width, node.contentSize().height});
+            return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+        };
+        if (!inside(*tip.replica(), *end))
+            return false;
+        const auto* drawer = UIManager::Instance()->layer<SysMenuLayer>(UITYPE_SYS_MENU);
+        if (!drawer || tipKind(tip.kind())->page != UITYPE_SYS_MENU)
+            return true;
+        const engine::Node* target = liveTipButton(tip.kind());
+        for (int tag = 0; tag < SysMenuLayer::kMenuButtons; ++tag) {
+            const engine::Button* entry = drawer->menuButton(static_cast<eMenuTag>(tag));
+            // The entries of the target's own strip: those of a shut drawer are slid out of sight.
+            if (!entry || entry == target || !target || entry->parent() != target->parent())
+                continue;
+            for (const engine::Point at : {*end, *end - engine::Point{ButtonTip::kSwing, 0}})
+                if (inside(*entry, at))
+                    return false;
+        }
+        return true;
+    }
+    /// Where the hand ends towards the copy: the finger is drawn alone, and the far-most pixel of the
+    /// hand's light skin along the copy's mid-height is its tip.
+    std::optional<engine::Point> drawnFingertip(ButtonTip& tip) {
+        std::vector<std::pair<engine::Node*, bool>> hidden;
+        const auto hideAllBut = [&](engine::Node& parent, const engine::Node* kept) {
+            for (const auto& child : parent.children())
+                if (child.get() != kept) {
+                    hidden.emplace_back(child.get(), child->isVisible());
+                    child->setVisible(false);
+                }
+        };
+        hideAllBut(*engine::Director::shared().runningScene(), &tip);
+        hideAllBut(tip, tip.replica());
+        hideAllBut(*tip.replica(), tip.finger());
+        engine::Canvas& canvas = session->canvas();
+        engine::Director::shared().draw(canvas);
+        const std::vector<uint8_t> pixels = canvas.readPixels();
+        for (auto& [node, shown] : hidden)
+            node->setVisible(shown);
+
+        const engine::Button& copy = *tip.replica();
+        const engine::Point middle = centreOf(copy);
+        const bool fromLeft = centreOf(*tip.finger()).x < middle.x;
+        const engine::Affine toPixels = canvas.designToPixels();
+        const engine::Size size = canvas.pixelSize();
+        const auto width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+        const auto skin = [&](int x, int y) {
+            const uint8_t* at =
+                &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            return at[0] > kSkinLeast && at[1] > kSkinLeast && at[2] > kSkinLeast &&
+                   std::abs(at[0] - at[2]) < kSkinTint;
+        };
+        const engine::Point pixelMiddle = toPixels.apply(middle);
+        const int band = static_cast<int>(kTipBand * canvas.pixelScale());
+        std::optional<int> far;
+        for (int y = std::max(0, static_cast<int>(pixelMiddle.y) - band);
+             y <= std::min(height - 1, static_cast<int>(pixelMiddle.y) + band); ++y)
+            for (int x = 0; x < width; ++x)
+                if (skin(x, y) && (!far || (fromLeft ? x > *far : x < *far)))
+                    far = x;
+        if (!far)
+            return std::nullopt;
+        return toPixels.inverse().apply({static_cast<float>(*far), pixelMiddle.y});
     }
     void note() {
         for (; heard < requests().size(); ++heard)
@@ -273,8 +364,54 @@ private:
             tiles.emplace_back(counter(), pawnTile());
             shotDue = kShotDelay;
         }
-        if (!shotFolder.empty() && shotDue >= 0 && --shotDue < 0)
-            session->shot(shotFolder / fmt::format("step-{:03}.png", counter() - 1));
+        if (shotDue >= 0 && --shotDue < 0) {
+            lookAtBubbles();
+            if (!shotFolder.empty())
+                session->shot(shotFolder / fmt::format("step-{:03}.png", counter() - 1));
+        }
+    }
+    /// A moment into a step, the speech bubbles on the battle's cards, each drawn alone, show whole on the
+    /// screen (no ink on its edge rows and columns) and share no pixel with the end button drawn alone.
+    void lookAtBubbles() {
+        auto* battle = UIManager::Instance()->layer<FightLayer>(UITYPE_FIGHT);
+        if (!battle || !battle->getEndButton())
+            return;
+        for (const auto& child : battle->children()) {
+            auto* bubble = dynamic_cast<VoAirTalk*>(child.get());
+            if (!bubble || !bubble->isVisible() || bubble->state() != VoAirTalk::TALK_SHOW)
+                continue;
+            const std::vector<bool> shown = drawnAlone(*bubble);
+            const std::vector<bool> button = drawnAlone(*battle->getEndButton());
+            const auto width = static_cast<size_t>(session->canvas().pixelSize().width);
+            const size_t height = shown.size() / width;
+            bool cut = false;
+            for (size_t at = 0; at < shown.size(); ++at) {
+                const size_t x = at % width, y = at / width;
+                const bool onEdge = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
+                cut = cut || (shown[at] && (onEdge || button[at]));
+            }
+            if (cut)
+                bubblesCut.push_back(counter() - 1);
+        }
+    }
+    /// Which pixels a node inks, drawn with nothing else, row by row from the top.
+    std::vector<bool> drawnAlone(engine::Node& node) {
+        std::vector<std::pair<engine::Node*, bool>> hidden;
+        for (engine::Node* kept = &node; kept->parent(); kept = kept->parent())
+            for (const auto& sibling : kept->parent()->children())
+                if (sibling.get() != kept) {
+                    hidden.emplace_back(sibling.get(), sibling->isVisible());
+                    sibling->setVisible(false);
+                }
+        engine::Canvas& canvas = session->canvas();
+        engine::Director::shared().draw(canvas);
+        const std::vector<uint8_t> pixels = canvas.readPixels();
+        for (auto& [each, shown] : hidden)
+            each->setVisible(shown);
+        std::vector<bool> inked(pixels.size() / 4);
+        for (size_t at = 0; at < inked.size(); ++at)
+            inked[at] = pixels[at * 4] + pixels[at * 4 + 1] + pixels[at * 4 + 2] > kInk;
+        return inked;
     }
 
     int shotDue = -1;
@@ -283,5 +420,7 @@ protected:
     std::unique_ptr<practice::Server> server;
     /// Each kind of finger seen, and whether its copy covered a live picture of its own each time.
     std::map<int, bool> fingerCovers;
+    /// Each kind of finger whose hand showed, and whether its tip lay on its copy each time.
+    std::map<int, bool> fingerTipsOnTarget;
     const std::vector<protocol::MsgId>& requests() const { return server->controls().requestsSeen(); }
 };

@@ -2,8 +2,14 @@
 
 #include "Widget/UIPrompLayer.h"
 #include "Widget/VoLabelTTF.h"
+#include "support/Pixels.h"
+
+#include <cmath>
 
 namespace {
+
+/// The least contrast at which small text reads.
+constexpr double kReadable = 4;
 
 class AnnouncementBarTest : public WidgetStage {
 protected:
@@ -16,6 +22,21 @@ protected:
 
     UIPrompLayer* bar = nullptr;
 };
+
+/// The relative luminance of a colour, 0 for black to 1 for white.
+double luminance(engine::Color colour) {
+    const auto channel = [](uint8_t value) {
+        const double share = value / 255.0;
+        return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
+}
+
+/// How far apart two colours stand for the eye, from 1 (the same) to 21 (black and white).
+double contrast(engine::Color a, engine::Color b) {
+    const double light = std::max(luminance(a), luminance(b)), dark = std::min(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
 
 TEST_F(AnnouncementBarTest, TextsScrollOneAfterAnotherInOneRunThenTheBarCloses) {
     ASSERT_TRUE(bar);
@@ -70,3 +91,19 @@ TEST_F(AnnouncementBarTest, ATextAddedWhileTheBarClosesGetsARunOfItsOwn) {
 }
 
 } // namespace
+
+TEST_F(AnnouncementBarTest, ItsTextReadsOverTheGoldButtonsUnderTheBar) {
+    // The heads-up display's gold buttons stand where the bar opens.
+    constexpr engine::Color kGold{232, 184, 72};
+    auto gold = engine::LayerColor::create(kGold, engine::Size{800, 480});
+    scene->addChild(gold, -1);
+    bar->AddMessage("The walls of Ashmere are repaired.");
+    seconds(0.75f);
+    engine::Director::shared().draw(*canvas);
+    const Pixels drawn(*canvas);
+    // Beside the text, which is still coming in from the right, at the bar's middle.
+    const engine::Color behind =
+        drawn.at(200, static_cast<int>(bar->position().y + UIPrompLayer::kBarHeight / 2));
+    EXPECT_GE(contrast(behind, UIPrompLayer::kTextColour), kReadable)
+        << "behind the text: " << int(behind.r) << ", " << int(behind.g) << ", " << int(behind.b);
+}

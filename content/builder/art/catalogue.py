@@ -387,6 +387,9 @@ def publicback():
             f("playerExpSlider.png", 256, 18, "ui.square_bar", colour=(0.30, 0.62, 0.95)),
             f("worldSelect.png", 170, 38, "ui.frame_square", colour=(0.95, 0.78, 0.25), glow=True),
             f("mapicon1.png", 176, 200, "scenes.map_icon"),
+            # laid untinted over a locked map's plate, which the page greys with the whole picture, so
+            # that the grey name keeps a light ground
+            f("mapnamelocked.png", 168, 30, "ui.banner_plate", colour=(0.80, 0.77, 0.70)),
             f("serverback.png", 496, 70, "scenes.server_row", state=1, lamp=False),
             f("serverback_s.png", 496, 70, "scenes.server_row", state=3, lamp=False),
             f("servericon.png", 48, 48, "ui.medal", glyph="castle", colour=(0.22, 0.30, 0.55)),

@@ -249,20 +249,52 @@ def projectile(cr, w, h, element, colour, frame):
     icons.draw(cr, glyph, cx + 10, cy + wob, 46, colour, outline_w=1.2, rotate=rotate, strength=0.12)
 
 
+HAND_AT = (0.53, 0.5)
+HAND_SIZE = 0.86
+HAND_TURN = -0.58
+
+
 def finger(cr, w, h, part):
-    """The tutorial's pointing finger (1) and its companions: 2 a spark, 3 a smaller spark, 4 a glow."""
+    """The tutorial's pointing finger: 1 the sleeve, 2 the hand, 3 a small spark, 4 a glow.
+
+    The finger stands beside the button it points at and the hand, its first companion, is centred a
+    little beyond the finger's edge on that side: the hand reaches over the gap, so that its tip lies on
+    the button at rest and in the gap beside it when the finger draws back. Hence a sleeve narrower than
+    the hand, and the fingertip at the hand's far edge, at mid-height."""
     if part == 1:
-        # The fingertip reaches the frame's right edge and the cuff stays inside its left one.
-        icons.draw(cr, "pointing", w * 0.54, h / 2, min(w, h) * 0.82, SILK, outline_w=2.5, rotate=-0.5)
-    elif part in (2, 3):
+        # The cuff of a lacquered sleeve, its open end under the hand's wrist on the right.
+        cr.save()
+        cr.translate(w * 0.36, h * 0.5)
+        cr.rotate(0.12)
+        paint.rounded(cr, -w * 0.36, -h * 0.2, w * 0.66, h * 0.4, h * 0.08)
+        g = cairo.LinearGradient(0, -h * 0.2, 0, h * 0.2)
+        g.add_color_stop_rgb(0, *paint.shade(VERMILION, 0.2))
+        g.add_color_stop_rgb(1, *paint.shade(VERMILION, -0.35))
+        cr.set_source(g)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(2)
+        cr.stroke()
+        paint.rounded(cr, w * 0.16, -h * 0.23, w * 0.14, h * 0.46, h * 0.05)
+        cr.set_source_rgb(*GOLD)
+        cr.fill_preserve()
+        cr.set_source_rgb(*INK)
+        cr.set_line_width(1.5)
+        cr.stroke()
+        cr.restore()
+    elif part == 2:
+        icons.draw(cr, "pointing", w * HAND_AT[0], h * HAND_AT[1], h * HAND_SIZE, SILK, outline_w=2.5,
+                   rotate=HAND_TURN)
         rng = random.Random(part)
-        paint.star(cr, w / 2, h / 2, min(w, h) * (0.3 if part == 2 else 0.2), 4, 0.25, 0.3)
+        sparks(cr, w - 4, h / 2, 8, 3, (1, 0.9, 0.5), rng, 3)
+    elif part == 3:
+        rng = random.Random(part)
+        paint.star(cr, w / 2, h / 2, min(w, h) * 0.2, 4, 0.25, 0.3)
         cr.set_source_rgba(1, 0.95, 0.6, 0.95)
         cr.fill()
         sparks(cr, w / 2, h / 2, min(w, h) * 0.4, 4, (1, 0.9, 0.5), rng, 4)
     else:
-        # A faint light over the hand, not a ring: a ring reads as the mark of the button to tap, and the
-        # hand stands beside that button.
+        # A faint light round the sleeve, not a ring: a ring reads as the mark of the button to tap.
         g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w * 0.45)
         g.add_color_stop_rgba(0, 1, 0.85, 0.3, 0.1)
         g.add_color_stop_rgba(0.7, 1, 0.85, 0.3, 0.18)

@@ -15,6 +15,11 @@ VIP_LEVELS = range(1, 11)
 # loads, never in one of their own that a battle would unload.
 BOARD_ATLAS = "skill/other20"
 FINGER = ("other20", 4)
+# The sleeve, the hand, a spark and a glow. The hand stands 1.1 sleeve widths from the sleeve's left edge,
+# at its mid-height: with the sleeve 80 wide and the hand 100, a finger left of its button has its tip 36
+# units over the button, and 4 short of it when drawn back its 40 units; one on the right, turned, 32 and
+# 72 units in from the button's right edge (see effects.finger).
+FINGER_SIZES = ((80, 80), (100, 90), (90, 90), (90, 90))
 BOARD_MARKERS = (("other25", 3), ("other26", 4))
 # Animations that the code names with their frame counts, beyond the effect table's.
 NAMED_ANIMATIONS = {"skill38": 2, "other38": 2}
@@ -95,7 +100,8 @@ def atlases(tables):
     # 70 wide keeps them centred under it
     out["battle"] = [Frame(f"battleicon{k}.png", 80, 80, "scenes.battle_icon", {"kind": k}) for k in kinds if k > 0]
 
-    board = [Frame(f"{FINGER[0]}_{n}.png", 90, 90, "effects.finger", {"part": n}) for n in range(1, FINGER[1] + 1)]
+    board = [Frame(f"{FINGER[0]}_{n}.png", *FINGER_SIZES[n - 1], "effects.finger", {"part": n})
+             for n in range(1, FINGER[1] + 1)]
     for name, count in BOARD_MARKERS:
         board += [Frame(f"{name}_{n}.png", 140, 150, "figures.monster", {"kind": name, "frame": n})
                   for n in range(1, count + 1)]

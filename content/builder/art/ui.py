@@ -696,14 +696,17 @@ def list_row(cr, w, h, selected=False):
 # reaches from the top to a little below that box, and the tail hangs under it; the rest stays clear.
 BUBBLE_TEXT_Y = 100
 BUBBLE_TEXT_HALF = 30
-BUBBLE_MARGIN = 8
-BUBBLE_TAIL = 24
+# Round the text's box (its lines stand well inside it): a body no taller than it needs, so that a
+# bubble over a card of a battle's top line keeps under a 16:9 screen's top and over the end button.
+BUBBLE_TOP = 10
+BUBBLE_BOTTOM_MARGIN = 4
+BUBBLE_TAIL = 28
 
 
 def bubble(cr, w, h):
     """A speech bubble of parchment around its line of text, its tail pointing down at the speaker."""
-    body = min(h * 0.8, h - BUBBLE_TEXT_Y + BUBBLE_TEXT_HALF + BUBBLE_MARGIN)
-    paint.rounded(cr, 3, 3, w - 6, body - 3, 16)
+    body = min(h * 0.8, h - BUBBLE_TEXT_Y + BUBBLE_TEXT_HALF + BUBBLE_BOTTOM_MARGIN)
+    paint.rounded(cr, 3, BUBBLE_TOP, w - 6, body - BUBBLE_TOP, 16)
     # the bubble stands with this picture's centre 0.36 of its width across a node centred on the speaker,
     # so the speaker is 0.64 of the way across: the tail points there
     cr.move_to(w * 0.52, body - 2)

@@ -33,6 +33,9 @@ constexpr int kMarkerDepth = 1;
 constexpr engine::Point kNameAt{88, 188};
 constexpr int kNameDepth = 2;
 constexpr engine::Color kClosedColour{55, 55, 55};
+/// Over the name plate painted into the map's picture, under the name.
+constexpr engine::Point kLockedPlateAt{88, 187};
+constexpr int kLockedPlateDepth = 1;
 
 /// The table's index of the current map, less one: the row that shows it.
 int currentMapRow() {
@@ -90,6 +93,9 @@ void UIWorld::fillMap(engine::Node& cell, int row) {
     if (!isOpen(*map)) {
         icon->setColor(kClosedColour);
         name->setColor(kClosedColour);
+        // The grey takes the picture's dark plate with it: a pale one, left untinted, keeps the grey
+        // name readable.
+        addSprite(*icon, "mapnamelocked.png", kLockedPlateAt, kLockedPlateDepth);
     }
     if (row == selected)
         selection.moveTo(*icon, kMarkerAt, kMarkerDepth);

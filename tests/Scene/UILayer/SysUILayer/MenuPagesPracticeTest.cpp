@@ -9,9 +9,17 @@
 #include "Scene/UILayer/SysUILayer/UIPVPLayer.h"
 #include "Scene/UILayer/SysUILayer/UISystem.h"
 #include "Scene/UILayer/SysUILayer/UIWorld.h"
+#include "Widget/UIBuilders.h"
 #include "engine/controls/Switch.h"
+#include "engine/controls/TableView.h"
+#include "support/Pixels.h"
 
 using protocol::MsgId;
+
+namespace {
+/// A ground on which the grey of a locked map's name reads.
+constexpr int kLightGround = 140;
+} // namespace
 
 TEST_F(SystemPractice, TheRankingOpensOnTheRivalsAnswerAndPagesWithinItsTwentyPages) {
     enterWithAll(ownAddress(), "duelist", {"set {} stage 9"});
@@ -66,6 +74,31 @@ TEST_F(SystemPractice, TheWorldMapRefusesAMapNotOpenYetAndAsksForAnOpenOne) {
     }
     ASSERT_GE(closed, 0);
     ASSERT_GE(open, 0);
+
+    // The locked map's grey name stands on a light ground, not on its greyed picture's dark plate.
+    page.list()->setOffsetForCell(closed, ExtTableView::kHorizontal);
+    stage.frames(2);
+    engine::TableViewCell* cell = page.list()->cellAtIndex(closed);
+    ASSERT_NE(cell, nullptr);
+    const auto names = PageStage::all<VoLabelTTF>(*cell);
+    ASSERT_FALSE(names.empty());
+    const VoLabelTTF& name = *names.front();
+    EXPECT_EQ(name.color(), (engine::Color{55, 55, 55}));
+    engine::Director::shared().draw(*stage.canvas);
+    stage.shot("world-locked");
+    const Pixels drawn(*stage.canvas);
+    const float scale = stage.canvas->pixelScale();
+    const engine::Point low = name.toWorldSpace({0, 0});
+    const engine::Point high = name.toWorldSpace({name.contentSize().width, name.contentSize().height});
+    int light = 0, all = 0;
+    for (int y = static_cast<int>(low.y * scale); y < static_cast<int>(high.y * scale); ++y)
+        for (int x = static_cast<int>(low.x * scale); x < static_cast<int>(high.x * scale); ++x, ++all) {
+            const engine::Color colour = drawn.at(x, y);
+            light += (colour.r + colour.g + colour.b) / 3 > kLightGround;
+        }
+    ASSERT_GT(all, 0);
+    EXPECT_GT(light * 2, all) << light << " of " << all << " pixels behind the name are light";
+
     page.selectRow(closed);
     size_t before = sentCount();
     press(page, "btnok.png");
