@@ -11,6 +11,8 @@
 #include "Fight/FightLinks.h"
 #include "Fight/RequestLog.h"
 #include "Game/GameData.h"
+#include "Game/Player/Player.h"
+#include "Game/Player/PlayerBattleInfo.h"
 #include "Game/Rules/DesignSize.h"
 #include "Net/Protocol/MsgId.h"
 #include "Widget/MessageHoverLayer.h"
@@ -21,6 +23,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "support/FreshSingletons.h"
 #include "support/OwnAddress.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +99,8 @@ protected:
     /// A stage on a window of `pixels`, with pictures made for `contentScale`.
     BattleStage(engine::Size pixels, float contentScale)
         : window(pixels), canvas(engine::Canvas::createSoftware(pixels)) {
+        // The fight's losses, drops and player of an earlier test would show on this one's pages.
+        renewSingletons<GameData, Player, PlayerBattleInfo>();
         engine::Director& director = engine::Director::shared();
         director.reset();
         director.setWindowSize(pixels);

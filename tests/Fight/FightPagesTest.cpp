@@ -11,6 +11,7 @@
 #include "Fight/PlayerState.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
+#include "support/FreshSingletons.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -51,6 +52,17 @@ protected:
         fight_test::giveBattleRecords({});
         ui().setMsgHoverResume();
     }
+    // A test that loads formations, teams or battle points of its own leaves the pack's for the tests after
+    // it, which the suite loads only once.
+    ~FightPagesTest() override {
+        if (!ownBattleTables)
+            return;
+        renewSingletons<QueueInfoManager, MonTeamManager, BattleInfoManager>();
+        QueueInfoManager::Instance()->Load(QueueInfoManager::kPath);
+        BattleInfoManager::Instance()->LoadBattleInfo(BattleInfoManager::kBattlePath);
+        BattleInfoManager::Instance()->LoadBattlePointInfo(BattleInfoManager::kPointPath);
+        MonTeamManager::Instance()->Load(MonTeamManager::kPath);
+    }
     static FightBattle* list() { return ui().layer<FightBattle>(UITYPE_FIGHT_BATTLE); }
     static FightPvETrigger* launch() { return ui().layer<FightPvETrigger>(UITYPE_FIGHT_PVE_TRIGGER); }
     static FightPvPTrigger* challenge() { return ui().layer<FightPvPTrigger>(UITYPE_FIGHT_PVP_TRIGGER); }
@@ -74,6 +86,8 @@ protected:
         GameData::Instance()->pvpIndex = 0;
         ui().createUI(UITYPE_FIGHT_PVP_TRIGGER, scene.get());
     }
+
+    bool ownBattleTables = false;
 };
 
 TEST_F(FightPagesTest, TheListOpensOnTheFurthestBattleReachedAndStepsWithinIt) {
@@ -183,6 +197,7 @@ TEST_F(FightPagesTest, TheLaunchPageShowsTheTeamSwapsToItsDropsAndAsksForStoredF
 TEST_F(FightPagesTest, TheLaunchGridTakesTheTeamsHeroesInCellOrderAndNoMoreThanFive) {
     // Teams of the test's own on a formation that marks all nine cells.
     TempFolder folder;
+    ownBattleTables = true;
     const auto table = [&](std::string_view name, const std::string& rows) {
         return folder.write(name, "\xEF\xBB\xBFheader\n" + rows).string();
     };

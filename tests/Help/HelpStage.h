@@ -5,6 +5,7 @@
 
 #include "Scene/UILayer/HudStage.h"
 
+#include "Game/GameMain.h"
 #include "Help/ButtonTip.h"
 #include "Help/HelpKinds.h"
 #include "Help/PlayerHelpManager.h"
@@ -14,6 +15,7 @@
 class HelpStage : public HudStage {
 protected:
     void SetUp() override {
+        renewSingletons<GameMain>(); // no board of an earlier test's game, whose pawn the steps would find
         HudStage::SetUp();
         connectTutorial(boardHooks);
         machine().setNowHelpType(0);

@@ -1,11 +1,13 @@
 // The registration table, and the login road's receivers that stand without the scenes.
 
 #include "Game/GameData.h"
+#include "Game/GameMain.h"
 #include "Net/NetManager.h"
 #include "Net/Protocol/Framing.h"
 #include "Net/Protocol/Login.h"
 #include "Net/Receivers/Login.h"
 #include "Net/Receivers/MsgHandle.h"
+#include "engine/scene/Director.h"
 #include "support/FreshSingletons.h"
 #include "support/Loopback.h"
 #include "support/OwnAddress.h"
@@ -63,7 +65,9 @@ TEST(ReceiverTable, TheGateLoginCarriesTheLoginsAccountAndTheChoicesKey) {
     LoopbackPeer peer(ownAddress());
     NetManager& net = NetManager::instance();
     renew(net);
-    renewSingletons<GameData>();
+    // Before the server list, as at the launch, whatever state an earlier test's game reached.
+    engine::Director::shared().reset();
+    renewSingletons<GameData, GameMain>();
     net.Init();
     ASSERT_EQ(net.Connect(peer.address(), peer.port()), 1);
     peer.accept();
