@@ -384,7 +384,7 @@ std::string Controls::command(std::string_view line) {
     Words words;
     for (std::string word; in >> word;)
         words.push_back(word);
-    const std::string usage = "error: unknown command '" + std::string(line) + "'";
+    std::string usage = "error: unknown command '" + std::string(line) + "'";
     if (words.empty())
         return usage;
     for (const Command& command : kCommands)
