@@ -5,6 +5,7 @@
 #include "Config/HeroInfoManager.h"
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Game/Rules/ItemFigures.h"
 #include "Net/Senders/Item.h"
 #include "Scene/UILayer/Common/EquipSlots.h"
@@ -102,8 +103,8 @@ bool ItemNewQiangHuaListLayer::init() {
         [this](engine::TableViewCell& cell, int row) { fillListRow(cell, row); });
     auto* up = addSprite(*this, "arrowup.png", {}, kArrowDepth);
     const float listMiddle = heroList->position().x + heroList->viewSize().width / 2;
-    up->setPosition(listMiddle,
-                    480 - up->contentSize().height - buttons[BUTTON_STRENGTHEN]->contentSize().height / 2);
+    up->setPosition(listMiddle, kDesignPage.height - up->contentSize().height -
+                                    buttons[BUTTON_STRENGTHEN]->contentSize().height / 2);
     auto* down = addSprite(*this, "arrowup.png", {listMiddle, up->contentSize().height + kListArrowsBelow},
                            kArrowDepth);
     down->setFlipY(true);

@@ -2,6 +2,7 @@
 
 #include "Game/GameData.h"
 #include "Game/Player/Player.h"
+#include "Game/Rules/DesignSize.h"
 #include "Net/Senders/Item.h"
 #include "Scene/UILayer/Common/ModalFrame.h"
 #include "Scene/UILayer/Common/PageText.h"
@@ -87,7 +88,7 @@ bool SelectEquitLayer::init() {
     auto* up = addSprite(*this, "arrowup.png", {}, kArrowDepth);
     const float buttonHalf = buttons[BUTTON_EQUIP]->contentSize().height / 2;
     up->setPosition(table->position().x + table->viewSize().width / 2,
-                    480 - up->contentSize().height - buttonHalf + kArrowLift);
+                    kDesignPage.height - up->contentSize().height - buttonHalf + kArrowLift);
     auto* down =
         addSprite(*this, "arrowup.png", {up->position().x, 2 * up->contentSize().height}, kArrowDepth);
     down->setFlipY(true);
