@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace rules {
 
@@ -138,7 +139,13 @@ float pawnDepth(const BoardShape& shape, float y) {
 }
 
 int pawnOrder(const BoardShape& shape, float y) {
-    return 2 * static_cast<int>(pawnDepth(shape, y));
+    // A pawn placed from a server's bad tile stands far off the board, or nowhere: its order still has to be
+    // a number that an int holds.
+    constexpr float kDeepest = 1 << 24;
+    const float depth = pawnDepth(shape, y);
+    if (std::isnan(depth))
+        return 0;
+    return 2 * static_cast<int>(std::clamp(depth, -kDeepest, kDeepest));
 }
 
 int standingOrder(TilePoint tile) {
