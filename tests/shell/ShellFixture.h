@@ -6,6 +6,7 @@
 
 #include "Game/GameMain.h"
 #include "Game/Launch.h"
+#include "Net/NetManager.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Entry/MainMenuScene.h"
 #include "Widget/BaseUILayer.h"
@@ -19,6 +20,7 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "support/FreshSingletons.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +64,9 @@ protected:
         engine::setLogThreshold(engine::LogLevel::Error);
         engine::setLogListener([this](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
         engine::Director::shared().reset();
+        // The game's receivers are registered at the logo, and the first receiver of an id is the one
+        // kept: an earlier test's, whose captures are gone, would otherwise answer in their place.
+        renew(NetManager::instance());
         session = std::make_unique<drive::Session>(pixels);
         engine::settings().open(data.path() / "settings");
         const bool practice = server.empty();
