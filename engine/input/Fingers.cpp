@@ -24,23 +24,21 @@ void Fingers::move(int id, Point pixel) {
 }
 
 void Fingers::up(int id, Point pixel) {
-    const auto held = fingers.find(id);
-    if (held == fingers.end())
-        return;
-    const Finger finger = held->second;
-    fingers.erase(held);
-    const Point at = Director::shared().windowToDesign(pixel);
-    Director::shared().touches().ended({id, at, finger.last, finger.start});
+    release(id, pixel, &TouchDispatcher::ended);
 }
 
 void Fingers::cancel(int id, Point pixel) {
+    release(id, pixel, &TouchDispatcher::cancelled);
+}
+
+void Fingers::release(int id, Point pixel, void (TouchDispatcher::*hand)(Touch)) {
     const auto held = fingers.find(id);
     if (held == fingers.end())
         return;
     const Finger finger = held->second;
     fingers.erase(held);
     const Point at = Director::shared().windowToDesign(pixel);
-    Director::shared().touches().cancelled({id, at, finger.last, finger.start});
+    (Director::shared().touches().*hand)({id, at, finger.last, finger.start});
 }
 
 } // namespace engine

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class TouchDispatcher;
+struct Touch;
+
 /// The fingers a host follows from its pixel events (y down from the top left of the drawable), each
 /// turned into design units by the director's window mapping and handed to its touch dispatcher as a
 /// whole touch: where it started, where it was last, where it is now. Events of a finger that is not
@@ -18,6 +21,9 @@ public:
     void cancel(int id, Point pixel);
 
 private:
+    /// Lifts a held finger and hands its last touch to `hand` (the dispatcher's end or cancel).
+    void release(int id, Point pixel, void (TouchDispatcher::*hand)(Touch));
+
     struct Finger {
         Point start;
         Point last;
