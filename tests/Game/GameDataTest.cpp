@@ -5,6 +5,7 @@
 #include "Game/StoredPassword.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Director.h"
+#include "support/FreshSingletons.h"
 
 #include <gmock/gmock.h>
 
@@ -37,7 +38,10 @@ Msg_FightReportInfo report(int64_t guid, std::string_view rival) {
 
 class GameDataTest : public testing::Test {
 protected:
-    void SetUp() override { fixture::loadTables(); }
+    void SetUp() override {
+        renewSingletons<GameData>();
+        fixture::loadTables();
+    }
 
     GameData& data = *GameData::Instance();
 };

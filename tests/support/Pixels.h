@@ -24,6 +24,20 @@ struct Pixels {
     }
 };
 
+/// Makes a test's canvas the one that pictures are made for, at one pixel a design unit, for as long as it
+/// lives. The canvas lets go of the cache itself when it goes; the scale is set back here, so that no later
+/// test draws at a scale that it did not ask for.
+class DrawingOn {
+public:
+    explicit DrawingOn(engine::Canvas& canvas) {
+        engine::TextureCache::shared().useCanvas(&canvas);
+        engine::TextureCache::shared().setContentScale(1);
+    }
+    ~DrawingOn() { engine::TextureCache::shared().setContentScale(1); }
+    DrawingOn(const DrawingOn&) = delete;
+    DrawingOn& operator=(const DrawingOn&) = delete;
+};
+
 /// Colours within a small rounding distance of each other.
 inline bool near(engine::Color a, engine::Color b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

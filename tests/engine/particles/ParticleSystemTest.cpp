@@ -12,9 +12,9 @@ constexpr Color kDark{40, 40, 40};
 struct ParticleTest : testing::Test {
     TestPack pack;
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware({100, 100});
+    DrawingOn drawing{*canvas};
     void SetUp() override {
         chance() = Random(7);
-        TextureCache::shared().useCanvas(canvas.get());
         pack.picture("sys_fire.png", {8, 8}, {200, 100, 0, 255});
         canvas->clear(kDark);
     }

@@ -24,8 +24,8 @@ Ref<Texture> quadrants() {
 
 struct CanvasTest : testing::Test {
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware({160, 60});
+    DrawingOn drawing{*canvas};
     void SetUp() override {
-        TextureCache::shared().useCanvas(canvas.get());
         canvas->clear(kGrey);
     }
 };

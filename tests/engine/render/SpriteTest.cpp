@@ -15,10 +15,9 @@ constexpr Color kGrey{128, 128, 128};
 struct SpriteTest : testing::Test {
     TestPack pack;
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware({200, 100});
+    DrawingOn drawing{*canvas};
 
     void SetUp() override {
-        TextureCache::shared().useCanvas(canvas.get());
-        TextureCache::shared().setContentScale(1);
         pack.painted("ui/sheet.png", {40, 60}, [](Canvas& paper) {
             paper.fillRect(Affine::translation({0, 50}), {10, 10}, kRed);
             paper.fillRect(Affine::translation({10, 50}), {10, 10}, kBlue);

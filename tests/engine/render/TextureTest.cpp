@@ -16,9 +16,8 @@ namespace {
 struct TextureTest : testing::Test {
     TestPack pack;
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware({64, 64});
+    DrawingOn drawing{*canvas};
     void SetUp() override {
-        TextureCache::shared().useCanvas(canvas.get());
-        TextureCache::shared().setContentScale(1);
         pack.picture("a.png", {8, 4}, kRed);
         pack.picture("b.png", {2, 2}, kBlue);
         pack.file("bad.png", "\x89PNG not really");

@@ -22,14 +22,10 @@ protected:
         director.reset();
         director.setWindowSize(kScreen);
         director.setDesignSize(kScreen);
-        TextureCache::shared().useCanvas(canvas.get());
         scene = Scene::create();
         director.runWithScene(scene);
     }
-    ~Drawing() override {
-        director.reset();
-        TextureCache::shared().useCanvas(nullptr);
-    }
+    ~Drawing() override { director.reset(); }
 
     Pixels shot() {
         director.draw(*canvas);
@@ -43,6 +39,7 @@ protected:
 
     Director& director = Director::shared();
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware(kScreen);
+    DrawingOn drawing{*canvas};
     Ref<Scene> scene;
 };
 

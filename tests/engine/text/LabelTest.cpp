@@ -12,9 +12,9 @@ constexpr Color kInk{255, 220, 0};
 
 struct LabelTest : testing::Test {
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware({200, 100});
+    DrawingOn drawing{*canvas};
     void SetUp() override {
         setFonts({kLatin, kCjk});
-        TextureCache::shared().useCanvas(canvas.get());
         canvas->clear(kBlack);
     }
     /// The rows, from the top of the canvas, that hold ink between two columns.

@@ -34,8 +34,8 @@ constexpr const char* kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
 struct TileMapTest : testing::Test {
     TestPack pack;
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware({120, 80});
+    DrawingOn drawing{*canvas};
     void SetUp() override {
-        TextureCache::shared().useCanvas(canvas.get());
         pack.painted("client/map/tiles.png", {64, 16}, [](Canvas& paper) {
             diamond(paper, 0, kRed);
             diamond(paper, kTileWidth, kBlue);
