@@ -271,7 +271,7 @@ TEST_F(Round, RivalsAndAThiefPlayTheirBatchesInTheBoardsOrderOneAfterAnother) {
 // them is on its way the round goes on, and a roll is out of turn.
 TEST_F(Round, ARollBeforeTheRoundsLastBatchIsOnItsWayIsOutOfTurn) {
     constexpr uint32_t kPaceMs = 1000;
-    start("127.71.3.10");
+    start(ownAddress());
     auto game = enterGame("ned", "moss");
     ASSERT_EQ(server->controls().command("set ned stage 8"), "ok");
     ASSERT_EQ(server->controls().command("set ned map 3"), "ok");
