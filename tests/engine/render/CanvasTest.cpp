@@ -25,9 +25,7 @@ Ref<Texture> quadrants() {
 struct CanvasTest : testing::Test {
     std::unique_ptr<Canvas> canvas = Canvas::createSoftware({160, 60});
     DrawingOn drawing{*canvas};
-    void SetUp() override {
-        canvas->clear(kGrey);
-    }
+    void SetUp() override { canvas->clear(kGrey); }
 };
 
 } // namespace
