@@ -14,8 +14,15 @@
 
 namespace {
 
-constexpr int32_t kNewHero = 5;
+constexpr int32_t kNewHero = 5, kNextHero = 6;
 constexpr uint16_t kAdded = 1;
+
+void recruit(int32_t heroId) {
+    protocol::World2ClientUpdateHeroInfoResult push{kAdded, {}};
+    push.hero.heroId = heroId;
+    push.hero.level = 1;
+    ProcessUpdateHeroInfoResult(protocol::encode(push));
+}
 
 class NewHeroBox : public ShellFixture {};
 
@@ -28,13 +35,7 @@ TEST_F(NewHeroBox, ShowsTheFaceNameAndCommentOfTheHeroWhoJoined) {
         std::function<void()> push;
     };
     const Road roads[] = {
-        {"a hero recruited",
-         [] {
-             protocol::World2ClientUpdateHeroInfoResult push{kAdded, {}};
-             push.hero.heroId = kNewHero;
-             push.hero.level = 1;
-             ProcessUpdateHeroInfoResult(protocol::encode(push));
-         }},
+        {"a hero recruited", [] { recruit(kNewHero); }},
         {"a hero put in the reserve",
          [] {
              protocol::World2ClientUpdateLaidoffHeroInfoResult push{kAdded, {}};
@@ -62,6 +63,22 @@ TEST_F(NewHeroBox, ShowsTheFaceNameAndCommentOfTheHeroWhoJoined) {
         UIManager::Instance()->removeUI(UITYPE_SECRET_HERO);
         session->frames(2);
     }
+}
+
+// A second hero who joins while the box still shows the first takes his place in it, name and all.
+TEST_F(NewHeroBox, ASecondHeroWhoJoinsWhileItIsOpenTakesTheFirstOnesPlace) {
+    ASSERT_NO_FATAL_FAILURE(reachBoard());
+    const BaseHeroInfo& first = *HeroInfoManager::Instance()->FindHeroInfo(kNewHero);
+    const BaseHeroInfo& next = *HeroInfoManager::Instance()->FindHeroInfo(kNextHero);
+    recruit(kNewHero);
+    session->frames(kSettleFrames);
+    ASSERT_TRUE(showsText(first.name)) << sight();
+    recruit(kNextHero);
+    session->frames(kSettleFrames);
+    ASSERT_TRUE(isOpen(UITYPE_SECRET_HERO)) << sight();
+    EXPECT_TRUE(showsText(next.name)) << sight();
+    EXPECT_TRUE(imageAt(next.image + ".png")) << sight();
+    EXPECT_FALSE(showsText(first.name)) << sight();
 }
 
 } // namespace

@@ -116,6 +116,9 @@ void SecretHeroBox::updataHeroFace() {
     name->setPosition(plate->contentSize().center());
     plate->addChild(name);
     plate->setPosition(background->contentSize().at(kNamePlateAt));
+    if (namePlate)
+        namePlate->removeFromParent();
+    namePlate = plate.get();
     background->addChild(plate, kFaceDepth);
     if (auto frame = engine::SpriteFrames::shared().find(hero->image + ".png"))
         faceSprite->setFrame(frame);

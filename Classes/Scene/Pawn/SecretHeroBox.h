@@ -38,4 +38,6 @@ private:
     VoLabelTTF* commentLabel = nullptr;
     engine::Sprite* faceSprite = nullptr;
     engine::Sprite* background = nullptr;
+    /// The plate with the hero's name; a later hero's takes its place.
+    engine::Sprite* namePlate = nullptr;
 };
