@@ -139,7 +139,6 @@ protected:
         ui().resetForLogin();
         fightLinks() = {};
         engine::Director::shared().reset();
-        engine::TextureCache::shared().useCanvas(nullptr);
     }
 
     static UIManager& ui() { return *UIManager::Instance(); }

@@ -53,7 +53,6 @@ protected:
         ui().resetForLogin();
         ui().hooks = {};
         engine::Director::shared().reset();
-        engine::TextureCache::shared().useCanvas(nullptr);
     }
 
     static UIManager& ui() { return *UIManager::Instance(); }

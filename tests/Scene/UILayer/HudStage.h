@@ -137,7 +137,6 @@ protected:
         boardLink() = {};
         cardTargeting().reset();
         engine::Director::shared().reset();
-        engine::TextureCache::shared().useCanvas(nullptr);
     }
 
     static UIManager& ui() { return *UIManager::Instance(); }

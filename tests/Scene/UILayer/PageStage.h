@@ -100,7 +100,6 @@ public:
         ui().hooks = {};
         pageHooks() = {};
         engine::Director::shared().reset();
-        engine::TextureCache::shared().useCanvas(nullptr);
     }
     PageStage(const PageStage&) = delete;
     PageStage& operator=(const PageStage&) = delete;

@@ -45,7 +45,6 @@ protected:
         UIManager::Instance()->resetForLogin();
         UIManager::Instance()->hooks = {};
         engine::Director::shared().reset();
-        engine::TextureCache::shared().useCanvas(nullptr);
     }
 
     void shot(UITYPE kind, const std::string& name, const std::function<void(BaseUILayer&)>& after = {}) {
