@@ -30,6 +30,8 @@ constexpr engine::Size kTableSize{200, 320};
 constexpr engine::Point kCellCentre{100, 40};
 constexpr float kRowNameSize = 32;
 constexpr int kRowNameDepth = 4;
+// The chosen row's marker lies over its button and under its name.
+constexpr int kMarkerDepth = 2;
 
 constexpr engine::Point kWoodAt{255, 236};
 constexpr engine::Size kWoodSize{470, 240};
@@ -108,7 +110,7 @@ bool FightPlayerHeroLayer::init() {
         *this, {.origin = kTableAt, .view = kTableSize, .cell = kCellSize, .priority = kTablePriority},
         [this] { return rowCount(); }, [this](engine::TableViewCell& cell, int row) { fillRow(cell, row); },
         [this](int row) { selectRow(row); });
-    heroTable->setMarker(engine::Sprite::create("cellback_select.png"), kCellCentre);
+    heroTable->setMarker(engine::Sprite::create("cellback_select.png"), kCellCentre, kMarkerDepth);
     pageType_Equit();
     return true;
 }

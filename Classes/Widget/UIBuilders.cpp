@@ -178,11 +178,12 @@ bool ListView::init(const Layout& layout) {
     return true;
 }
 
-void ListView::setMarker(engine::Ref<engine::Node> newMarker, engine::Point at) {
+void ListView::setMarker(engine::Ref<engine::Node> newMarker, engine::Point at, int depth) {
     if (marker && marker->parent())
         marker->removeFromParent(false);
     marker = std::move(newMarker);
     markerAt = at;
+    markerDepth = depth;
     placeMarker();
 }
 
@@ -201,7 +202,7 @@ void ListView::placeMarker() {
         marker->removeFromParent(false);
     if (chosen) {
         marker->setPosition(markerAt);
-        chosen->addChild(marker);
+        chosen->addChild(marker, markerDepth);
     }
 }
 

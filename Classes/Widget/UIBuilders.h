@@ -129,8 +129,8 @@ public:
     /// A row was tapped; the marker has moved to it.
     std::function<void(int row)> onSelect;
 
-    /// The marker is kept by the list and shown in the chosen row only.
-    void setMarker(engine::Ref<engine::Node> marker, engine::Point at);
+    /// The marker is kept by the list and shown in the chosen row only, at `depth` among the row's nodes.
+    void setMarker(engine::Ref<engine::Node> marker, engine::Point at, int depth);
     void select(int row);
     int selected() const { return chosenRow; }
     /// Reloads the rows and decides whether the list scrolls.
@@ -148,6 +148,7 @@ private:
     bool horizontal = false;
     engine::Ref<engine::Node> marker;
     engine::Point markerAt;
+    int markerDepth = 0;
     int chosenRow = 0;
 };
 ListView* addList(engine::Node& parent, const ListView::Layout& layout, std::function<int()> rows,

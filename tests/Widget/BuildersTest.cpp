@@ -31,7 +31,7 @@ public:
                 addLabel(cell, std::to_string(row), fraction(cell, 0.5f, 0.5f));
             },
             [this](int row) { chosenGoods.push_back(row); });
-        list->setMarker(engine::Sprite::create("select.png"), {70, 100});
+        list->setMarker(engine::Sprite::create("select.png"), {70, 100}, 0);
         choose(0);
         return true;
     }

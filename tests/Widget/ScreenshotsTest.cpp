@@ -240,7 +240,7 @@ TEST_F(ScreenshotsTest, APageOfTheBuilders) {
                     addPanel(cell, "backLv", {120, 180}, fraction(cell, 0.5f, 0.5f));
                     addLabel(cell, fmt::format("Hero {}", row + 1), fraction(cell, 0.5f, 0.2f), FONT_SIZE_18);
                 });
-            list->setMarker(engine::Sprite::create("cellback_select.png"), {70, 100});
+            list->setMarker(engine::Sprite::create("cellback_select.png"), {70, 100}, 0);
             addTextBox(*this, "Heal your wounded heroes: 2/5 cures left today.", {307, 102}, {460, 90},
                        FONT_SIZE_24, engine::HAlign::Center, engine::VAlign::Center);
             addButton(*this, "btn_hf.png", {654, 100}, {});

@@ -100,6 +100,9 @@ TITLES = {
 HIGH_TAB_ROWS = {"btn_dj2.png", "btn_zm2.png", "btnZhenfa1.png", "btnJianShe.png", "btntrain.png", "btn_rw1.png",
                  "btn_rc1.png"}
 LOW_TABS = 40
+# The quests' list sets its up arrow under the daily tab by the tab picture's height: see-through room over
+# these tongues keeps the arrow's tip off the tab row.
+QUEST_TABS_ROOM = {"btn_rw1.png": 8, "btn_rc1.png": 8}
 # Titles that their pages centre so high (the smithy's at 454, the drill ground's at 445) that a 16:9
 # screen, which shows the page from 15 to 465, would cut them: (picture height, see-through room on top),
 # so that the ribbon ends 2 units under that edge.
@@ -243,8 +246,13 @@ def publicbtn3():
     out = []
     for word, plain, selected in TABS:
         h = LOW_TABS if plain in HIGH_TAB_ROWS else 46
-        out.append(f(plain, 120, h, "ui.tab", word=word, selected=False))
-        out.append(f(selected, 120, h, "ui.tab", word=word, selected=True))
+        room = QUEST_TABS_ROOM.get(plain, 0)
+        for name, chosen in ((plain, False), (selected, True)):
+            if room:
+                out.append(f(name, 120, h + room, "ui.padded", inner="ui.tab", top=room, word=word,
+                             selected=chosen))
+            else:
+                out.append(f(name, 120, h, "ui.tab", word=word, selected=chosen))
     return out
 
 

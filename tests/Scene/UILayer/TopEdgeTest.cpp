@@ -1,8 +1,16 @@
 // On any screen shape the pages' titles, flourishes and tab rows keep below the screen's top edge: a
-// 16:9 window shows the centred 800 x 480 page from 15 to 465, and what a page sets higher is cut.
+// 16:9 window shows the centred 800 x 480 page from 15 to 465, and what a page sets higher is cut. Under
+// a tab row, a list's up arrow keeps off the tabs.
 
 #include "Scene/UILayer/PageStage.h"
 #include "Scene/UILayer/SysUILayer/SystemPlayers.h"
+
+#include "Scene/UILayer/OtherLayer/MissionLayer.h"
+#include "Widget/UIBuilders.h"
+#include "engine/controls/Button.h"
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,4 +51,20 @@ TEST(TopEdge, NoPageTitleOrTabRowReachesTheScreensTop) {
              {UITYPE_VIP_SHOP, "shop"},
          })
         EXPECT_FALSE(reachesTheTop(stage, kind)) << name;
+}
+
+TEST(TopEdge, TheQuestListsUpArrowStandsUnderItsTabs) {
+    PageStage stage;
+    system_pages::rich();
+    stage.ui().createUI(UITYPE_MISSION, stage.scene.get());
+    auto* page = stage.ui().layer<MissionLayer>(UITYPE_MISSION);
+    ASSERT_NE(page, nullptr);
+    float arrowTop = 0;
+    for (const auto& child : page->children())
+        if (const auto* arrow = dynamic_cast<const engine::Sprite*>(child.get());
+            arrow && arrow->showsFrame("arrowup.png") && !arrow->flipY())
+            arrowTop = std::max(arrowTop, arrow->boundingBox().top());
+    ASSERT_GT(arrowTop, 0);
+    for (int tab = 0; tab < page->tabs().size(); ++tab)
+        EXPECT_LE(arrowTop, page->tabs().button(tab)->boundingBox().bottom()) << tab;
 }

@@ -34,6 +34,8 @@ constexpr int kRowTagBase = 100;
 constexpr int kRowButtonDepth = 1;
 constexpr int kRowNameDepth = 2;
 constexpr int kRowIconDepth = 3;
+// The selection frame rings its row over the row's picture, name and icon.
+constexpr int kRowFrameDepth = 5;
 constexpr float kRowIconInset = 10;
 
 constexpr engine::Size kDetailSize{474, 340};
@@ -157,7 +159,7 @@ void MissionLayer::selectPageType(MISSIONPAGETYPE chosen) {
     table = addList(
         *container, {.origin = kListOrigin, .view = kListSize, .cell = kRowCell, .priority = -20},
         [this] { return rowCount(); }, [this](engine::TableViewCell& cell, int row) { fillRow(cell, row); });
-    table->setMarker(engine::Sprite::create("mission_select.png"), kRowCell.center());
+    table->setMarker(engine::Sprite::create("mission_select.png"), kRowCell.center(), kRowFrameDepth);
     table->select(selected);
     setSelectSprite();
     tabRow.select(tab);

@@ -33,6 +33,8 @@ constexpr engine::Size kCaptionBox{106, 30};
 constexpr engine::Point kNameAt{70, 56};
 constexpr engine::Point kCountAt{70, 30};
 constexpr std::string_view kOneGift = "x 1";
+// The chosen gift's frame lies over its card's back and under its icon and words.
+constexpr int kMarkerDepth = 1;
 constexpr int kContentDepth = 2;
 
 } // namespace
@@ -56,7 +58,7 @@ void UIGiftBagLayer::ShowGiftBagList() {
         *this, {.origin = kListOrigin, .view = kListSize, .cell = kGiftCell, .horizontal = true},
         [] { return static_cast<int>(Player::Instance()->getPendingGifts().size()); },
         [this](engine::TableViewCell& cell, int row) { fillGift(cell, row); });
-    list->setMarker(engine::Sprite::create("cardiconback_1.png"), kGiftCell.center());
+    list->setMarker(engine::Sprite::create("cardiconback_1.png"), kGiftCell.center(), kMarkerDepth);
     list->select(selected);
     receive = addButton(*this, "btnreceive.png", kReceiveAt, [this] { touchClickGetButton(); });
     addListArrows(*this, "arrowright.png", kLeftArrowAt, kRightArrowAt);

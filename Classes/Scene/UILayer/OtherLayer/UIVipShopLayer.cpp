@@ -51,6 +51,8 @@ constexpr engine::Size kCaptionBox{106, 30};
 constexpr engine::Point kNameAt{70, 62};
 constexpr engine::Point kPriceAt{70, 34};
 constexpr engine::Point kVipBadgeAt{96, 92};
+// The chosen good's frame lies over its card's back and under its icon and words.
+constexpr int kMarkerDepth = 1;
 constexpr int kContentDepth = 2;
 
 // The VIP tab.
@@ -145,7 +147,7 @@ void UIVipShopLayer::buildGoodsTab(std::string_view buyFrame, std::string_view f
         },
         [this](engine::TableViewCell& cell, int row) { fillGoods(cell, row); },
         [this](int row) { choose(row); });
-    table->setMarker(engine::Sprite::create("cardiconback_1.png"), kGoodsCell.center());
+    table->setMarker(engine::Sprite::create("cardiconback_1.png"), kGoodsCell.center(), kMarkerDepth);
     table->select(selected);
     engine::Sprite* countBack = addSprite(*container, "vipYuanBaoBack.png", kCountBackAt);
     yuanBaoCount = addTextBox(*countBack, "", {kCountX, countBack->contentSize().height / 2 - kCountDrop},

@@ -12,7 +12,9 @@
 #include "Scene/UILayer/OtherLayer/UIVipShopLayer.h"
 #include "Scene/UILayer/OtherLayer/UIZhaoCaiLayer.h"
 #include "engine/controls/TableView.h"
+#include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <set>
 
 using protocol::MsgId;
@@ -40,6 +42,18 @@ private:
 
 bool holds(protocol::ItemPacketType bag, int32_t baseId) {
     return Player::Instance()->getPlayerItemList()->FindItemByBaseID(bag, baseId) != nullptr;
+}
+
+/// The chosen quest's frame is drawn over its row's picture, name and icon, not peeking out from under them.
+bool ringedOverItsRow(const engine::Node& cell) {
+    const engine::Node* frame = nullptr;
+    for (const auto& child : cell.children())
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            sprite && sprite->showsFrame("mission_select.png"))
+            frame = sprite;
+    return frame && std::ranges::all_of(cell.children(), [frame](const auto& child) {
+               return child.get() == frame || child->zOrder() < frame->zOrder();
+           });
 }
 
 } // namespace
@@ -96,6 +110,7 @@ TEST_F(SystemPractice, AFinishedQuestIsCollectedAndAnOpenOneCannotBe) {
         ASSERT_TRUE(stage.tap(rowButton)) << row;
         stage.frames(2);
         EXPECT_EQ(page.selectedRow(), row);
+        EXPECT_TRUE(ringedOverItsRow(*cell)) << row;
         ASSERT_NE(page.GetMissionInfo(), nullptr);
         shown.insert(page.GetMissionInfo()->missionId);
     }
