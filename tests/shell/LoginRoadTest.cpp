@@ -109,6 +109,14 @@ TEST_F(LoginRoad, ANewPlayerIsNamedAndPassesTheLoadingBar) {
 
     CreateScene& creation = *game().getCreateScene();
     ASSERT_TRUE(runUntil([&] { return creation.selectedPortrait() == 1; })) << "the entry spin";
+    // The background is taller than the page, and what stands on it keeps the page's places: the name
+    // plate frames the name field, the lords turn at the middle of the screen.
+    const auto plate = imageAt("jiaosenameback.png"), field = imageAt("charback.png");
+    ASSERT_TRUE(plate && field);
+    EXPECT_NEAR(plate->y, field->y, 12);
+    const auto front = imageAt("jiaose2.png");
+    ASSERT_TRUE(front);
+    EXPECT_NEAR(front->y, 225, 1);
     session->frames(100);
     flick(600, 200);
     session->frames(150);

@@ -207,8 +207,14 @@ engine::Ref<engine::Scene> CreateScene::setUp() {
     engine::SpriteFrames::shared().addAtlas(kAtlas);
     auto back = engine::Sprite::create("createback.png");
     back->setPosition(kBackgroundAt);
-    background = back.get();
     layer->addChild(back);
+    // What stands on the background is placed on the design page; the picture is taller than the page,
+    // to cover a 4:3 screen as well, and the page lies at its middle.
+    auto onPage = engine::Node::create();
+    onPage->setContentSize(kDesignPage);
+    onPage->setPosition(back->contentSize().center() - kDesignPage.center());
+    page = onPage.get();
+    back->addChild(onPage);
 
     auto button = [this](std::string_view normal, std::string_view highlighted, engine::Point at) {
         auto made = engine::Button::create(normal, highlighted);
@@ -227,11 +233,11 @@ engine::Ref<engine::Scene> CreateScene::setUp() {
     heading->setPosition(kTitleAt);
     heading->setVisible(false);
     title = heading.get();
-    background->addChild(heading);
+    page->addChild(heading);
     auto nameField = engine::Sprite::create("jiaosenameback.png");
     nameField->setPosition(kNameBackAt);
     nameBack = nameField.get();
-    background->addChild(nameField);
+    page->addChild(nameField);
 
     auto edit = engine::EditBox::create(kNameBoxSize, fileFrame("charback.png"));
     edit->setFontColor(kNameColor);
@@ -251,21 +257,20 @@ engine::Ref<engine::Scene> CreateScene::setUp() {
         auto dot = engine::Sprite::create("jiaosepage1.png");
         dot->setPosition(kFirstDotX + kDotSpacing * static_cast<float>(index), kDotY);
         dots[static_cast<size_t>(index)] = dot.get();
-        background->addChild(dot);
+        page->addChild(dot);
         auto portrait = engine::Sprite::create(fmt::format("jiaose{}.png", index + 1));
         portrait->setScale(portraitScale);
         portraits[static_cast<size_t>(index)] = portrait.get();
-        background->addChild(portrait);
+        page->addChild(portrait);
         angles[static_cast<size_t>(index)] = angleStep * index;
         rotatePlayerIcon(*portrait, angles[static_cast<size_t>(index)]);
     }
 
     auto about = engine::Sprite::create();
-    const engine::Size backSize = background->contentSize();
-    about->setPosition(backSize.width * 0.5f, backSize.height * kDescriptionHeightShare);
+    about->setPosition(kDesignPage.width * 0.5f, kDesignPage.height * kDescriptionHeightShare);
     about->setScale(kDescriptionScale);
     description = about.get();
-    background->addChild(about, kDescriptionDepth);
+    page->addChild(about, kDescriptionDepth);
 
     setHeroMiaoShuLabel();
     getRandomName();

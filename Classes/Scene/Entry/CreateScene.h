@@ -83,7 +83,9 @@ private:
     engine::Button* okButton = nullptr;
     engine::Button* randomButton = nullptr;
     engine::EditBox* nameEdit = nullptr;
-    engine::Sprite* background = nullptr;
+    /// The design page at the background's middle, on which the title, name plate, dots, portraits and
+    /// description stand.
+    engine::Node* page = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* nameBack = nullptr;
     std::array<engine::Sprite*, carousel::kPortraits> portraits{};

@@ -209,7 +209,8 @@ def createhero():
             f("btngo2.png", 150, 56, "ui.button", word="Begin", colour="vermilion", pressed=True),
             f("btnrandom1.png", 150, 56, "ui.button", word="New name", colour="jade", glyph="rolling-dices"),
             f("btnrandom2.png", 150, 56, "ui.button", word="New name", colour="jade", glyph="rolling-dices", pressed=True)] + [
-        f(f"zhujiaojieshao{n}.png", 300, 70, "ui.caption_lines", lines=b.split("|"), size=22)
+        # the lines stand high in the picture, clear of the page dots under it
+        f(f"zhujiaojieshao{n}.png", 300, 70, "ui.caption_lines", lines=b.split("|"), size=22, rise=10)
         for n, b in enumerate(blurbs, 1)]
 
 

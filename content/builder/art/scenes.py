@@ -494,8 +494,8 @@ def create_back(cr, w, h):
     rng = landscape(cr, w, h, 31, "spring")
     for k in range(6):
         pine(cr, rng.uniform(0, w), h * rng.uniform(0.88, 1.0), rng.uniform(60, 110))
-    # the dais the four lords turn on, where the scene's carousel stands under the middle of any screen
-    dais_y = h / 2 + SCENE_HEIGHT * 0.12
+    # the dais the four lords turn on, round the carousel at the middle of any screen
+    dais_y = h / 2
     paint.ellipse(cr, w / 2, dais_y, w * 0.34, SCENE_HEIGHT * 0.1)
     paint.lit_fill(cr, (0.62, 0.56, 0.48), 0, dais_y - SCENE_HEIGHT * 0.12, 0, dais_y + SCENE_HEIGHT * 0.1, 0.25)
     cr.fill_preserve()

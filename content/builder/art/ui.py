@@ -481,10 +481,12 @@ def caption(cr, w, h, word, colour=WHITE, size=None):
     paint.text(cr, word, w / 2, h / 2, size or h * 0.62, colour, max_w=w - 4)
 
 
-def caption_lines(cr, w, h, lines, colour=WHITE, size=None):
+def caption_lines(cr, w, h, lines, colour=WHITE, size=None, rise=0):
+    """Lines centred on the picture, or `rise` units above its middle."""
     size = size or h / (len(lines) + 0.6)
     for i, line in enumerate(lines):
-        paint.text(cr, line, w / 2, h / 2 + (i - (len(lines) - 1) / 2) * size * 1.15, size, colour, max_w=w - 6)
+        paint.text(cr, line, w / 2, h / 2 - rise + (i - (len(lines) - 1) / 2) * size * 1.15, size, colour,
+                   max_w=w - 6)
 
 
 def value_back(cr, w, h):
