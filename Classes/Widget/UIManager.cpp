@@ -3,6 +3,7 @@
 #include "Widget/BaseUILayer.h"
 #include "Widget/ConnectBlankLayer.h"
 #include "Widget/ExitMenu.h"
+#include "Widget/LayerKind.h"
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/UIHooks.h"
 #include "Widget/UIPrompLayer.h"

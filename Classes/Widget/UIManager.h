@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Config/Singleton.h"
-#include "Widget/LayerKind.h"
 #include "Widget/TipKinds.h"
 #include "Widget/UIType.h"
 #include "engine/base/Geometry.h"
@@ -23,6 +22,7 @@ class Scene;
 class BaseUILayer;
 class MessageBoxLayer;
 class MessageHoverLayer;
+struct LayerKind;
 struct UIHooks;
 
 /// The one place through which every dialog, page, heads-up part and system box is created, found and

@@ -4,6 +4,7 @@
 #include "Net/Protocol/Codec.h"
 #include "Net/Protocol/Move.h"
 #include "Widget/BaseUILayer.h"
+#include "Widget/LayerKind.h"
 #include "Widget/UIBuilders.h"
 #include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
