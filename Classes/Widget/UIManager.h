@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Config/Singleton.h"
-#include "Widget/TipKinds.h"
 #include "Widget/UIType.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Ref.h"
@@ -24,6 +23,11 @@ class MessageBoxLayer;
 class MessageHoverLayer;
 struct LayerKind;
 struct UIHooks;
+// The tip kinds of Widget/TipKinds.h, which the callers that name a kind include.
+enum class MSGTYPE : int32_t;
+enum class RandEventType : int32_t;
+enum class eSystemTip : int32_t;
+enum class eNewPlayerHelpType : int32_t;
 
 /// The one place through which every dialog, page, heads-up part and system box is created, found and
 /// removed by its kind. It keeps at most one live layer per kind, weakly: the layer belongs to the node
