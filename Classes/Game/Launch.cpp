@@ -11,6 +11,7 @@
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/ExitMenu.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -188,7 +189,7 @@ void installGameCommands() {
 }
 
 void fillInterfaceHooks() {
-    UIHooks& hooks = UIManager::Instance()->hooks;
+    UIHooks& hooks = UIManager::Instance()->hooks();
     hooks.boardScene = [] {
         const BaseScene* board = GameMain::Instance()->getGameMapScene();
         return board ? board->getScene() : nullptr;

@@ -8,6 +8,7 @@
 #include "Help/PlayerHelpManager.h"
 #include "Scene/Board/BoardHooks.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 
 namespace {
@@ -37,7 +38,7 @@ void connectTutorial(BoardHooks& boardHooks) {
         PlayerHelpManager::Instance()->setNowHelpType(PlayerHelpManager::kFinished);
     };
     boardHooks.tutorialWalkDone = nextStep;
-    UIManager::Instance()->hooks.advanceTutorial = nextStep;
+    UIManager::Instance()->hooks().advanceTutorial = nextStep;
     SysMenuLayer::advanceTutorial = nextStep;
     FightLinks& fight = fightLinks();
     fight.runTutorialStep = nextStep;

@@ -7,6 +7,7 @@
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/UILayer/SysUILayer/SysCardLayer.h"
 #include "Scene/UILayer/SysUILayer/SysMenuLayer.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -57,7 +58,7 @@ UIManager& ui() {
 HelpScript::HelpScript(PlayerHelpManager& machine) : machine(machine) {}
 
 engine::Scene* HelpScript::boardScene() {
-    const UIHooks& hooks = ui().hooks;
+    const UIHooks& hooks = ui().hooks();
     return hooks.boardScene ? hooks.boardScene() : nullptr;
 }
 

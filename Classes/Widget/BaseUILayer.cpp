@@ -1,5 +1,6 @@
 #include "Widget/BaseUILayer.h"
 
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
@@ -30,7 +31,7 @@ constexpr int kBackdropDepth = -1;
 } // namespace
 
 BaseUILayer::BaseUILayer() : layerKind(UIManager::Instance()->getNowLayerType()) {
-    setScale(UIManager::Instance()->hooks.uiScale);
+    setScale(UIManager::Instance()->hooks().uiScale);
 }
 
 bool BaseUILayer::init() {

@@ -1,5 +1,6 @@
 #include "Widget/ExitMenu.h"
 
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
@@ -106,7 +107,7 @@ void ExitMenu::setShowText() {
 
 void ExitMenu::touchYesAction() {
     const BoxType noted = boxKind;
-    const UIHooks& hooks = UIManager::Instance()->hooks;
+    const UIHooks& hooks = UIManager::Instance()->hooks();
     UIManager::Instance()->removeUI(UITYPE_EXIT_LOST);
     switch (noted) {
     case BOX_QUIT: callHook(hooks.quitGame); break;
@@ -118,7 +119,7 @@ void ExitMenu::touchYesAction() {
 }
 
 void ExitMenu::touchNoAction() {
-    const UIHooks& hooks = UIManager::Instance()->hooks;
+    const UIHooks& hooks = UIManager::Instance()->hooks();
     if (boxKind == BOX_QUIT) {
         removeFromParent(true);
         callHook(hooks.logout);
@@ -151,7 +152,7 @@ void ExitMenu::draw(engine::Canvas& canvas, const engine::Affine&) {
 
 void KeyBack::keyBackClicked() {
     UIManager& manager = *UIManager::Instance();
-    engine::Scene* board = manager.hooks.boardScene ? manager.hooks.boardScene() : nullptr;
+    engine::Scene* board = manager.hooks().boardScene ? manager.hooks().boardScene() : nullptr;
     if (!board || engine::Director::shared().runningScene() != board || ExitMenu::isShown())
         return;
     board->addChild(ExitMenu::create(ExitMenu::BOX_QUIT), depth::kQuitBox);

@@ -105,7 +105,7 @@ bool MessageBoxLayer::init() {
     back->addChild(std::move(tipLabel));
 
     initShowLogic();
-    showMoneyTip = manager.hooks.moneyTip ? manager.hooks.moneyTip() : true;
+    showMoneyTip = manager.hooks().moneyTip ? manager.hooks().moneyTip() : true;
     tickMark->setVisible(!showMoneyTip);
     if (mode == MSGBOX_MODE_OK_CANCEL && !showMoneyTip) {
         // The questions are off: answered at once, and no box is shown. The UI manager takes back the
@@ -157,7 +157,7 @@ void MessageBoxLayer::initShowLogic() {
         break;
     case MSGBOX_PASSED_MAP:
     case MSGBOX_CHANGE_MAP:
-        setText(passedMapReport(UIManager::Instance()->hooks));
+        setText(passedMapReport(UIManager::Instance()->hooks()));
         changeBoxType(MSGBOX_MODE_OK);
         break;
     default:
@@ -173,7 +173,7 @@ void MessageBoxLayer::initShowLogic() {
 }
 
 void MessageBoxLayer::initShowSallBox() {
-    const UIHooks& hooks = UIManager::Instance()->hooks;
+    const UIHooks& hooks = UIManager::Instance()->hooks();
     offer = hooks.itemForSale ? hooks.itemForSale() : SaleOffer{};
     switch (offer.found) {
     case SaleOffer::Found::Item: setText(formatText(uiText("sell1"), offer.price, offer.name)); break;
@@ -207,7 +207,7 @@ void MessageBoxLayer::touchOKAction() {
     }
     if (mode != MSGBOX_MODE_OK_CANCEL)
         return;
-    const UIHooks& hooks = UIManager::Instance()->hooks;
+    const UIHooks& hooks = UIManager::Instance()->hooks();
     switch (type) {
     case MSGBOX_SELL_ITEM:
         // A second tap before the reply would sell a second piece.
@@ -246,7 +246,7 @@ void MessageBoxLayer::touchOKAction() {
 }
 
 int MessageBoxLayer::btnSallBoxOk() {
-    const UIHooks& hooks = UIManager::Instance()->hooks;
+    const UIHooks& hooks = UIManager::Instance()->hooks();
     if (offer.found != SaleOffer::Found::Item)
         return 0;
     if (hooks.sellItem)
@@ -275,7 +275,7 @@ void MessageBoxLayer::closeThis() {
     closed = true;
     const MessageBoxType closing = type;
     UIManager& manager = *UIManager::Instance();
-    const UIHooks& hooks = manager.hooks;
+    const UIHooks& hooks = manager.hooks();
     if (hooks.setMoneyTip)
         hooks.setMoneyTip(showMoneyTip);
     manager.removeUI(UITYPE_MESSAGE_BOX);

@@ -5,6 +5,7 @@
 #include "Config/TextFormat.h"
 #include "Widget/MessageHoverLayer.h"
 #include "Widget/UIHelpers.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
@@ -150,7 +151,7 @@ std::string SystemMessageBox::getStringValue(int sentenceId) {
         AirTalkManager::Instance()->FindGameTextInfo(static_cast<uint16_t>(sentenceId));
     if (!sentence)
         return {};
-    const UIHooks& hooks = UIManager::Instance()->hooks;
+    const UIHooks& hooks = UIManager::Instance()->hooks();
     const TipTexts texts = hooks.tipTexts ? hooks.tipTexts() : TipTexts{};
     using Filling = GameTextInfo::Filling;
     switch (static_cast<Filling>(sentence->formatKind)) {
@@ -232,7 +233,7 @@ std::string SystemMessageBox::GetString(eNewPlayerHelpType help, int value) {
 
     std::string sentence = firstSentence(trigger);
     if (step == kNamingStep) {
-        const UIHooks& hooks = UIManager::Instance()->hooks;
+        const UIHooks& hooks = UIManager::Instance()->hooks();
         sentence = formatText("%s%s", hooks.playerName ? hooks.playerName() : std::string(), sentence);
     }
     return sentence;
@@ -353,7 +354,7 @@ void SystemMessageBox::touchEnded(const engine::Touch&) {
     if (helpTalk != 1)
         return;
     if (talkTextId != kQuietTalk) {
-        const UIHooks& hooks = UIManager::Instance()->hooks;
+        const UIHooks& hooks = UIManager::Instance()->hooks();
         if (hooks.advanceTutorial)
             hooks.advanceTutorial();
     }

@@ -1,5 +1,6 @@
 #include "Widget/UIHelpers.h"
 
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -24,7 +25,7 @@ constexpr Crop kSmallCrop{32, 45, 66, 74};
 } // namespace
 
 float scaleMapNumber(float x) {
-    return x * UIManager::Instance()->hooks.boardZoom;
+    return x * UIManager::Instance()->hooks().boardZoom;
 }
 
 bool randomTrad(int percent) {

@@ -3,7 +3,9 @@
 #include "Widget/BaseUILayer.h"
 #include "Widget/ConnectBlankLayer.h"
 #include "Widget/ExitMenu.h"
+#include "Widget/LayerKind.h"
 #include "Widget/MessageBoxLayer.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIPrompLayer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -31,10 +33,12 @@ bool isLive(const engine::Ref<BaseUILayer>& layer) {
 
 } // namespace
 
-UIManager::UIManager() {
+UIManager::UIManager() : hookTable(std::make_unique<UIHooks>()) {
     setLayerKinds({layerKind<MessageBoxLayer>(UITYPE_MESSAGE_BOX), layerKind<UIPrompLayer>(UITYPE_PROMP),
                    layerKind<ConnectBlankLayer>(UITYPE_CONNECT_BLANK)});
 }
+
+UIManager::~UIManager() = default;
 
 void UIManager::setLayerKinds(const std::vector<LayerKind>& kinds) {
     for (const LayerKind& entry : kinds) {
@@ -137,8 +141,8 @@ void UIManager::removeUI(UITYPE type) {
     refreshCovering();
     if (type == moveEndType) {
         moveEndType = UITYPE_NONE;
-        if (hooks.sendMoveEnd)
-            hooks.sendMoveEnd();
+        if (hooks().sendMoveEnd)
+            hooks().sendMoveEnd();
     }
 }
 
@@ -210,5 +214,5 @@ void UIManager::setSysUILayerEnable(bool enable) {
 }
 
 engine::Scene* UIManager::boardScene() const {
-    return hooks.boardScene ? hooks.boardScene() : nullptr;
+    return hooks().boardScene ? hooks().boardScene() : nullptr;
 }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "Config/Singleton.h"
-#include "Widget/LayerKind.h"
-#include "Widget/TipKinds.h"
-#include "Widget/UIHooks.h"
 #include "Widget/UIType.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Ref.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +15,19 @@
 namespace engine {
 class Action;
 class Node;
+class Scene;
 } // namespace engine
 
 class BaseUILayer;
 class MessageBoxLayer;
 class MessageHoverLayer;
+struct LayerKind;
+struct UIHooks;
+// The tip kinds of Widget/TipKinds.h, which the callers that name a kind include.
+enum class MSGTYPE : int32_t;
+enum class RandEventType : int32_t;
+enum class eSystemTip : int32_t;
+enum class eNewPlayerHelpType : int32_t;
 
 /// The one place through which every dialog, page, heads-up part and system box is created, found and
 /// removed by its kind. It keeps at most one live layer per kind, weakly: the layer belongs to the node
@@ -30,9 +36,11 @@ class MessageHoverLayer;
 class UIManager : public ServerCommon::Singleton<UIManager> {
 public:
     UIManager();
+    ~UIManager() override;
 
     /// What the toolkit needs of the game; the launch fills it in.
-    UIHooks hooks;
+    UIHooks& hooks() { return *hookTable; }
+    const UIHooks& hooks() const { return *hookTable; }
     /// The classes of the kinds the toolkit does not build itself (its own are 44, 48, 55 and 56-59).
     /// A kind given again replaces the earlier entry.
     void setLayerKinds(const std::vector<LayerKind>& kinds);
@@ -136,6 +144,7 @@ private:
         std::string text;
     };
 
+    std::unique_ptr<UIHooks> hookTable;
     std::vector<UITYPE> backdrops;
     std::vector<engine::Weak<MessageHoverLayer>> msgHoverShown;
     std::vector<engine::Weak<MessageHoverLayer>> msgHoverWaiting;

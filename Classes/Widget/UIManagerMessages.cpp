@@ -2,6 +2,7 @@
 #include "Config/TextFormat.h"
 #include "Widget/BaseUILayer.h"
 #include "Widget/MessageHoverLayer.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "Widget/UIPrompLayer.h"
 
@@ -129,7 +130,7 @@ void UIManager::holdOrReleaseBar(bool busy) {
     auto* bar = layer<UIPrompLayer>(UITYPE_PROMP);
     if (!bar)
         return;
-    const int32_t map = hooks.mapId ? hooks.mapId() : 0;
+    const int32_t map = hooks().mapId ? hooks().mapId() : 0;
     if (busy && map > kLastQuietMap)
         bar->setHoldBack();
     else

@@ -26,6 +26,7 @@
 #include "Widget/MessageHoverLayer.h"
 #include "Widget/SystemMessageBox.h"
 #include "Widget/UIBuilders.h"
+#include "Widget/UIHooks.h"
 #include "engine/audio/Audio.h"
 #include "engine/controls/Button.h"
 #include "engine/tilemap/TileMap.h"
@@ -58,7 +59,7 @@ protected:
         GameData::Instance()->moveBattlePending = false;
         UIManager::Instance()->setMsgHoverResume();
         // As the launch has it: the announcement bar waits for a busy screen on this map.
-        UIManager::Instance()->hooks.mapId = [] { return GameData::Instance()->mapId; };
+        UIManager::Instance()->hooks().mapId = [] { return GameData::Instance()->mapId; };
         GameData& data = *GameData::Instance();
         data.mapId = data.mapInfo.mapId = data.mapStateInfo.mapId = kReedMarsh;
         // Come from no map the board would announce or teach.
@@ -69,7 +70,7 @@ protected:
     }
 
     void TearDown() override {
-        UIManager::Instance()->hooks.mapId = {};
+        UIManager::Instance()->hooks().mapId = {};
         BoardStage::TearDown();
     }
 

@@ -3,6 +3,7 @@
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/MessageHoverLayer.h"
 #include "Widget/UIBuilders.h"
+#include "Widget/UIHooks.h"
 #include "Widget/VoSpriteCompose.h"
 #include "engine/controls/Button.h"
 
@@ -129,7 +130,7 @@ TEST_F(BuildersTest, TheListMarksTheChosenRowAndScrollsOnlyWhenItHoldsMoreThanIt
 
 TEST_F(BuildersTest, APaidActionRefusesWithoutTheMoneyAndAsksWithIt) {
     std::vector<int> sentRequests;
-    ui().hooks.confirmations[MSGBOX_CONFIRM_CURE] = [&] { sentRequests.push_back(MSGBOX_CONFIRM_CURE); };
+    ui().hooks().confirmations[MSGBOX_CONFIRM_CURE] = [&] { sentRequests.push_back(MSGBOX_CONFIRM_CURE); };
     EXPECT_FALSE(askToPay(*page, {.price = 70, .have = 69, .shortfall = MSGBOX_NO_GOLD}));
     EXPECT_FALSE(ui().getMessageBoxLayer());
     frames(1);

@@ -3,6 +3,7 @@
 
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/MessageHoverLayer.h"
+#include "Widget/UIHooks.h"
 #include "engine/controls/Button.h"
 
 using testing::ElementsAre;
@@ -18,13 +19,13 @@ protected:
         frame("xbk.png", {36, 36});
         frame("page-button.png", {80, 40});
         for (int type = MSGBOX_CONFIRM_TRAIN; type <= MSGBOX_CONFIRM_ZHAOCAI_BUY; ++type)
-            ui().hooks.confirmations[static_cast<MessageBoxType>(type)] = [this, type] {
+            ui().hooks().confirmations[static_cast<MessageBoxType>(type)] = [this, type] {
                 asked.push_back(type);
             };
-        ui().hooks.itemForSale = [this] { return offer; };
-        ui().hooks.sellItem = [this](int32_t bag, int64_t guid) { sold.emplace_back(bag, guid); };
-        ui().hooks.changeMap = [this] { asked.push_back(-1); };
-        ui().hooks.startBossTalk = [this] { asked.push_back(-2); };
+        ui().hooks().itemForSale = [this] { return offer; };
+        ui().hooks().sellItem = [this](int32_t bag, int64_t guid) { sold.emplace_back(bag, guid); };
+        ui().hooks().changeMap = [this] { asked.push_back(-1); };
+        ui().hooks().startBossTalk = [this] { asked.push_back(-2); };
     }
 
     std::vector<MessageHoverLayer*> floating() const {
@@ -244,7 +245,7 @@ TEST_F(MessagesTest, AQuestionThatWaitsForItsReplyAsksOnceUntilItComes) {
 }
 
 TEST_F(MessagesTest, ThePassedMapBoxesReportAndMoveOn) {
-    ui().hooks.passedMapReport = [] { return PassedMapReport{"Liu", "Granary", 120, 30}; };
+    ui().hooks().passedMapReport = [] { return PassedMapReport{"Liu", "Granary", 120, 30}; };
     ui().addMsgLayer(MSGBOX_CHANGE_MAP, scene.get());
     EXPECT_EQ(plain(box()->text()),
               "Liu holds the Granary.\nLevy: 120 gold and 30 troops.\nHold the city and grow rich.");

@@ -13,6 +13,7 @@
 #include "Widget/SkillEffect.h"
 #include "Widget/SystemMessageBox.h"
 #include "Widget/UIBuilders.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIPrompLayer.h"
 #include "Widget/VoAirTalk.h"
 #include "Widget/VoCursorTextField.h"
@@ -50,11 +51,11 @@ protected:
         AirTalkManager::Instance()->LoadTalkRandomText(AirTalkManager::kGroupPath);
         AirTalkManager::Instance()->LoadTalkTrigger(AirTalkManager::kTriggerPath);
         addColorLayer(*scene, kBoard, {0, 0}, {800, 480}, -10);
-        ui().hooks.boardScene = [this] { return scene.get(); };
-        ui().hooks.playerName = [] { return std::string("Tao Sen"); };
-        ui().hooks.tipTexts = [] { return TipTexts{"Kui Lan", "Ruo Ming", 120, 0}; };
-        ui().hooks.itemForSale = [] { return SaleOffer{SaleOffer::Found::Item, 1, 7, 40, "Iron Sword"}; };
-        ui().hooks.passedMapReport = [] { return PassedMapReport{"Tao Sen", "Granary", 120, 30}; };
+        ui().hooks().boardScene = [this] { return scene.get(); };
+        ui().hooks().playerName = [] { return std::string("Tao Sen"); };
+        ui().hooks().tipTexts = [] { return TipTexts{"Kui Lan", "Ruo Ming", 120, 0}; };
+        ui().hooks().itemForSale = [] { return SaleOffer{SaleOffer::Found::Item, 1, 7, 40, "Iron Sword"}; };
+        ui().hooks().passedMapReport = [] { return PassedMapReport{"Tao Sen", "Granary", 120, 30}; };
     }
 
     /// Draws the running scene, keeps the picture when asked, and checks that the labels of `panel`

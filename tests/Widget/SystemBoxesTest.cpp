@@ -3,6 +3,7 @@
 
 #include "Widget/ConnectBlankLayer.h"
 #include "Widget/ExitMenu.h"
+#include "Widget/UIHooks.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/controls/Button.h"
 #include "engine/input/Touch.h"
@@ -12,11 +13,11 @@ namespace {
 class SystemBoxesTest : public WidgetStage {
 protected:
     SystemBoxesTest() {
-        ui().hooks.quitGame = [this] { journal.emplace_back("quit"); };
-        ui().hooks.logout = [this] { journal.emplace_back("logout"); };
-        ui().hooks.restartFromLogo = [this] { journal.emplace_back("logo"); };
-        ui().hooks.reconnectGameServer = [this] { journal.emplace_back("game server"); };
-        ui().hooks.boardScene = [this] { return board.get(); };
+        ui().hooks().quitGame = [this] { journal.emplace_back("quit"); };
+        ui().hooks().logout = [this] { journal.emplace_back("logout"); };
+        ui().hooks().restartFromLogo = [this] { journal.emplace_back("logo"); };
+        ui().hooks().reconnectGameServer = [this] { journal.emplace_back("game server"); };
+        ui().hooks().boardScene = [this] { return board.get(); };
         frame("d.png", {200, 120});
         for (const char* name : {"btn_qd.png", "btn_zx.png", "btn_lj.png", "btn_tc.png"})
             frame(name, {84, 32});
@@ -145,7 +146,7 @@ TEST_F(SystemBoxesTest, TheFirstConnectionBoxStaysAndAFailedRetryShowsANewOne) {
     ui().removeUI(UITYPE_EXIT_LOST);
 
     // The game server is still down: the retry opens the same kind again.
-    ui().hooks.reconnectGameServer = [this] {
+    ui().hooks().reconnectGameServer = [this] {
         journal.emplace_back("game server");
         ui().createUI(UITYPE_EXIT_GAME_SERVER, scene.get());
     };

@@ -4,6 +4,7 @@
 #include "Config/AirTalkManager.h"
 #include "Config/HeroInfoManager.h"
 #include "Widget/SystemMessageBox.h"
+#include "Widget/UIHooks.h"
 #include "Widget/VoAirTalk.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
@@ -44,10 +45,10 @@ protected:
         board->addChild(pawn);
         engine::Director::shared().replaceScene(board);
         frames(1);
-        ui().hooks.boardScene = [this] { return board.get(); };
-        ui().hooks.tipTexts = [] { return TipTexts{"Kui Lan", "", 30, 0}; };
-        ui().hooks.playerName = [] { return std::string("Tao Sen"); };
-        ui().hooks.advanceTutorial = [this] { ++tutorialSteps; };
+        ui().hooks().boardScene = [this] { return board.get(); };
+        ui().hooks().tipTexts = [] { return TipTexts{"Kui Lan", "", 30, 0}; };
+        ui().hooks().playerName = [] { return std::string("Tao Sen"); };
+        ui().hooks().advanceTutorial = [this] { ++tutorialSteps; };
         frame("sysMesBoxBackNew.png", {780, 150});
         frame("hero_7.png", {170, 180});
     }
@@ -200,7 +201,7 @@ TEST_F(TipsTest, TheSlimBarFitsItsTextAndLastsOnePointSevenSeconds) {
     EXPECT_EQ(boxes().size(), 0u);
 
     // Without a board there is no bar, and no big box without a running scene.
-    ui().hooks.boardScene = {};
+    ui().hooks().boardScene = {};
     EXPECT_FALSE(ui().reliveSystemMsg("lost"));
     EXPECT_FALSE(ui().reliveSystemMsg(eSystemTip::Built, 3));
 }

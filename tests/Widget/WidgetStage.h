@@ -4,7 +4,9 @@
 #include "Net/Protocol/Codec.h"
 #include "Net/Protocol/Move.h"
 #include "Widget/BaseUILayer.h"
+#include "Widget/LayerKind.h"
 #include "Widget/UIBuilders.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Canvas.h"
@@ -41,7 +43,7 @@ protected:
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
         frames(1);
-        UIHooks& hooks = ui().hooks;
+        UIHooks& hooks = ui().hooks();
         hooks = {};
         hooks.sendMoveEnd = [this] { sent.push_back(encodedId(protocol::Client2WorldEndCurrentAct{})); };
         hooks.moneyTip = [this] { return moneyTip; };
@@ -51,7 +53,7 @@ protected:
     }
     ~WidgetStage() override {
         ui().resetForLogin();
-        ui().hooks = {};
+        ui().hooks() = {};
         engine::Director::shared().reset();
     }
 

@@ -6,6 +6,7 @@
 #include "Widget/Hover.h"
 #include "Widget/SkillEffect.h"
 #include "Widget/UIHelpers.h"
+#include "Widget/UIHooks.h"
 #include "Widget/VoColorLabelTTF.h"
 #include "Widget/VoCursorTextField.h"
 #include "Widget/VoLabelTTF.h"
@@ -272,7 +273,7 @@ TEST_F(WidgetsTest, ParticlePresetsAreFiveAndTheBurstEndsByItself) {
 }
 
 TEST_F(WidgetsTest, TheSharedHelpers) {
-    ui().hooks.boardZoom = 0.7f;
+    ui().hooks().boardZoom = 0.7f;
     EXPECT_FLOAT_EQ(scaleMapNumber(100), 70);
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_FALSE(randomTrad(0));

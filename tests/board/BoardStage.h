@@ -16,6 +16,7 @@
 #include "Scene/Board/Rules/DiceWalk.h"
 #include "Scene/Pawn/BaseActor.h"
 #include "Scene/Pawn/PlayerActor.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "drive/Session.h"
 #include "engine/base/Files.h"
@@ -63,7 +64,7 @@ protected:
             if (engine::isPackaged(std::string(atlas) + ".plist"))
                 engine::SpriteFrames::shared().addAtlas(std::string(atlas) + ".plist");
         UIManager::Instance()->setLayerKinds(gameLayerKinds());
-        UIManager::Instance()->hooks.boardScene = [this] { return board ? board->scene() : nullptr; };
+        UIManager::Instance()->hooks().boardScene = [this] { return board ? board->scene() : nullptr; };
         GameData& data = *GameData::Instance();
         data.reset();
         data.mapId = kMap;

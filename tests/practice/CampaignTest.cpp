@@ -39,14 +39,6 @@ constexpr int kStrengthenedEnough = 8;
 constexpr int32_t kGoldForLand = 6000;
 constexpr int32_t kGoldForStrengthening = 8000;
 
-enum class Info : uint32_t {
-    LeviesLeft = 7,
-    LevyCoolDownEnd = 9,
-    MovePoints = 19,
-    FreeDraws = 26,
-    Stage = 24
-};
-
 } // namespace
 
 class Campaign : public PracticeFixture {
@@ -72,9 +64,8 @@ protected:
         return reply ? *reply : Reply{};
     }
 
-    uint32_t value(Info key) const {
-        const auto id = static_cast<std::size_t>(key);
-        const std::size_t at = id < 30 ? id : id - 1; // the list skips id 30
+    uint32_t value(UserInfoType key) const {
+        const std::size_t at = userInfoAt(key);
         return at < info.size() ? info[at] : 0;
     }
 
@@ -132,7 +123,7 @@ protected:
             }
             break;
         case practice::MapBlockType::City:
-            if (!won(square.battlePoint) && value(Info::MovePoints) >= kMovePointsToFight)
+            if (!won(square.battlePoint) && value(UserInfoType::MovePoints) >= kMovePointsToFight)
                 mapPassed = attack(square.battlePoint);
             break;
         case practice::MapBlockType::Tavern: {
@@ -140,7 +131,7 @@ protected:
                 game->exchange<World2ClientGetRefreshHeroResult>(Client2WorldGetRefreshHeroInfo{0});
             if (!offer.has<World2ClientGetRefreshHeroResult>())
                 break;
-            for (uint32_t play = 0; play < value(Info::FreeDraws); ++play)
+            for (uint32_t play = 0; play < value(UserInfoType::TavernFreeDraws); ++play)
                 game->exchange<World2ClientGuessToHeroResult>(Client2WorldGuessToHero{0, 0});
             const MapInfo* map = MapInfoManager::Instance()->FindMapInfo(mapId);
             if (const RefreshInfo* stock =
@@ -214,7 +205,7 @@ protected:
     /// formation learnt and filled; levies; and the map's battle points when the heroes are fresh.
     void lookAfter(bool& mapPassed) {
         refresh();
-        const bool tutorial = value(Info::Stage) < 8;
+        const bool tutorial = value(UserInfoType::TutorialStage) < 8;
         for (const auto& hero : reserve)
             if (heroes.size() < kMostInService && (!tutorial || hero.heroId > 7)) {
                 game->exchange<World2ClientWordHeroResult>(Client2WorldWordHero{hero.heroId});
@@ -225,13 +216,13 @@ protected:
                 game->exchange<World2ClientExpCacheHeroResult>(Client2WorldExpCacheHero{0, hero.heroId});
         for (const uint16_t technology : {uint16_t{5}, uint16_t{2}, uint16_t{7}})
             game->exchange<World2ClientLearnTechnologyResult>(Client2WorldLearnTechnology{technology});
-        if (value(Info::LeviesLeft) > 0)
+        if (value(UserInfoType::LeviesLeft) > 0)
             game->exchange<World2ClientCollectResult>(Client2WorldCollect{0});
         refresh();
         equipHeroes();
         fillFormation();
         refresh();
-        if (value(Info::MovePoints) < kMovePointsToFight || base.troops <= 0)
+        if (value(UserInfoType::MovePoints) < kMovePointsToFight || base.troops <= 0)
             return;
         if (std::ranges::any_of(
                 heroes, [](const auto& hero) { return hero.health < Msg_PlayerHeroInfo::kFullHealth; }))
@@ -379,7 +370,7 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
     EXPECT_EQ(roll->dice, kLoadedFace);
     game->send(Client2WorldEndCurrentAct{});
     refresh();
-    EXPECT_EQ(value(Info::Stage), 3u);
+    EXPECT_EQ(value(UserInfoType::TutorialStage), 3u);
 
     playMap(); // the marsh
     ASSERT_EQ(mapId, 4);
@@ -415,7 +406,7 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
               ResultCode::Success)
         << "the gold covers the first strengthening, which never fails";
     refresh();
-    EXPECT_EQ(value(Info::Stage), 7u);
+    EXPECT_EQ(value(UserInfoType::TutorialStage), 7u);
 
     while (mapId < 9 && !HasFatalFailure())
         playMap();
@@ -431,7 +422,7 @@ TEST_F(Campaign, ANewPlayerFinishesTheCampaignWithoutControlsOrPaying) {
                   ->result,
               ResultCode::Success);
     refresh();
-    EXPECT_EQ(value(Info::Stage), 8u);
+    EXPECT_EQ(value(UserInfoType::TutorialStage), 8u);
     EXPECT_TRUE(std::ranges::any_of(heroes, [](const auto& hero) { return hero.heroId == 2; }));
 
     while (std::ranges::find(passed, kLastMap) == passed.end() && !HasFatalFailure()) {

@@ -109,7 +109,7 @@ TEST_F(Kill, KillingTheServerDuringPurchasesKeepsMoneyAndGoodsInStep) {
                     pills += item.count;
         }
         const auto info = back->ask<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{}).values;
-        const uint32_t exchanges = info[28];
+        const uint32_t exchanges = info[userInfoAt(UserInfoType::ExchangesMade)];
         const ZhaocaiInfo* rates = ZhaocaiInfoManager::Instance()->FindZhaocaiInfo(base.level);
         ASSERT_NE(rates, nullptr);
         EXPECT_GE(pills, 30) << "what was answered was kept";

@@ -70,14 +70,13 @@ TEST_F(Links, ARestartKeepsTheAccountAndItsPlayer) {
 }
 
 TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
-    constexpr uint32_t kLeviesLeft = 7;
     constexpr uint32_t kLeviesADay = 3;
     constexpr uint32_t kHourMs = 60 * 60 * 1000;
     start(ownAddress());
     uint32_t before = 0;
     {
         auto game = enterGame("gus", "cedar");
-        ASSERT_TRUE(server->controls().setUserInfo("gus", kLeviesLeft, 0));
+        ASSERT_TRUE(server->controls().setUserInfo("gus", userInfoKey(UserInfoType::LeviesLeft), 0));
         game->expect<World2ClientUpdateUserInfo>();
         before = game->ask<World2ClientGetServerTimeResult>(Client2WorldGetServerTime{}).clockMs;
     }
@@ -91,7 +90,8 @@ TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
         auto game = enterGame("gus", "cedar");
         EXPECT_EQ(game->ask<World2ClientGetServerTimeResult>(Client2WorldGetServerTime{}).clockMs,
                   before + kHourMs);
-        EXPECT_EQ(game->ask<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{}).values.at(kLeviesLeft),
+        EXPECT_EQ(game->ask<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{})
+                      .values.at(userInfoAt(UserInfoType::LeviesLeft)),
                   0u)
             << "the same day";
     }
@@ -104,7 +104,7 @@ TEST_F(Links, ARestartGoesOnWithTheClockAndCountsTheDaysAway) {
     const auto info = game->exchange<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{})
                           .first<World2ClientGetUserInfoResult>();
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->values.at(kLeviesLeft), kLeviesADay);
+    EXPECT_EQ(info->values.at(userInfoAt(UserInfoType::LeviesLeft)), kLeviesADay);
 }
 
 TEST_F(Links, TwoPlayersSeeEachOthersChat) {

@@ -10,7 +10,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr uint32_t kMovePoints = 19, kStage = 24, kSwitches = 37;
 constexpr int kUserInfoValues = 37; // ids 0-37 without 30
 
 } // namespace
@@ -79,10 +78,9 @@ TEST_F(LoginRoad, ANewPlayerWalksFromTheLoginServerToTheBoard) {
     EXPECT_EQ(game.ask<World2ClientGetServerTimeResult>(Client2WorldGetServerTime{}).clockMs, clockMs);
     const auto info = game.ask<World2ClientGetUserInfoResult>(Client2WorldGetUserInfo{});
     ASSERT_EQ(info.values.size(), static_cast<std::size_t>(kUserInfoValues));
-    // The list skips id 30, so ids from 31 on stand one place earlier.
-    EXPECT_EQ(info.values[kMovePoints], 200u);
-    EXPECT_EQ(info.values[kStage], 0u);
-    EXPECT_EQ(info.values[kSwitches - 1] & 1u, 1u);
+    EXPECT_EQ(info.values[userInfoAt(UserInfoType::MovePoints)], 200u);
+    EXPECT_EQ(info.values[userInfoAt(UserInfoType::TutorialStage)], 0u);
+    EXPECT_EQ(info.values[userInfoAt(UserInfoType::Switches)] & 1u, 1u);
     const auto queues = game.ask<World2ClientGetQueueInfoResult>(Client2WorldGetQueueInfo{});
     ASSERT_EQ(queues.queues.size(), 1u);
     EXPECT_EQ(queues.selected, 1);

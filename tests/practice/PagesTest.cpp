@@ -16,7 +16,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr uint32_t kVipLevel = 23, kExchangesMade = 28;
 constexpr int32_t kLoadedDice = 21024;
 
 int code(ResultCode result) {
@@ -43,7 +42,7 @@ TEST_F(Pages, APaymentIsCreditedOnceAtItsConfirmationOrAtTheNextLogin) {
     EXPECT_EQ(first.first<World2ClientDrawPelmConsumeResult>()->order, "order-1");
     ASSERT_TRUE(first.has<World2ClientPlayerBaseProChange>());
     EXPECT_EQ(first.first<World2ClientPlayerBaseProChange>()->change, 60);
-    EXPECT_EQ(first.first<World2ClientUpdateUserInfo>()->key, kVipLevel);
+    EXPECT_EQ(first.first<World2ClientUpdateUserInfo>()->key, userInfoKey(UserInfoType::VipLevel));
     const Received again = game->exchange<World2ClientDrawPelmConsumeResult>(confirm);
     EXPECT_EQ(again.first<World2ClientDrawPelmConsumeResult>()->result, ResultCode::Success);
     EXPECT_FALSE(again.has<World2ClientPlayerBaseProChange>()) << "credited once";
@@ -101,7 +100,7 @@ TEST_F(Pages, TheJadeShopAndTheGoldExchangeGoByTheBuyRequestsKind) {
     EXPECT_GT(gold, 0);
     bool counted = false;
     for (const auto& info : exchanged.all<World2ClientUpdateUserInfo>())
-        counted = counted || (info.key == kExchangesMade && info.value == 10);
+        counted = counted || (info.key == userInfoKey(UserInfoType::ExchangesMade) && info.value == 10);
     EXPECT_TRUE(counted);
     EXPECT_EQ(code(game->exchange<World2ClientBuyItemResult>(Client2WorldBuyItem{2, 1})
                        .first<World2ClientBuyItemResult>()

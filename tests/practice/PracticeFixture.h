@@ -19,6 +19,14 @@ protected:
     static constexpr uint32_t kSeed = 7;
     static constexpr int64_t kWallStartMs = 1'000'000'000;
 
+    /// The key of a user-info value, as pushes and the test controls carry it.
+    static constexpr uint32_t userInfoKey(protocol::UserInfoType id) { return static_cast<uint32_t>(id); }
+    /// Its place in the list that answers a user-info request, which skips the id that is never filled.
+    static constexpr std::size_t userInfoAt(protocol::UserInfoType id) {
+        const auto key = static_cast<std::size_t>(id);
+        return key < static_cast<std::size_t>(protocol::UserInfoType::NeverFilled) ? key : key - 1;
+    }
+
     void SetUp() override {
         engine::setLogThreshold(engine::LogLevel::Error);
         ASSERT_TRUE(loadGameTables());

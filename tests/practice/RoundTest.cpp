@@ -345,7 +345,6 @@ TEST_F(Round, NoWandererArrivesInTheRoundInWhichOneLeaves) {
 
 TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRound) {
     constexpr uint8_t kTurns = 3;
-    constexpr uint32_t kMovePoints = 19;
     constexpr uint8_t kRemoved = 2;
     start(ownAddress());
     uint32_t account = 0;
@@ -358,7 +357,7 @@ TEST_F(Round, AHoldAnswersWithoutStepsUntilItsLastTurnAndADazedReportRunsTheRoun
         }));
     };
     const auto setMovePoints = [&](uint32_t points) {
-        ASSERT_TRUE(server->controls().setUserInfo("pia", kMovePoints, points));
+        ASSERT_TRUE(server->controls().setUserInfo("pia", userInfoKey(UserInfoType::MovePoints), points));
         game->expect<World2ClientUpdateUserInfo>();
     };
 

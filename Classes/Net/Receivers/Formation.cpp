@@ -8,6 +8,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Widget/TipKinds.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Log.h"
 
@@ -73,7 +74,7 @@ void ProcessUpdateQueueInfoResult(Bytes body) {
 void ProcessLearnTechnologyResult(Bytes body) {
     const auto reply = decode<World2ClientLearnTechnologyResult>(body);
     // In a tutorial chapter the reply, whatever it says, moves the tutorial on and shows nothing.
-    const UIHooks& hooks = UIManager::Instance()->hooks;
+    const UIHooks& hooks = UIManager::Instance()->hooks();
     if (GameData::Instance()->helpRunning) {
         if (hooks.advanceTutorial)
             hooks.advanceTutorial();

@@ -9,6 +9,7 @@
 #include "Scene/UILayer/MapUILayer/MapHospitalLayer.h"
 #include "Scene/UILayer/SysUILayer/UILevyLayer.h"
 #include "Widget/MessageBoxLayer.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 
 #include <array>
@@ -69,16 +70,16 @@ void ProcessCollectResult(Bytes body) {
     if (!succeeded(reply.result)) {
         showResultError(reply.result);
         // A tutorial chapter waits for this reply: there a refused levy goes on as well.
-        if (GameData::Instance()->helpRunning && ui.hooks.advanceTutorial)
-            ui.hooks.advanceTutorial();
+        if (GameData::Instance()->helpRunning && ui.hooks().advanceTutorial)
+            ui.hooks().advanceTutorial();
         return;
     }
     if (auto* levy = ui.layer<UILevyLayer>(UITYPE_LEVY))
         levy->updateLevyInfo();
     if (MessageBoxLayer* box = ui.getMessageBoxLayer())
         box->closeThis();
-    if (GameData::Instance()->helpRunning && ui.hooks.advanceTutorial)
-        ui.hooks.advanceTutorial();
+    if (GameData::Instance()->helpRunning && ui.hooks().advanceTutorial)
+        ui.hooks().advanceTutorial();
 }
 
 std::span<const ReceiverRow> serviceReceivers() {

@@ -9,13 +9,14 @@
 #include "Scene/Pawn/PlayerActor.h"
 #include "Scene/UILayer/Common/PageHooks.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/tilemap/TileMap.h"
 
 void GameMapScene::connectInterface() {
-    UIHooks& ui = UIManager::Instance()->hooks;
+    UIHooks& ui = UIManager::Instance()->hooks();
     ui.sendMoveEnd = [] { NetSendPlayerMoveEnd(); };
     ui.startBossTalk = [this] { initShowBossTalkStart(); };
     ui.passedMapReport = [this] {

@@ -11,6 +11,7 @@
 #include "Net/Senders/Move.h"
 #include "Scene/Board/GameMapScene.h"
 #include "Scene/Pawn/OtherActor.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/actions/Actions.h"
@@ -301,8 +302,8 @@ void PlayerActor::showChangTeShuMapCallBack() {
     UIManager& ui = *UIManager::Instance();
     ui.clearAll();
     // The change also enters the map request; the store's part alone would leave the player here.
-    if (ui.hooks.changeMap)
-        ui.hooks.changeMap();
+    if (ui.hooks().changeMap)
+        ui.hooks().changeMap();
     else
         GameData::Instance()->ChangeMapResult();
 }

@@ -13,6 +13,7 @@
 #include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
 #include "Widget/MessageBoxLayer.h"
 #include "Widget/UIBuilders.h"
+#include "Widget/UIHooks.h"
 
 using protocol::ItemPacketType;
 using protocol::MsgId;
@@ -180,7 +181,7 @@ TEST_F(Equipment, APieceIsBoughtWornWithItsChangesStrengthenedTakenOffAndSold) {
     EXPECT_LE(piece(secondGuid)->heroId, 0);
 
     // Sell it through the sell box, as the player page offers it.
-    stage.ui().hooks.itemForSale = [&] {
+    stage.ui().hooks().itemForSale = [&] {
         return SaleOffer{
             SaleOffer::Found::Item, static_cast<int32_t>(ItemPacketType::Equipment), secondGuid,
             Player::Instance()->getPlayerItemList()->getItemSalePrice(ItemPacketType::Equipment, secondGuid),

@@ -12,6 +12,7 @@
 #include "Net/Protocol/Framing.h"
 #include "Scene/UILayer/MapUILayer/BoardLink.h"
 #include "Scene/UILayer/MapUILayer/CardTargeting.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "engine/base/Files.h"
 #include "engine/controls/Button.h"
@@ -106,8 +107,8 @@ protected:
         data.mapScale = GameData::kBoardZoom;
         data.menuStates.assign(kMenuTagCount, true);
         ui().setLayerKinds(gameLayerKinds());
-        ui().hooks.sendMoveEnd = [this] { ++movesEnded; };
-        ui().hooks.boardScene = [this] { return scene.get(); };
+        ui().hooks().sendMoveEnd = [this] { ++movesEnded; };
+        ui().hooks().boardScene = [this] { return scene.get(); };
         board().scene = [this] { return static_cast<engine::Node*>(scene.get()); };
         board().pawn = [this](int32_t camp) -> std::optional<PawnFacts> {
             const auto found = pawns.find(camp);
@@ -133,7 +134,7 @@ protected:
     ~HudStage() override {
         NetManager::instance().Relase();
         ui().resetForLogin();
-        ui().hooks = {};
+        ui().hooks() = {};
         boardLink() = {};
         cardTargeting().reset();
         engine::Director::shared().reset();

@@ -10,6 +10,7 @@
 #include "Game/GameData.h"
 #include "Net/NetManager.h"
 #include "Net/Receivers/MsgHandle.h"
+#include "Widget/UIHooks.h"
 #include "practice/Board.h"
 
 #include <fmt/format.h>
@@ -128,7 +129,7 @@ private:
         for (auto& [id, handler] : standIns)
             net.Register_Msg(id, std::move(handler));
         MsgHandle::Instance()->Init();
-        stage.ui().hooks.sendMoveEnd = [] { NetManager::instance().SendMsg(Client2WorldEndCurrentAct{}); };
+        stage.ui().hooks().sendMoveEnd = [] { NetManager::instance().SendMsg(Client2WorldEndCurrentAct{}); };
     }
 
     static inline int answered = 0;

@@ -16,6 +16,7 @@
 #include "Scene/UILayer/Common/PageText.h"
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Widget/BaseUILayer.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 #include "Widget/VoLabelTTF.h"
 #include "engine/base/Files.h"
@@ -85,19 +86,19 @@ public:
         scene = engine::Scene::create();
         engine::Director::shared().runWithScene(scene);
         UIManager& manager = ui();
-        manager.hooks = {};
-        manager.hooks.boardScene = [this] { return scene.get(); };
-        manager.hooks.moneyTip = [this] { return moneyTip; };
-        manager.hooks.setMoneyTip = [this](bool on) { moneyTip = on; };
-        manager.hooks.sendMoveEnd = [this] { ++movesEnded; };
-        addBuildingConfirmations(manager.hooks);
+        manager.hooks() = {};
+        manager.hooks().boardScene = [this] { return scene.get(); };
+        manager.hooks().moneyTip = [this] { return moneyTip; };
+        manager.hooks().setMoneyTip = [this](bool on) { moneyTip = on; };
+        manager.hooks().sendMoveEnd = [this] { ++movesEnded; };
+        addBuildingConfirmations(manager.hooks());
         manager.setLayerKinds(gameLayerKinds());
         pageHooks() = {};
         frames(1);
     }
     ~PageStage() {
         ui().resetForLogin();
-        ui().hooks = {};
+        ui().hooks() = {};
         pageHooks() = {};
         engine::Director::shared().reset();
     }

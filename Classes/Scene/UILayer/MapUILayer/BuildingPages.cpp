@@ -12,6 +12,7 @@
 #include "Scene/UILayer/MapUILayer/MapPlaygroundLayer.h"
 #include "Scene/UILayer/MapUILayer/MapTavernLayer.h"
 #include "Scene/UILayer/MapUILayer/SelectEquitLayer.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 
 using protocol::ClientEventType;

@@ -17,6 +17,7 @@
 #include "Scene/UILayer/SysUILayer/UIServer.h"
 #include "Scene/UILayer/SysUILayer/UISystem.h"
 #include "Scene/UILayer/SysUILayer/UIWorld.h"
+#include "Widget/UIHooks.h"
 #include "Widget/UIManager.h"
 
 namespace {

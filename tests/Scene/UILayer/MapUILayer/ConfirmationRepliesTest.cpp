@@ -11,6 +11,7 @@
 #include "Scene/UILayer/MapUILayer/BuildingPages.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/MessageBoxLayer.h"
+#include "Widget/UIHooks.h"
 #include "engine/controls/Button.h"
 
 #include <gmock/gmock.h>
@@ -26,9 +27,9 @@ class ConfirmationReplies : public HudStage {
 protected:
     void SetUp() override {
         HudStage::SetUp();
-        addBuildingConfirmations(ui().hooks);
-        addSystemPageConfirmations(ui().hooks);
-        ui().hooks.itemForSale = [] { return SaleOffer{SaleOffer::Found::Item, 0, 77, 40, "Bronze Key"}; };
+        addBuildingConfirmations(ui().hooks());
+        addSystemPageConfirmations(ui().hooks());
+        ui().hooks().itemForSale = [] { return SaleOffer{SaleOffer::Found::Item, 0, 77, 40, "Bronze Key"}; };
     }
     void tapOk() {
         MessageBoxLayer* box = ui().getMessageBoxLayer();

@@ -11,6 +11,7 @@
 #include "Net/Senders/Mission.h"
 #include "Scene/UILayer/SysUILayer/PlayerPageSlots.h"
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
+#include "Widget/UIHooks.h"
 #include "engine/controls/Switch.h"
 #include "practice/Fights.h"
 
@@ -126,7 +127,7 @@ TEST_F(SystemPractice, ABagChestWaitsForItsKeyAndWhatItHeldIsSold) {
     press(page, "benChushou.png");
     MessageBoxLayer* box = stage.ui().getMessageBoxLayer();
     ASSERT_NE(box, nullptr);
-    const SaleOffer offer = stage.ui().hooks.itemForSale();
+    const SaleOffer offer = stage.ui().hooks().itemForSale();
     EXPECT_EQ(box->text(), textOf("sell1", offer.price, offer.name));
     confirm();
     ASSERT_TRUE(untilSent(MsgId::DelItem, 1));

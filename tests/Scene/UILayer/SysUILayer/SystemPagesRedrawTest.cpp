@@ -18,6 +18,7 @@
 #include "Scene/UILayer/SysUILayer/SysPlayerLayer.h"
 #include "Scene/UILayer/SysUILayer/UILevyLayer.h"
 #include "Scene/UILayer/SysUILayer/UIQueueLayer.h"
+#include "Widget/UIHooks.h"
 
 using namespace protocol;
 
@@ -26,7 +27,7 @@ namespace {
 class SystemPagesRedraw : public ::testing::Test {
 protected:
     SystemPagesRedraw() {
-        addSystemPageConfirmations(stage.ui().hooks);
+        addSystemPageConfirmations(stage.ui().hooks());
         system_pages::rich();
     }
     template <class Page>
@@ -93,7 +94,7 @@ TEST_F(SystemPagesRedraw, TheChosenItemAndTheOneOfferedForSaleFollowTheirRecordW
     redrawPlayerPage();
     EXPECT_EQ(BagSlots(items).slotOf(ItemPacketType::Items, system_pages::kBronzeChest), chest + 1);
     EXPECT_EQ(page.selectedItemSlot(), chest + 1);
-    const SaleOffer offer = stage.ui().hooks.itemForSale();
+    const SaleOffer offer = stage.ui().hooks().itemForSale();
     EXPECT_EQ(offer.guid, system_pages::kBronzeChest);
     EXPECT_EQ(offer.bag, static_cast<int32_t>(ItemPacketType::Items));
 }

@@ -10,6 +10,7 @@
 #include "Net/Senders/UserInfo.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Widget/MessageBoxLayer.h"
+#include "Widget/UIHooks.h"
 
 class SystemPractice : public PagePractice {
 protected:
@@ -17,7 +18,7 @@ protected:
     void enterWithAll(const std::string& address, const std::string& account,
                       const std::vector<std::string>& prepare = {}) {
         enter(address, account, prepare);
-        addSystemPageConfirmations(stage.ui().hooks);
+        addSystemPageConfirmations(stage.ui().hooks());
         linkSystemPages();
         NetGetServerTime();
         NetGetPassedMapInfo();

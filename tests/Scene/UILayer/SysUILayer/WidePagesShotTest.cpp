@@ -4,6 +4,7 @@
 #include "Scene/UILayer/PageStage.h"
 #include "Scene/UILayer/SysUILayer/SystemPages.h"
 #include "Scene/UILayer/SysUILayer/SystemPlayers.h"
+#include "Widget/UIHooks.h"
 
 #include "Game/Rules/DesignSize.h"
 #include "Scene/UILayer/OtherLayer/UIGongGaoLayer.h"
@@ -35,15 +36,15 @@ protected:
         scene = engine::Scene::create();
         director.runWithScene(scene);
         UIManager& ui = *UIManager::Instance();
-        ui.hooks = {};
-        ui.hooks.boardScene = [this] { return scene.get(); };
-        addSystemPageConfirmations(ui.hooks);
+        ui.hooks() = {};
+        ui.hooks().boardScene = [this] { return scene.get(); };
+        addSystemPageConfirmations(ui.hooks());
         ui.setLayerKinds(gameLayerKinds());
         director.step(PageStage::kFrame);
     }
     ~WideStage() override {
         UIManager::Instance()->resetForLogin();
-        UIManager::Instance()->hooks = {};
+        UIManager::Instance()->hooks() = {};
         engine::Director::shared().reset();
     }
 
