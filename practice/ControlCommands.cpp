@@ -120,22 +120,23 @@ Answer setValue(Controls& controls, const Words& words) {
     return std::nullopt;
 }
 
-Answer roll(Controls& controls, const Words& words) {
-    const auto faces = words.size() >= 2 ? numbersIn<int>(words, 1) : std::nullopt;
-    if (!faces)
+/// A command of one or more numbers: each, in order, to `take`.
+template <class Number, class Take>
+Answer eachNumber(const Words& words, Take take) {
+    const auto numbers = words.size() >= 2 ? numbersIn<Number>(words, 1) : std::nullopt;
+    if (!numbers)
         return std::nullopt;
-    for (int face : *faces)
-        controls.fixNextRoll(face);
+    for (Number number : *numbers)
+        take(number);
     return "ok";
 }
 
+Answer roll(Controls& controls, const Words& words) {
+    return eachNumber<int>(words, [&](int face) { controls.fixNextRoll(face); });
+}
+
 Answer event(Controls& controls, const Words& words) {
-    const auto kinds = words.size() >= 2 ? numbersIn<uint8_t>(words, 1) : std::nullopt;
-    if (!kinds)
-        return std::nullopt;
-    for (uint8_t kind : *kinds)
-        controls.fixNextEvent(kind);
-    return "ok";
+    return eachNumber<uint8_t>(words, [&](uint8_t kind) { controls.fixNextEvent(kind); });
 }
 
 Answer cards(Controls& controls, const Words& words) {
